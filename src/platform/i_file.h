@@ -1,0 +1,46 @@
+// Files and folders.
+//
+// Paths may use "\" or "/" as separators (a "\/" pair is one separator) and
+// any letter case: every component is matched case-insensitively against
+// what is on disk. Relative paths start at platform_config.base_dir.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/i_system.h"
+
+struct StreamData;
+using TStream = std::shared_ptr<StreamData>;
+
+// The real path on disk that a game path names (the existing entry when one
+// matches regardless of case; else the path with "/" separators).
+std::string ResolvePath(const std::string& path);
+
+TStream ReadFile(const std::string& path);    // null when it cannot be opened
+TStream WriteFile(const std::string& path);   // creates or truncates; null on failure
+void CloseFile(TStream& s);                   // flushes and closes; null does nothing
+inline void CloseStream(TStream& s) { CloseFile(s); }
+// True when every write since opening reached the file (checked by savers that
+// must not take a failed write as done). Closing flushes first.
+bool StreamOk(const TStream& s);
+
+int ReadInt(const TStream& s);                 // 32-bit little-endian; 0 past the end
+void WriteInt(const TStream& s, int v);
+String ReadString(const TStream& s, int n);    // n bytes, one character each
+void WriteString(const TStream& s, const String& str);   // low 8 bits per character
+// A line ends at LF, NUL or the end of the file; every CR is dropped; after
+// the end every read gives "".
+String ReadLine(const TStream& s);
+void WriteLine(const TStream& s, const String& str);     // then CR LF
+int Eof(const TStream& s);
+// True when the last read wanted more bytes than the file held.
+bool ReadShort(const TStream& s);
+
+int ReadDir(const std::string& path);          // 1 when the folder exists
+bool CreateDir(const std::string& path, int recurse);
+bool FileExists(const std::string& path);
+// Renames over an existing file (both paths resolved); false on failure.
+bool RenameFile(const std::string& from, const std::string& to);
+bool DeleteFile(const std::string& path);

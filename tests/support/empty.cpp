@@ -1,0 +1,1 @@
+// Keeps the test program buildable before any test exists.

@@ -1,0 +1,2 @@
+// Benchmark placeholder: replaced by the sprite benchmark.
+int main() { return 0; }
