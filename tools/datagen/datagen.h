@@ -1,0 +1,16 @@
+// The data generator: writes the whole data/ folder (and icon32.ico beside
+// the programs) deterministically. Each part below lives in its own file.
+#pragma once
+
+#include <string>
+
+// `out` is the folder that receives data/ and icon32.ico; `src` is the
+// repository's tools/datagen folder (texts are kept there as source).
+bool gen_texts(const std::string& out, const std::string& src);   // texts.cpp: four text files, splash configuration
+bool gen_boards(const std::string& out);                           // boards.cpp: board files
+bool gen_sounds(const std::string& out);                           // sounds.cpp: sound effects
+bool gen_music(const std::string& out);                            // music.cpp: music pieces, win.wav
+bool gen_icon(const std::string& out);                             // icon.cpp: icon32.ico
+
+// Writes a file whole, creating its folders; false on failure.
+bool write_file(const std::string& path, const void* data, size_t size);
