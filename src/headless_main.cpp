@@ -1,10 +1,294 @@
 // tillbrook-headless: the same game with no display or audio device and a
 // virtual clock, driven by an input script.
-#include "frame/tillbrook.h"
+//
+// It runs the very start-up and frame loop of the game; the platform's frame
+// hooks let it deliver the script's events before each frame samples its
+// input, save chosen frames as PNG, stop after a number of frames and time
+// the work of every frame. Each wait on the frame timer moves the virtual
+// clock by one tick, so the same seed and script give the same frames and
+// the same state on every run.
+//
+//   --frames N          run N frames, then exit 0
+//   --seed S            seed the random generator with S instead of the clock
+//   --input FILE        input script, one event a line (see parse_script)
+//   --shot FRAME:FILE   after FRAME is drawn, save the virtual screen as PNG
+//   --display WxH       the desktop and the only fullscreen mode are W x H
+//   --state FILE        at exit write the game's state as a JSON object
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
-int main()
+#include "frame/easysound.h"
+#include "frame/fader.h"
+#include "frame/programmstuff.h"
+#include "frame/tillbrook.h"
+#include "frontend/playerstuff.h"
+#include "platform/platform.h"
+
+namespace {
+
+enum EventKind { EV_MOVE, EV_PRESS, EV_RELEASE, EV_KEY, EV_TYPE, EV_CLOSE };
+
+struct ScriptEvent {
+    EventKind kind;
+    int a = 0, b = 0;   // move: x, y; press/release: button; key: code, down
+    std::string text;   // type
+};
+
+std::multimap<long, ScriptEvent> script;      // by frame, in file order
+std::map<long, std::vector<std::string>> shots;
+long frames_to_run = -1;
+long frames_run = 0;
+std::vector<double> work_ms;
+std::chrono::steady_clock::time_point frame_start;
+
+void usage_error(const std::string& what)
+{
+    std::fprintf(stderr, "tillbrook-headless: %s\n", what.c_str());
+    std::exit(2);
+}
+
+bool parse_long(const std::string& s, long& out)
+{
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+int key_code(const std::string& name)
+{
+    if (name == "enter") return 13;
+    if (name == "esc") return 27;
+    if (name == "space") return 32;
+    if (name.size() == 2 && name[0] == 'f' && name[1] >= '1' && name[1] <= '8') return 112 + (name[1] - '1');
+    return 0;
+}
+
+int button_code(const std::string& name)
+{
+    if (name == "left") return 1;
+    if (name == "right") return 2;
+    return 0;
+}
+
+// One event a line: "FRAME move X Y", "FRAME press left|right",
+// "FRAME release left|right", "FRAME key enter|esc|space|f1..f8 down|up",
+// "FRAME type TEXT", "FRAME close". Blank lines and lines starting with #
+// are skipped.
+void parse_script(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) usage_error("cannot read input script " + path);
+    std::string line;
+    int lineno = 0;
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream ls(line);
+        std::string frame_s, verb;
+        if (!(ls >> frame_s) || frame_s[0] == '#') continue;
+        long frame_no = 0;
+        const std::string where = path + ":" + std::to_string(lineno);
+        if (!parse_long(frame_s, frame_no) || frame_no < 1) usage_error(where + ": bad frame number");
+        if (!(ls >> verb)) usage_error(where + ": event missing");
+        ScriptEvent ev{};
+        if (verb == "move") {
+            ev.kind = EV_MOVE;
+            if (!(ls >> ev.a >> ev.b)) usage_error(where + ": move needs X Y");
+        } else if (verb == "press" || verb == "release") {
+            ev.kind = verb == "press" ? EV_PRESS : EV_RELEASE;
+            std::string b;
+            ls >> b;
+            ev.a = button_code(b);
+            if (!ev.a) usage_error(where + ": button must be left or right");
+        } else if (verb == "key") {
+            ev.kind = EV_KEY;
+            std::string name, dir;
+            ls >> name >> dir;
+            ev.a = key_code(name);
+            if (!ev.a) usage_error(where + ": unknown key " + name);
+            if (dir != "down" && dir != "up") usage_error(where + ": key needs down or up");
+            ev.b = dir == "down";
+        } else if (verb == "type") {
+            ev.kind = EV_TYPE;
+            std::getline(ls, ev.text);
+            if (!ev.text.empty() && ev.text[0] == ' ') ev.text.erase(0, 1);
+        } else if (verb == "close") {
+            ev.kind = EV_CLOSE;
+        } else {
+            usage_error(where + ": unknown event " + verb);
+        }
+        script.emplace(frame_no, ev);
+    }
+}
+
+void deliver(const ScriptEvent& ev)
+{
+    switch (ev.kind) {
+    case EV_MOVE: InjectMouseMove(ev.a, ev.b); break;
+    case EV_PRESS: InjectMouseButton(ev.a, true); break;
+    case EV_RELEASE: InjectMouseButton(ev.a, false); break;
+    case EV_KEY: InjectKey(ev.a, ev.b != 0); break;
+    case EV_TYPE: InjectText(ev.text); break;
+    case EV_CLOSE: InjectClose(); break;
+    }
+}
+
+// Start of a frame, before it samples its input.
+void on_cls()
+{
+    ++frames_run;
+    auto range = script.equal_range(frames_run);
+    for (auto it = range.first; it != range.second; ++it) deliver(it->second);
+    frame_start = std::chrono::steady_clock::now();
+}
+
+// The frame is drawn and about to be shown.
+void on_flip()
+{
+    const auto now = std::chrono::steady_clock::now();
+    work_ms.push_back(std::chrono::duration<double, std::milli>(now - frame_start).count());
+    auto shot = shots.find(frames_run);
+    if (shot != shots.end()) {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        for (const std::string& file : shot->second) {
+            if (!GrabScreen(rgba, w, h) || !SavePNG(file, rgba.data(), w, h))
+                std::fprintf(stderr, "tillbrook-headless: could not save frame %ld to %s\n", frames_run, file.c_str());
+        }
+    }
+    if (frames_to_run >= 0 && frames_run >= frames_to_run) close_ = 1;
+}
+
+double mean_of(const std::vector<double>& v)
+{
+    if (v.empty()) return 0.0;
+    double sum = 0.0;
+    for (double x : v) sum += x;
+    return sum / v.size();
+}
+
+double p99_of(std::vector<double> v)
+{
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    size_t i = (v.size() * 99 + 99) / 100;   // nearest rank
+    return v[std::min(v.size(), std::max<size_t>(i, 1)) - 1];
+}
+
+std::string json_escape(const std::string& s)
+{
+    std::string out;
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') { out += '\\'; out += char(c); }
+        else if (c < 0x20) { char buf[8]; std::snprintf(buf, sizeof buf, "\\u%04x", c); out += buf; }
+        else out += char(c);
+    }
+    return out;
+}
+
+struct JsonObject {
+    std::vector<std::pair<std::string, std::string>> fields;
+    void num(const std::string& k, double v)
+    {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.10g", v);
+        fields.emplace_back(k, buf);
+    }
+    void str(const std::string& k, const std::string& v) { fields.emplace_back(k, "\"" + json_escape(v) + "\""); }
+    std::string text() const
+    {
+        std::string out = "{\n";
+        for (size_t i = 0; i < fields.size(); ++i)
+            out += "  \"" + fields[i].first + "\": " + fields[i].second + (i + 1 < fields.size() ? ",\n" : "\n");
+        return out + "}\n";
+    }
+};
+
+// The state a test or a developer reads after a run. Timings are the only
+// values that differ between runs.
+void write_state(const std::string& path)
+{
+    JsonObject j;
+    j.num("show", show);
+    j.num("frame", frame);
+    j.num("fadecolor", fadecolor);
+    j.num("fade", fade);
+    j.num("aktplayer", aktplayer);
+    j.num("width", width);
+    j.num("height", height);
+    j.num("musiklaut", musiklaut);
+    j.num("soundlaut", soundlaut);
+    j.num("pause", pause_);
+    j.num("mx", mx);
+    j.num("my", my);
+    j.num("fireleft", fireleft);
+    j.num("frames_run", frames_run);
+    j.num("frame_ms_mean", mean_of(work_ms));
+    j.num("frame_ms_p99", p99_of(work_ms));
+    std::ofstream out(path, std::ios::binary);
+    out << j.text();
+    if (!out) std::fprintf(stderr, "tillbrook-headless: could not write state to %s\n", path.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
 {
     PlatformConfig config;
     config.headless = true;
-    return tillbrook_main(config);
+    std::string state_path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usage_error(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--frames") {
+            if (!parse_long(value(), frames_to_run) || frames_to_run < 0) usage_error("--frames needs a count");
+        } else if (arg == "--seed") {
+            long s = 0;
+            if (!parse_long(value(), s)) usage_error("--seed needs a number");
+            config.fixed_seed = true;
+            config.seed = static_cast<uint32_t>(s);
+        } else if (arg == "--input") {
+            parse_script(value());
+        } else if (arg == "--shot") {
+            const std::string v = value();
+            const size_t colon = v.find(':');
+            long f = 0;
+            if (colon == std::string::npos || !parse_long(v.substr(0, colon), f) || colon + 1 >= v.size())
+                usage_error("--shot needs FRAME:FILE");
+            shots[f].push_back(v.substr(colon + 1));
+        } else if (arg == "--display") {
+            const std::string v = value();
+            int w = 0, h = 0;
+            char x = 0;
+            std::istringstream ds(v);
+            if (!(ds >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0) usage_error("--display needs WxH");
+            config.desktop_w = w;
+            config.desktop_h = h;
+        } else if (arg == "--state") {
+            state_path = value();
+        } else {
+            usage_error("unknown option " + arg);
+        }
+    }
+
+    SetFrameHooks(on_cls, on_flip);
+    const auto start = std::chrono::steady_clock::now();
+    const int rc = tillbrook_main(config);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    if (!state_path.empty()) write_state(state_path);
+    std::fprintf(stderr, "frames %ld, wall %.3f s, work per frame mean %.3f ms, p99 %.3f ms\n", frames_run, wall,
+                 mean_of(work_ms), p99_of(work_ms));
+    return rc;
 }
