@@ -36,8 +36,9 @@ String ReadLine(const TStream& s);
 void WriteLine(const TStream& s, const String& str);     // then CR LF
 int Eof(const TStream& s);
 // True once a read has wanted more bytes than the file held (a ReadInt or
-// ReadString that ran into the end, or a ReadLine with no line left); it stays true, so a loader
-// can read a whole record and then ask once whether the file was too short.
+// ReadString that ran into the end, or a ReadLine with no line left). It
+// stays true, so a loader can read a whole record and then ask once whether
+// the file was too short.
 bool ReadShort(const TStream& s);
 
 int ReadDir(const std::string& path);          // 1 when the folder exists
