@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/i_sound.h"
+
 // ---- i_video.cpp ----
 SDL_Window* I_Window();          // null before the first Graphics call
 SDL_Renderer* I_Renderer();      // null before the first Graphics call
@@ -48,6 +50,18 @@ void I_ResetInput();                      // forget held keys, buttons, hits, ty
 // ---- i_sound.cpp ----
 void I_SoundInit(bool headless);
 void I_SoundShutdown();
+// The mixer's output: interleaved stereo float frames at I_SOUND_RATE. At most
+// I_SOUND_VOICES channels are mixed at once. Without a device each SoundCommit
+// moves the channels on by I_SOUND_HEADLESS_FRAMES (20 ms).
+enum { I_SOUND_RATE = 44100, I_SOUND_VOICES = 64, I_SOUND_HEADLESS_FRAMES = 882 };
+// Mixes `frames` frames of every playing channel into `out` (2 floats a frame,
+// overwritten, clamped to -1..1) and moves the channels on: the body of the
+// audio callback. While a device is open only the callback may call it.
+void I_SoundMix(float* out, int frames);
+// A loaded sound as the mixer holds it: its length in frames and its samples
+// (interleaved stereo, 16-bit, at I_SOUND_RATE); 0 and null for null.
+size_t I_SoundFrames(const TSound& sound);
+const int16_t* I_SoundSamples(const TSound& sound);
 
 // ---- i_system.cpp ----
 bool I_Headless();
