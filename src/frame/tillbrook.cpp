@@ -1,9 +1,134 @@
 // The program: start-up in its fixed order and the 50 Hz frame loop.
+//
+// Start-up finds the per-user folder, reads the settings, profiles and best
+// times, probes and opens the display, loads the sounds, then every permanent
+// picture, font, text and level table, and opens the first intro page. From
+// then on everything happens inside the frame loop: clear, sample the input,
+// do the frame's work, present, wait for the next tick of the frame timer.
+// The wait never makes up missed ticks, so a slow frame slows the game down
+// instead of making it skip frames. Nothing is saved when the loop ends: the
+// quit popup saves before it asks for the end.
 #include "frame/tillbrook.h"
+
+#include "farm/animal.h"
+#include "farm/effects.h"
+#include "frame/bugreport.h"
+#include "frame/drawings.h"
+#include "frame/easysound.h"
+#include "frame/eigener_commoncode.h"
+#include "frame/fader.h"
+#include "frame/programmstuff.h"
+#include "frontend/loading.h"
+#include "frontend/map.h"
+#include "frontend/menu.h"
+#include "frontend/playerstuff.h"
+#include "frontend/trophyroom.h"
+#include "match3/gamestuff.h"
+#include "match3/match3mix-leftright.h"
+#include "text/fonter.h"
+#include "text/texter.h"
+
+int close_ = 0;
+TTimer frametimer;
+TTimer fpstimer;
+TTimer timetimer;
+
+void loadall()
+{
+    where = "loadall()";
+    if (virginizer == 1) savesettings(1);
+    loadsettings();
+    if (virginizer == 1) {
+        loadplayers(def);
+        loadbesttimes(def);
+    } else {
+        loadplayers(0);
+        loadbesttimes(0);
+    }
+}
+
+void loadmaingraphics()
+{
+    where = "loadmaingraphics()";
+    ddcursor = LoadIm("data\\UI\\cursor.png");
+    ddlogoletter[1] = LoadIm("data\\ui\\logopart1.png");
+    loadmenustuff();
+    loaddaybg();
+    loadnightbg();
+    loadfonts();
+    load_preview_level_data();
+    loadeffects();
+    loadmatch3stuff();
+    loadmapstuff();
+    loadtrophystuff();
+    loadanimals();
+    load_menutexts();
+    load_storytexts();
+    load_gametexts();
+    load_helptexts();
+    // The help topics can be sorted only once the help texts are read.
+    sort_helptexts();
+}
+
+void instmain()
+{
+    where = "instmain()";
+    pause_ = -1;
+    frame = 0;
+    mouseok = 0;
+    SeedRnd(static_cast<uint32_t>(MilliSecs()));
+    schriftentod();
+    fadecolor = 0;
+    escwait = 0;
+    parastage = -1;
+    daytime = 0.0f;
+    daytimesoll = 0.0f;
+    show = -3;   // no screen yet
+    force_bg0build_helpopup1 = 0;
+    bg0help2shown = 0;
+    AutoMidHandle(1);
+    loadmaingraphics();
+    instleveltypes();
+    instintro(1);
+}
 
 int tillbrook_main(const PlatformConfig& config)
 {
+    SetDiagnosticHook(protokoll);
     if (!PlatformInit(config)) return 1;
+    SetWindowCaption(programmname);
+
+    // The global arrays are fixed-size and exist from the start; the timers
+    // count from here, before anything else is looked up.
+    frametimer = CreateTimer(50);
+    fpstimer = CreateTimer(1);
+    timetimer = CreateTimer(1);
+
+    makepath();
+    loadall();
+    checkvideo();
+    if (!instgraphic()) {
+        PlatformShutdown();
+        return 1;
+    }
+    initsound();
+    instmain();
+
+    close_ = 0;
+    do {
+        Cls();
+        inputter();
+        doall();
+        // A display that is lost for good ends the game in an orderly way.
+        try {
+            Flip(1);
+        } catch (const PresentError& e) {
+            protokoll("Flip", e.what());
+            close_ = 1;
+        }
+        WaitTimer(frametimer);
+    } while (close_ != 1);
+
     PlatformShutdown();
     return 0;
 }

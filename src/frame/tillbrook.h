@@ -1,7 +1,24 @@
 // The program: start-up in its fixed order and the 50 Hz frame loop.
 #pragma once
 
+#include <string>
+
 #include "platform/platform.h"
+
+const std::string programmname = "Tillbrook";   // window caption and part of the per-user folder
+const int def = 9999;   // tells the profile and best-times loaders to reset and write first
+
+extern int close_;          // 1 ends the frame loop after the frame in progress
+extern TTimer frametimer;   // 50 Hz: the frame loop's wait
+extern TTimer fpstimer;     // 1 Hz: the frame-rate count
+extern TTimer timetimer;    // 1 Hz: the play-time count of the game screen
+
+// Reads (or on a new folder first writes) the settings, profiles and best times.
+void loadall();
+// Sets up the run-time state, loads everything permanent, opens intro page 1.
+void instmain();
+// Every permanent picture, font, text and level statistic, in a fixed order.
+void loadmaingraphics();
 
 // Runs start-up and the frame loop until the game closes; returns the exit code.
 int tillbrook_main(const PlatformConfig& config);

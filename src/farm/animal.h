@@ -1,0 +1,4 @@
+// The farm animals.
+#pragma once
+
+void loadanimals();

@@ -1,0 +1,4 @@
+// Particle effects. For now a stand-in: no effect picture is loaded.
+#include "farm/effects.h"
+
+void loadeffects() {}

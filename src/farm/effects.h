@@ -1,0 +1,4 @@
+// The particle effects.
+#pragma once
+
+void loadeffects();

@@ -1,0 +1,28 @@
+// Diagnostics. Nothing the player sees depends on this unit: a missing
+// picture or sound, a file that could not be written or the display modes
+// found are written to standard error for whoever runs the game from a
+// terminal, and `where` names the last function that marked itself.
+#include "frame/bugreport.h"
+
+#include <cstdio>
+
+std::string where;
+
+namespace {
+std::string lastline;
+long repeats = 0;
+}
+
+void protokoll(const std::string& typ, const std::string& value)
+{
+    const std::string line = typ + ": " + value;
+    if (line == lastline) {
+        ++repeats;
+        return;
+    }
+    if (repeats > 0) std::fprintf(stderr, "protokoll: the line before came %ld more times\n", repeats);
+    repeats = 0;
+    lastline = line;
+    std::fprintf(stderr, "protokoll: %s\n", line.c_str());
+    std::fflush(stderr);
+}

@@ -1,0 +1,104 @@
+// Pictures and drawing. Every picture of the game is loaded through LoadIm or
+// LoadAnimIm and nearly every draw goes through sdrawimage, so that a missing
+// file is never fatal: it loads as null, is reported once, and drawing it does
+// nothing. The helpers that set and reset the drawing state keep the screen
+// tint of the fader in force, so a running fade darkens everything drawn.
+//
+// The sky and backgrounds at the end of this file are a stand-in for now:
+// they keep the time of day and the loaded set in their globals but load and
+// draw nothing, so that the screens which call them run.
+#include "frame/drawings.h"
+
+#include "frame/bugreport.h"
+#include "frame/fader.h"
+#include "frame/programmstuff.h"
+
+TImage LoadIm(const std::string& ThePath)
+{
+    TImage image = LoadImage(ThePath, DEFAULT_IMAGE_FLAGS);
+    if (!image) protokoll("i", ThePath);
+    return image;
+}
+
+TImage LoadAnimIm(const std::string& ThePath, int w, int h, int c)
+{
+    TImage image = LoadAnimImage(ThePath, w, h, c, DEFAULT_IMAGE_FLAGS);
+    if (!image) protokoll("i", ThePath);
+    return image;
+}
+
+namespace {
+// Opening the file for reading is the existence test.
+bool can_open(const std::string& path)
+{
+    TStream s = ReadFile(path);
+    if (!s) return false;
+    CloseFile(s);
+    return true;
+}
+}  // namespace
+
+TImage LoadImPngJpg(const std::string& base)
+{
+    if (can_open(base + ".png")) return LoadImage(base + ".png", DEFAULT_IMAGE_FLAGS);
+    if (can_open(base + ".jpg")) return LoadImage(base + ".jpg", DEFAULT_IMAGE_FLAGS);
+    return nullptr;
+}
+
+void sdrawimage(const TImage& image, float x, float y)
+{
+    if (!image) {
+        protokoll("drawimage", "error");
+        return;
+    }
+    DrawImage(image, x, y, 0);
+}
+
+void sdrawimage_check(const TImage& image, float x, float y)
+{
+    if (!image) return;
+    float sx = 1.0f, sy = 1.0f;
+    GetScale(sx, sy);
+    const int hw = static_cast<int>(static_cast<float>(ImageWidth(image) / 2) * sx);
+    const int hh = static_cast<int>(static_cast<float>(ImageHeight(image) / 2) * sy);
+    if (x + hw > 0 && x - hw < width && y + hh > 0 && y - hh < height) DrawImage(image, x, y, 0);
+}
+
+void setdrawingoptions(float rot, float scx, float scy, int blendmode, float alpha)
+{
+    SetBlend(blendmode);
+    SetAlpha(alpha);
+    SetScale(scx, scy);
+    SetRotation(rot);
+}
+
+void restore_drawingoptions()
+{
+    SetBlend(ALPHABLEND);
+    SetScale(1.0f, 1.0f);
+    SetAlpha(1.0f);
+    SetViewport(0, 0, width, height);
+    SetRotation(0.0f);
+    SetColor(fadecolor, fadecolor, fadecolor);
+}
+
+// ---- sky and backgrounds: stand-in ----
+
+float daytime = 0.0f;
+float daytimesoll = 0.0f;
+int parastage = 0;
+
+void loaddaybg() { where = "loaddaybg()"; }
+
+void loadnightbg() { where = "loadnightbg()"; }
+
+void loadgamebg_dynamic(int wo, int reload)
+{
+    (void)reload;
+    where = "loadgamebg_dynamic(" + std::to_string(wo) + ")";
+    parastage = 0;
+}
+
+void deletegamebg_dynamic() {}
+
+void drawgamebg() {}

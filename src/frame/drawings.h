@@ -1,0 +1,45 @@
+// Picture loading and the drawing helpers every screen uses, the data-folder
+// path rules, and the sky and backgrounds behind the screens.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+// Every data file is read from this folder below the working folder. Paths
+// are formed as datapath + a path relative to it; "\" and "/" both separate
+// and names match in any letter case.
+inline const std::string datapath = "data\\";
+
+// Loads a PNG or JPEG picture with the default flags (masked, filtered) and the
+// current handle default; null, reported as ("i", path), when it fails.
+TImage LoadIm(const std::string& ThePath);
+// A strip of c frames of w x h pixels, numbered from 0; failures as LoadIm.
+TImage LoadAnimIm(const std::string& ThePath, int w, int h, int c);
+// For pictures that may be PNG or JPEG: `base` + ".png" when it can be opened,
+// else `base` + ".jpg" when that can; else null, and nothing is reported.
+TImage LoadImPngJpg(const std::string& base);
+
+// Frame 0 of a picture with its handle at virtual (x, y) under the current
+// drawing state. A null picture draws nothing (reported).
+void sdrawimage(const TImage& image, float x, float y);
+// As sdrawimage for a centre-handled picture, but only when its scaled box
+// overlaps the screen. A null picture draws nothing and is not reported.
+void sdrawimage_check(const TImage& image, float x, float y);
+// Blend mode, alpha, scale and rotation, in that order.
+void setdrawingoptions(float rot, float scx, float scy, int blendmode, float alpha);
+// Back to the frame defaults: ALPHABLEND, scale 1, alpha 1, the whole screen,
+// rotation 0, colour at the screen tint.
+void restore_drawingoptions();
+
+// ---- sky and backgrounds (for now a stand-in: nothing is loaded or drawn) ----
+
+extern float daytime;       // time of day shown: 0 morning .. 1.0 evening .. 1.25 night
+extern float daytimesoll;   // time of day the shown one eases toward
+extern int parastage;       // background set loaded (0 farm, 1..12 stages), -1 none yet
+
+void loaddaybg();
+void loadnightbg();
+void loadgamebg_dynamic(int wo, int reload);
+void deletegamebg_dynamic();
+void drawgamebg();

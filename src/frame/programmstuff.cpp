@@ -1,0 +1,479 @@
+// The frame's machinery between start-up and the screens.
+//
+// doall is the whole work of a frame after the input is sampled: layout
+// values, frame and frame-rate counts, the fade step, the screen's own frame
+// function chosen by `show`, the music, and on top of everything the pause
+// overlay and the game's own pointer. inputter turns the platform's polled
+// input into the globals every screen reads during the frame, turns the close
+// box into the quit popup and pauses, saves and minimises the game when it
+// loses the focus. The display part probes six fixed display modes and opens
+// the display on the virtual screen; the settings part keeps the nine
+// settings in their file in the per-user folder.
+#include "frame/programmstuff.h"
+
+#include <string>
+
+#include "frame/bugreport.h"
+#include "frame/drawings.h"
+#include "frame/easysound.h"
+#include "frame/eigener_commoncode.h"
+#include "frame/tillbrook.h"
+#include "frontend/loading.h"
+#include "frontend/map.h"
+#include "frontend/menu.h"
+#include "frontend/playerstuff.h"
+#include "frontend/story.h"
+#include "frontend/trophyroom.h"
+#include "match3/game.h"
+#include "match3/pu.h"
+#include "text/fonter.h"
+#include "text/texter.h"
+
+int show = 0;
+int frame = 0;
+int fps = 0;
+int statframes = 0;
+int statoldticks = 0;
+int stage = 0;
+TImage ddcursor;
+int mo = 0;
+int moalt = 0;
+
+int width = 0, height = 0;
+int hwidth = 0, hheight = 0;
+int real_width = 0, real_height = 0;
+int xkorr = 0;
+int graphicmodepossible[11];
+int graphicmodewidth[11];
+int graphicmodeheight[11];
+int bestgraphicmode = 0;
+int desktop_width = 0, desktop_height = 0;
+
+int mx = 0, my = 0;
+int fireleft = 0, fireright = 0;
+int leftdown = 0, rightdown = 0;
+int leftdowncount = 0, rightdowncount = 0;
+int enter = 0, esc = 0, space = 0;
+int f1 = 0, f2 = 0, f3 = 0, f4 = 0, f5 = 0, f6 = 0, f7 = 0, f8 = 0;
+int escwait = 0;
+int mouseok = 0;
+int SuspendedEvent = 0;
+
+int fullscreen = 0;
+int graphicmode = 0;
+int forcematch3swap = 0;
+int playercursor = 0;
+int helpon = 0;
+int taskon = 0;
+
+// ---------------------------------------------------------------------------
+// Dispatcher
+
+namespace {
+// Line k after the marker of menu text area `area`, or "" past the table.
+String menutext(int area, int k)
+{
+    const int i = mto[area] + k;
+    if (i < 1 || i > 300) return String();
+    return tmen[i];
+}
+
+void pause_overlay()
+{
+    for (int i = 0; i <= 6; ++i)
+        for (int j = 0; j <= 3; ++j) sdrawimage(ddblack, 100.0f + 200.0f * i, 100.0f + 200.0f * j);
+    SetScale(0.9f, 0.9f);
+    sdrawimage(ddpopupsmall, hwidth, hheight);
+    SetScale(1.0f, 1.0f);
+    textout(menutext(10, 1), hwidth, hheight - 90, 3, 4);
+    textout(menutext(10, 2), hwidth, hheight, 3, 7);
+    if (fireleft == 1) {
+        pause_ = -1;
+        // The level in progress is no longer offered for resuming.
+        if (show == game && gamerun > 50 && aktplayer >= 1 && aktplayer <= 15) adload[aktplayer] = 0;
+    }
+}
+
+void draw_pointer()
+{
+    int ok = 1;
+    moalt = mo;
+    if (playercursor == -1) ok = 0;
+    if (show == loadd || show == intro) ok = 0;
+    if (mo == 0 && ingame > 0) mo = 1;
+    if (mo == 0 && winrun > 290) mo = 1;
+    if (moalt == 0 && mo == 1 && playercursor == -1) ShowMouse();
+    SetAlpha(1.0f);
+    // Coming from the loading screen the pointer waits at the bottom centre
+    // and fades in over the first 20 frames of the menu.
+    if (showalt == loadd && show == menu && menurun < 20) {
+        SetAlpha(menurun * 0.05f);
+        mx = hwidth;
+        my = height - 100;
+        MoveMouse(mx, my);
+    }
+    if (show == game && purun[2] > 0 && ingame == 0) {
+        if (ok == 1) sdrawimage(ddcursorcat, mx + 50, my + 73);
+        else sdrawimage(ddcursorcat, mx + 30, my + 50);
+    }
+    if (ok == 1) sdrawimage(ddcursor, mx + 19, my + 25);
+}
+}  // namespace
+
+void stattime()
+{
+    statframes += 1;
+    const int h = TimerTicks(fpstimer);
+    if (h > statoldticks) {
+        statoldticks = h;
+        fps = statframes;
+        statframes = 0;
+    }
+}
+
+void doall()
+{
+    SetViewport(0, 0, width, height);
+    hwidth = width / 2;
+    hheight = height / 2;
+    xkorr = 0;
+    if (width == 1280) xkorr = -43;
+    if (width == 1024) xkorr = -171;
+    stattime();
+    frame += 1;
+    fading();
+    stage = 1;
+    if (aktplayer > -1) stage = whatstage();
+
+    switch (show) {
+    case loadd: showload(); break;
+    case intro: showintro(); break;
+    case menu: showmenu(); break;
+    case story: showstory(); break;
+    case game: showgame(); break;
+    case adventuremap: showadventuremap(); break;
+    case trophyroom: showtrophyroom(); break;
+    default: break;
+    }
+
+    if (frame > 30) sounds();
+    if (SuspendedEvent == 0 && pause_ == 1 && show != loadd && show != intro) pause_overlay();
+    if (ddcursor) draw_pointer();
+}
+
+// ---------------------------------------------------------------------------
+// Input
+
+namespace {
+// Real pointer pixels to virtual ones in the two modes whose sizes differ.
+// The factors are single-precision values; the product is truncated.
+void scale_pointer()
+{
+    const double f128 = static_cast<double>(1.28f);
+    const double f133 = static_cast<double>(1.33398f);
+    if (real_width == 800 && real_height == 600 && width == 1024 && height == 768) {
+        mx = static_cast<int>(mx * f128);
+        my = static_cast<int>(my * f128);
+    } else if (real_width == 1024 && real_height == 600 && width == 1366 && height == 768) {
+        mx = static_cast<int>(mx * f133);
+        my = static_cast<int>(my * f128);
+    }
+}
+
+int held(int code) { return KeyDown(code) ? 1 : 0; }
+}  // namespace
+
+void inputter()
+{
+    fireleft = fireright = 0;
+    leftdown = rightdown = 0;
+    enter = esc = space = 0;
+    f1 = f2 = f3 = f4 = f5 = f6 = f7 = f8 = 0;
+
+    if (mouseok == 1) {
+        mx = MouseX();
+        my = MouseY();
+        scale_pointer();
+        fireleft = MouseHit(1);
+        fireright = MouseHit(2);
+        leftdown = MouseDown(1) ? 1 : 0;
+        rightdown = MouseDown(2) ? 1 : 0;
+        leftdowncount = leftdown == 1 ? leftdowncount + 1 : 0;
+        rightdowncount = rightdown == 1 ? rightdowncount + 1 : 0;
+    }
+
+    enter = held(13);
+    if (escwait > 0) escwait -= 1;
+    esc = held(27);
+    // Escape counts on the first frame of a press and every 30 frames after.
+    if (esc == 1 && escwait == 0) escwait = 30;
+    space = held(32);
+    f4 = held(115);
+    f3 = held(114);
+    f2 = held(113);
+    f1 = held(112);
+    f5 = held(116);
+    f6 = held(117);
+    f7 = held(118);
+    f8 = held(119);
+
+    // The close box asks through the quit popup; the game never ends by itself.
+    if (AppTerminate()) pop(popquit);
+
+    while (PeekEvent()) {
+        PollEvent();
+        const int id = EventID();
+        if (id == EVENT_APPSUSPEND) SuspendedEvent = 1;
+        else if (id == EVENT_APPRESUME) SuspendedEvent = 0;
+    }
+
+    if (SuspendedEvent == 1 && pause_ == -1) {
+        SuspendedEvent = 2;
+        pause_ = 1;
+        if (aktplayer > -1 && (show <= 0 || show == game)) saveplayer(aktplayer);
+        savesettings(0);
+        ccMinimiseWindow();
+        if (musicchannel) PauseChannel(musicchannel);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Display
+
+namespace {
+const int modewidth[7] = {0, 1366, 1280, 1024, 1024, 800, 640};
+const int modeheight[7] = {0, 768, 768, 768, 600, 600, 480};
+
+// A mode that is outside the table, or that the display does not offer,
+// gives way to the best mode.
+int usable_mode(int m)
+{
+    if (m < 1 || m > 6) return bestgraphicmode;
+    if (m != bestgraphicmode && graphicmodepossible[m] != 1) return bestgraphicmode;
+    return m;
+}
+
+bool open_window()
+{
+    if (!Graphics(800, 600, 0, 60, 0)) return false;
+    SetVirtualResolution(1024, 768);
+    ccEnableMinimize();
+    width = 1024;
+    height = 768;
+    real_width = 800;
+    real_height = 600;
+    return true;
+}
+
+bool open_fullscreen(int m)
+{
+    if (m < 1 || m > 6) return false;
+    if (!Graphics(graphicmodewidth[m], graphicmodeheight[m], 32, 60, 0)) return false;
+    real_width = width = graphicmodewidth[m];
+    real_height = height = graphicmodeheight[m];
+    if (m == 4) {
+        SetVirtualResolution(1366, 768);
+        width = 1366;
+        height = 768;
+    }
+    if (m == 5) {
+        SetVirtualResolution(1024, 768);
+        width = 1024;
+        height = 768;
+    }
+    return true;
+}
+
+// Opens what was asked for; when that fails, the best mode, then the window.
+// `fullscreen` and `graphicmode` follow what was opened.
+bool open_display(int fullsc, int mode)
+{
+    if (fullsc == 1) {
+        if (open_fullscreen(mode)) {
+            fullscreen = 1;
+            graphicmode = mode;
+            return true;
+        }
+        protokoll("Graphics", "mode " + std::to_string(mode) + " could not be opened");
+        if (mode != bestgraphicmode) {
+            if (open_fullscreen(bestgraphicmode)) {
+                fullscreen = 1;
+                graphicmode = bestgraphicmode;
+                return true;
+            }
+            protokoll("Graphics", "mode " + std::to_string(bestgraphicmode) + " could not be opened");
+        }
+        if (open_window()) {
+            fullscreen = 0;
+            return true;
+        }
+        protokoll("Graphics", "the window could not be opened");
+        return false;
+    }
+    if (open_window()) {
+        fullscreen = 0;
+        return true;
+    }
+    protokoll("Graphics", "the window could not be opened");
+    if (open_fullscreen(bestgraphicmode)) {
+        fullscreen = 1;
+        graphicmode = bestgraphicmode;
+        return true;
+    }
+    protokoll("Graphics", "mode " + std::to_string(bestgraphicmode) + " could not be opened");
+    return false;
+}
+}  // namespace
+
+void checkvideo()
+{
+    where = "checkvideo()";
+    DesktopSize(desktop_width, desktop_height);
+    int d = 1;
+    if (desktop_width > 0) d = desktop_height * 1000 / desktop_width;
+
+    for (int i = 1; i <= 6; ++i) {
+        graphicmodewidth[i] = modewidth[i];
+        graphicmodeheight[i] = modeheight[i];
+        graphicmodepossible[i] = GraphicsModeExists(modewidth[i], modeheight[i], 32, 0) ? 1 : 0;
+        protokoll("GraphicMode", std::to_string(i) + " = " + std::to_string(modewidth[i]) + "x" +
+                                     std::to_string(modeheight[i]) +
+                                     (graphicmodepossible[i] == 1 ? " ok" : " not exists"));
+    }
+    // A desktop of 4:3 or taller never takes the wide modes.
+    if (d > 749) graphicmodepossible[1] = graphicmodepossible[2] = 0;
+    if (desktop_width == 1280 && desktop_height == 768) graphicmodepossible[1] = 0;
+    if (desktop_width == 1024 && desktop_height == 600)
+        graphicmodepossible[1] = graphicmodepossible[2] = graphicmodepossible[3] = 0;
+
+    bestgraphicmode = 6;
+    for (int i = 1; i <= 5; ++i) {
+        if (graphicmodepossible[i] == 1) {
+            bestgraphicmode = i;
+            break;
+        }
+    }
+    protokoll("Desktop screensize", std::to_string(desktop_width) + "x" + std::to_string(desktop_height));
+    protokoll("Best Mode", std::to_string(bestgraphicmode) + " = " + std::to_string(modewidth[bestgraphicmode]) +
+                               "x" + std::to_string(modeheight[bestgraphicmode]));
+}
+
+bool instgraphic()
+{
+    where = "instgraphic()";
+    if (graphicmode < bestgraphicmode) graphicmode = bestgraphicmode;
+    graphicmode = usable_mode(graphicmode);
+    const bool ok = open_display(fullscreen == 0 ? 0 : 1, graphicmode);
+    if (!ok) {
+        protokoll("Graphics", "no display could be opened");
+        return false;
+    }
+    ccSetIcon("icon32.ico");
+    return true;
+}
+
+void togglescreensize(int mode, int fullsc)
+{
+    where = "togglescreensize(" + std::to_string(mode) + ", " + std::to_string(fullsc) + ")";
+    pause_ = 1;
+    if (fullsc == 0 && fullscreen == 1) {
+        if (!open_display(0, graphicmode)) protokoll("Graphics", "no display could be opened");
+    } else if ((fullsc == 1 && fullscreen == 0) || mode != graphicmode) {
+        if (mode < bestgraphicmode) mode = bestgraphicmode;
+        if (!open_display(1, usable_mode(mode))) protokoll("Graphics", "no display could be opened");
+    }
+    ccSetIcon("icon32.ico");
+    savesettings(0);
+}
+
+// ---------------------------------------------------------------------------
+// Settings file
+
+namespace {
+struct Setting {
+    int* value;
+    int standard;   // the default
+    int lo, hi;     // allowed: lo..hi
+    int other;      // and this one (when it lies outside lo..hi)
+};
+
+// The nine lines of the file, in order.
+const Setting* settings_table()
+{
+    static const Setting table[9] = {
+        {&fullscreen, 1, 0, 1, 0},
+        {&graphicmode, 1, 1, 6, 1},
+        {&musiklautsoll, 280, 0, 280, 0},
+        {&soundlaut, 280, 0, 280, 0},
+        {&aktplayer, -1, 1, 15, -1},
+        {&forcematch3swap, 0, 0, 1, 0},
+        {&playercursor, 1, 1, 1, -1},
+        {&helpon, 1, 0, 1, 0},
+        {&taskon, 1, 0, 1, 0},
+    };
+    return table;
+}
+
+// The line's leading integer (white space skipped, optional sign); false
+// when the line holds none, as a missing line does.
+bool line_value(const String& line, int& v)
+{
+    size_t i = 0;
+    while (i < line.size() && (line[i] == u' ' || line[i] == u'\t')) ++i;
+    if (i < line.size() && (line[i] == u'-' || line[i] == u'+')) ++i;
+    if (i >= line.size() || line[i] < u'0' || line[i] > u'9') return false;
+    v = Val(line);
+    return true;
+}
+}  // namespace
+
+void loadsettings()
+{
+    where = "loadsettings()";
+    const std::string path = userpath + "settings.txt";
+    TStream f = ReadFile(path);
+    if (!f) protokoll("settings not readable, defaults used", path);
+    const Setting* table = settings_table();
+    for (int i = 0; i < 9; ++i) {
+        const Setting& s = table[i];
+        int v = 0;
+        const bool read = f && line_value(ReadLine(f), v);
+        const bool allowed = read && ((v >= s.lo && v <= s.hi) || v == s.other);
+        *s.value = allowed ? v : s.standard;
+    }
+    CloseFile(f);
+    // The music starts at its set volume instead of fading up.
+    musiklaut = musiklautsoll;
+}
+
+bool savesettings(int how)
+{
+    where = "savesettings(" + std::to_string(how) + ")";
+    const Setting* table = settings_table();
+    if (how == 1)
+        for (int i = 0; i < 9; ++i) *table[i].value = table[i].standard;
+
+    // Written beside the old file and renamed over it, so that an interrupted
+    // write never leaves a short settings file behind.
+    const std::string path = userpath + "settings.txt";
+    const std::string temp = path + ".tmp";
+    TStream f = WriteFile(temp);
+    if (!f) {
+        protokoll("settings not written", temp + " cannot be created");
+        return false;
+    }
+    for (int i = 0; i < 9; ++i) WriteLine(f, Str(*table[i].value));
+    TStream written = f;
+    CloseFile(f);
+    if (!StreamOk(written)) {
+        protokoll("settings not written", temp + " could not be written whole");
+        DeleteFile(temp);
+        return false;
+    }
+    if (!RenameFile(temp, path)) {
+        protokoll("settings not written", temp + " could not replace " + path);
+        DeleteFile(temp);
+        return false;
+    }
+    return true;
+}

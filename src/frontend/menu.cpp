@@ -1,0 +1,60 @@
+// The main menu. For now a stand-in: a plain screen with the title logo and
+// the title music; Escape (or the window's close box) opens the quit popup.
+// The interface pictures are loaded for real, since the pause overlay and the
+// popups draw them.
+#include "frontend/menu.h"
+
+#include "frame/bugreport.h"
+#include "frame/drawings.h"
+#include "frame/easysound.h"
+#include "frame/fader.h"
+#include "frame/programmstuff.h"
+#include "frontend/loading.h"
+#include "frontend/popups.h"
+
+TImage ddblack;
+TImage ddpopupsmall;
+TImage ddbutt3[21];
+int showalt = 0;
+int menurun = 0;
+
+int loadmenustuff()
+{
+    where = "loadmenustuff()";
+    ddblack = LoadIm("data\\ui\\black.png");
+    ddpopupsmall = LoadIm("data\\ui\\popupsmall.png");
+    for (int i = 1; i <= 6; ++i) ddbutt3[i] = LoadIm("data\\ui\\button" + std::to_string(i) + ".png");
+    return 0;
+}
+
+int instmenu()
+{
+    where = "instmenu()";
+    showalt = show;
+    daytime = daytimesoll = 1.0f;
+    loadgamebg_dynamic(menu, 0);
+    if (playercursor == -1) ShowMouse();
+    mouseok = 1;
+    ingame = 0;
+    pause_ = -1;
+    menurun = 0;
+    if (show != adventuremap) {
+        musiklaut = 0;
+        playmusic("/music/title.ogg");
+    }
+    if (show != loadd) fadein();
+    show = menu;
+    return 0;
+}
+
+int showmenu()
+{
+    menurun += 1;
+    drawgamebg();
+    layer = 1;
+    if (ingame > 0) layer = 2;
+    sdrawimage_check(ddlogoletter[1], hwidth, 200);
+    if (layer == 1 && esc == 1 && escwait == 30 && fade == in) pop(popquit);
+    showingamemenu();
+    return 0;
+}

@@ -1,0 +1,15 @@
+// The main menu and the interface pictures every screen and popup shares.
+#pragma once
+
+#include "platform/platform.h"
+
+extern TImage ddblack;       // black tile of the darkening grid
+extern TImage ddpopupsmall;  // small popup frame
+extern TImage ddbutt3[21];   // image-button pictures 1..6
+extern int showalt;          // the screen shown before the current one
+extern int menurun;          // frames since the menu (map, trophy room) was entered
+
+// Loads the interface pictures (start-up, once).
+int loadmenustuff();
+int instmenu();
+int showmenu();

@@ -1,0 +1,33 @@
+// Story scenes. For now a stand-in: the scene is empty and ends at once by
+// fading to the game screen.
+#include "frontend/story.h"
+
+#include "frame/bugreport.h"
+#include "frame/drawings.h"
+#include "frame/easysound.h"
+#include "frame/fader.h"
+#include "frame/programmstuff.h"
+#include "frontend/popups.h"
+
+int inststory(int a)
+{
+    where = "inststory(" + std::to_string(a) + ")";
+    daytime = daytimesoll = 1.0f;
+    loadgamebg_dynamic(story, 0);
+    ingame = 0;
+    ingameshow = 0;
+    show = story;
+    musiklaut = 0;
+    playmusic("/music/story.ogg");
+    fadein();
+    return 0;
+}
+
+int showstory()
+{
+    drawgamebg();
+    layer = 1;
+    if (fade == in) fadeout(game, 0, 0);
+    showingamemenu();
+    return 0;
+}

@@ -1,0 +1,5 @@
+// The story scenes.
+#pragma once
+
+int inststory(int a);
+int showstory();

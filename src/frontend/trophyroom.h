@@ -1,0 +1,6 @@
+// Trophies and the trophy room.
+#pragma once
+
+int loadtrophystuff();
+int insttrophyroom();
+int showtrophyroom();

@@ -1,0 +1,4 @@
+// The power-ups. For now a stand-in: none ever runs.
+#include "match3/pu.h"
+
+int purun[5];

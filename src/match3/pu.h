@@ -1,0 +1,4 @@
+// The four power-ups.
+#pragma once
+
+extern int purun[5];   // frames power-up 1..4 has been running, 0 when idle
