@@ -38,6 +38,18 @@ struct DrawState {
     SDL_Rect viewport{0, 0, 0, 0};   // virtual pixels
 };
 const DrawState& I_DrawState();
+// Pointer coordinates: the window's own pixels, the game's real pixels (the
+// opened size, also in fullscreen emulation) and virtual pixels. Window to
+// real gives false when the point lies outside the real screen (the black
+// bars of a fullscreen emulation, or outside the window). Real to window is
+// the exact inverse whenever the window is at least the real size.
+bool I_WindowToReal(int wx, int wy, int& rx, int& ry);
+void I_RealToWindow(int rx, int ry, int& wx, int& wy);
+void I_VirtualToReal(int vx, int vy, int& rx, int& ry);
+// Renderer events: a device reset remakes the virtual screen.
+void I_VideoEvent(const SDL_Event& e);
+// Destroys the virtual screen, renderer and window (PlatformShutdown).
+void I_VideoShutdown();
 
 // ---- i_image.cpp ----
 // Decodes a PNG held in memory to straight RGBA (used for the window icon).
@@ -46,6 +58,10 @@ bool I_DecodePNG(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, i
 // ---- i_input.cpp ----
 void I_HandleEvent(const SDL_Event& e);   // every SDL event passes through here
 void I_ResetInput();                      // forget held keys, buttons, hits, typed text
+void I_InputInit();                       // I_ResetInput, and no close requests, events or position
+
+// ---- i_timer.cpp ----
+void I_TimerInit();                       // the clock starts (the virtual one at 0)
 
 // ---- i_sound.cpp ----
 void I_SoundInit(bool headless);
@@ -65,3 +81,8 @@ const int16_t* I_SoundSamples(const TSound& sound);
 
 // ---- i_system.cpp ----
 bool I_Headless();
+// The window caption ("Tillbrook" until SetWindowCaption), applied when the window is made.
+const std::string& I_WindowCaption();
+// Decodes the first icon of an .ico file held in memory (a PNG entry, or a
+// 32-bit DIB entry) to straight RGBA; false when it holds neither.
+bool I_DecodeIcon(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& w, int& h);
