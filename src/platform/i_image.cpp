@@ -1,0 +1,629 @@
+// Pictures: decoding PNG and JPEG files, frame strips, handles, drawing under
+// the global drawing state, and direct pixel access (LockImage, Paste).
+//
+// Every frame lives first as a CPU copy in straight RGBA. That copy is what
+// LockImage hands out, what Paste writes and what collisions read; a texture
+// is made from it only when the frame is first drawn (one texture a frame, so
+// filtered strips never bleed into their neighbours) and again whenever the
+// renderer has been reset. Pictures can therefore be loaded before the display
+// opens and survive display switches.
+//
+// Both decoders report errors by longjmp. Each library runs inside a small
+// function whose frame holds nothing but plain data and pointers; the vectors
+// and the decoder structs live in the caller, so a longjmp skips no destructor
+// and leaves no local in an indeterminate state. Bad files give null and a
+// report, never a crash.
+
+#include "platform/i_picture.h"
+
+#include "platform/i_file.h"
+#include "platform/i_system.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+extern "C" {
+#include <jerror.h>
+#include <jpeglib.h>
+}
+
+namespace {
+
+// Larger pictures cannot become textures anyway; the cap also keeps a damaged
+// header from asking for gigabytes.
+constexpr unsigned kMaxSide = 16384;
+
+int auto_mid_handle = 0;
+
+void Report(const std::string& path, const std::string& why)
+{
+    PlatformReport("image", path + ": " + why);
+}
+
+// ---- PNG --------------------------------------------------------------------
+
+struct PngJob {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<uint8_t>* rgba = nullptr;
+    std::vector<png_bytep>* rows = nullptr;
+    int w = 0, h = 0;
+    bool has_alpha = false;
+    char error[200] = "";
+};
+
+void PngRead(png_structp png, png_bytep out, png_size_t n)
+{
+    PngJob* job = static_cast<PngJob*>(png_get_io_ptr(png));
+    if (n > job->size - job->pos)
+        png_error(png, "file ends early (truncated)");
+    std::memcpy(out, job->data + job->pos, n);
+    job->pos += n;
+}
+
+void PngError(png_structp png, png_const_charp msg)
+{
+    PngJob* job = static_cast<PngJob*>(png_get_error_ptr(png));
+    std::snprintf(job->error, sizeof job->error, "%s", msg);
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// Runs libpng over the job. Nothing in this frame has a destructor, and
+// nothing local changes after setjmp.
+bool PngRun(PngJob* job)
+{
+    if (setjmp(png_jmpbuf(job->png)))
+        return false;
+    png_structp png = job->png;
+    png_infop info = job->info;
+    png_set_read_fn(png, job, PngRead);
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_read_info(png, info);
+
+    int depth = png_get_bit_depth(png, info);
+    int type = png_get_color_type(png, info);
+    bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    job->has_alpha = (type & PNG_COLOR_MASK_ALPHA) != 0 || trns;
+    if (type == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (type == PNG_COLOR_TYPE_GRAY && depth < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (trns)
+        png_set_tRNS_to_alpha(png);
+    if (depth == 16)
+        png_set_scale_16(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    if (!job->has_alpha)
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    job->w = int(png_get_image_width(png, info));
+    job->h = int(png_get_image_height(png, info));
+    if (png_get_rowbytes(png, info) != size_t(job->w) * 4)
+        png_error(png, "unexpected row layout");
+    job->rgba->resize(size_t(job->w) * job->h * 4);   // bad_alloc leaves through the caller
+    job->rows->resize(job->h);
+    for (int y = 0; y < job->h; ++y)
+        (*job->rows)[y] = job->rgba->data() + size_t(y) * job->w * 4;
+    png_read_image(png, job->rows->data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool DecodePngMemory(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& w, int& h,
+                     bool& has_alpha, std::string& error)
+{
+    std::vector<png_bytep> rows;
+    PngJob job;
+    job.data = data;
+    job.size = size;
+    job.rgba = &rgba;
+    job.rows = &rows;
+    job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, PngError, PngWarning);
+    if (!job.png) {
+        error = "libpng could not start";
+        return false;
+    }
+    job.info = png_create_info_struct(job.png);
+    if (!job.info) {
+        png_destroy_read_struct(&job.png, nullptr, nullptr);
+        error = "libpng could not start";
+        return false;
+    }
+    bool ok = false;
+    try {
+        ok = PngRun(&job);
+        if (!ok)
+            error = std::string("not a readable PNG: ") + job.error;
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+    }
+    png_destroy_read_struct(&job.png, &job.info, nullptr);
+    if (!ok) {
+        rgba.clear();
+        return false;
+    }
+    w = job.w;
+    h = job.h;
+    has_alpha = job.has_alpha;
+    return true;
+}
+
+// ---- JPEG -------------------------------------------------------------------
+
+struct JpegJob {
+    jpeg_decompress_struct cinfo;
+    struct Error {
+        jpeg_error_mgr pub;
+        jmp_buf jump;
+        char text[JMSG_LENGTH_MAX];
+    } err;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    std::vector<uint8_t>* rgba = nullptr;
+    int w = 0, h = 0;
+};
+
+void JpegErrorExit(j_common_ptr c)
+{
+    JpegJob::Error* e = reinterpret_cast<JpegJob::Error*>(c->err);
+    (*c->err->format_message)(c, e->text);
+    std::longjmp(e->jump, 1);
+}
+
+// libjpeg only warns when the data stops early and then pads the picture
+// with grey; a cut-off file is a failed load here, like a cut-off PNG.
+void JpegMessage(j_common_ptr c, int level)
+{
+    if (level < 0 && c->err->msg_code == JWRN_JPEG_EOF) {
+        JpegJob::Error* e = reinterpret_cast<JpegJob::Error*>(c->err);
+        std::snprintf(e->text, sizeof e->text, "file ends early (truncated)");
+        std::longjmp(e->jump, 1);
+    }
+}
+
+// Runs libjpeg over the job (same rules as PngRun).
+bool JpegRun(JpegJob* job)
+{
+    if (setjmp(job->err.jump))
+        return false;
+    j_decompress_ptr cinfo = &job->cinfo;
+    jpeg_create_decompress(cinfo);
+    jpeg_mem_src(cinfo, job->data, static_cast<unsigned long>(job->size));
+    jpeg_read_header(cinfo, TRUE);
+    cinfo->out_color_space = JCS_RGB;
+    jpeg_start_decompress(cinfo);
+    if (cinfo->output_components != 3 || cinfo->output_width > kMaxSide ||
+        cinfo->output_height > kMaxSide) {
+        std::snprintf(job->err.text, sizeof job->err.text, "unsupported JPEG layout");
+        return false;
+    }
+    job->w = int(cinfo->output_width);
+    job->h = int(cinfo->output_height);
+    job->rgba->resize(size_t(job->w) * job->h * 4);
+    while (cinfo->output_scanline < cinfo->output_height) {
+        uint8_t* row = job->rgba->data() + size_t(cinfo->output_scanline) * job->w * 4;
+        JSAMPROW rp = row;
+        if (jpeg_read_scanlines(cinfo, &rp, 1) != 1) {
+            std::snprintf(job->err.text, sizeof job->err.text, "no scanline");
+            return false;
+        }
+        // RGB was written to the front of the row: spread it to RGBA from the back.
+        for (int x = job->w - 1; x >= 0; --x) {
+            row[x * 4 + 3] = 255;
+            row[x * 4 + 2] = row[x * 3 + 2];
+            row[x * 4 + 1] = row[x * 3 + 1];
+            row[x * 4 + 0] = row[x * 3 + 0];
+        }
+    }
+    jpeg_finish_decompress(cinfo);
+    return true;
+}
+
+bool DecodeJpegMemory(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& w, int& h,
+                      std::string& error)
+{
+    JpegJob job;
+    std::memset(&job.cinfo, 0, sizeof job.cinfo);   // destroy is safe even if create never ran
+    job.cinfo.err = jpeg_std_error(&job.err.pub);
+    job.err.pub.error_exit = JpegErrorExit;
+    job.err.pub.emit_message = JpegMessage;
+    job.err.text[0] = 0;
+    job.data = data;
+    job.size = size;
+    job.rgba = &rgba;
+    bool ok = false;
+    try {
+        ok = JpegRun(&job);
+        if (!ok)
+            error = std::string("not a readable JPEG: ") + job.err.text;
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+    }
+    jpeg_destroy_decompress(&job.cinfo);
+    if (!ok) {
+        rgba.clear();
+        return false;
+    }
+    w = job.w;
+    h = job.h;
+    return true;
+}
+
+// ---- files ------------------------------------------------------------------
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = "cannot be opened";
+        return false;
+    }
+    bool ok = true;
+    try {
+        uint8_t buf[65536];
+        for (;;) {
+            size_t n = std::fread(buf, 1, sizeof buf, f);
+            bytes.insert(bytes.end(), buf, buf + n);
+            if (n < sizeof buf)
+                break;
+        }
+        if (std::ferror(f)) {
+            error = "cannot be read";
+            ok = false;
+        }
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+        ok = false;
+    }
+    std::fclose(f);
+    return ok;
+}
+
+// Decodes a PNG or JPEG file (told apart by their signatures) to RGBA.
+bool DecodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h, bool& has_alpha)
+{
+    std::vector<uint8_t> bytes;
+    std::string error;
+    bool ok = false;
+    if (ReadWholeFile(ResolvePath(path), bytes, error)) {
+        static const uint8_t png_sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+        if (bytes.size() >= 8 && std::memcmp(bytes.data(), png_sig, 8) == 0) {
+            ok = DecodePngMemory(bytes.data(), bytes.size(), rgba, w, h, has_alpha, error);
+        } else if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+            has_alpha = false;
+            ok = DecodeJpegMemory(bytes.data(), bytes.size(), rgba, w, h, error);
+        } else {
+            error = "neither a PNG nor a JPEG picture";
+        }
+    }
+    if (!ok)
+        Report(path, error);
+    return ok;
+}
+
+// A picture without an alpha channel shows black as see-through.
+void MaskBlack(std::vector<uint8_t>& rgba)
+{
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        if (rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0)
+            rgba[i + 3] = 0;
+}
+
+TImage NewImage(int w, int h, int frames, int flags)
+{
+    TImage img = std::make_shared<ImageData>();
+    img->width = w;
+    img->height = h;
+    img->flags = flags;
+    if (auto_mid_handle) {
+        img->handle_x = w * 0.5f;
+        img->handle_y = h * 0.5f;
+    }
+    img->frames.resize(frames);
+    return img;
+}
+
+bool ValidFrame(const TImage& image, int frame)
+{
+    return image && frame >= 0 && frame < int(image->frames.size());
+}
+
+uint8_t ClampByte(int v)
+{
+    return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+// The frame's texture in the current renderer, made from the CPU copy when
+// missing or left over from before a renderer reset (whose textures are gone).
+SDL_Texture* FrameTexture(const ImageData& img, ImageFrame& f, SDL_Renderer* r)
+{
+    unsigned gen = I_TextureGeneration();
+    if (f.texture_gen == gen) {
+        if (f.texture || f.texture_failed)
+            return f.texture;
+    }
+    f.texture = nullptr;
+    f.texture_gen = gen;
+    f.texture_failed = false;
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    if (!t) {
+        f.texture_failed = true;
+        PlatformReport("image", std::string("texture not made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, f.rgba.data(), img.width * 4);
+    SDL_SetTextureScaleMode(t, (img.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    f.mod_r = f.mod_g = f.mod_b = f.mod_a = 255;
+    f.mod_blend = SDL_BLENDMODE_BLEND;
+    f.texture = t;
+    return t;
+}
+
+}  // namespace
+
+ImageData::~ImageData()
+{
+    // Textures of an older generation went with their renderer.
+    if (!I_Renderer())
+        return;
+    unsigned gen = I_TextureGeneration();
+    for (ImageFrame& f : frames)
+        if (f.texture && f.texture_gen == gen)
+            SDL_DestroyTexture(f.texture);
+}
+
+bool I_DecodePNG(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& w, int& h)
+{
+    bool has_alpha = false;
+    std::string error;
+    if (!data || size < 8) {
+        rgba.clear();
+        return false;
+    }
+    return DecodePngMemory(data, size, rgba, w, h, has_alpha, error);
+}
+
+// ---- loading and creating ---------------------------------------------------
+
+TImage LoadImage(const std::string& path, int flags)
+{
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    bool has_alpha = false;
+    if (!DecodeFile(path, rgba, w, h, has_alpha))
+        return nullptr;
+    if ((flags & MASKEDIMAGE) && !has_alpha)
+        MaskBlack(rgba);
+    TImage img = NewImage(w, h, 1, flags);
+    img->frames[0].rgba.swap(rgba);
+    return img;
+}
+
+TImage LoadAnimImage(const std::string& path, int cellw, int cellh, int count, int flags)
+{
+    if (cellw <= 0 || cellh <= 0 || count <= 0 || cellw > int(kMaxSide) || cellh > int(kMaxSide)) {
+        Report(path, "bad strip size " + std::to_string(cellw) + "x" + std::to_string(cellh) + " x" +
+                         std::to_string(count));
+        return nullptr;
+    }
+    std::vector<uint8_t> sheet;
+    int w = 0, h = 0;
+    bool has_alpha = false;
+    if (!DecodeFile(path, sheet, w, h, has_alpha))
+        return nullptr;
+    if ((flags & MASKEDIMAGE) && !has_alpha)
+        MaskBlack(sheet);
+    int cols = w / cellw;
+    int held = cols * (h / cellh);
+    if (held < count)
+        Report(path, "the sheet holds " + std::to_string(held) + " of " + std::to_string(count) +
+                         " frames; the rest stay empty");
+    TImage img = NewImage(cellw, cellh, count, flags);
+    size_t row_bytes = size_t(cellw) * 4;
+    for (int i = 0; i < count; ++i) {
+        ImageFrame& f = img->frames[i];
+        f.rgba.assign(row_bytes * cellh, 0);
+        if (i >= held) {
+            f.present = false;
+            continue;
+        }
+        int x0 = (i % cols) * cellw;
+        int y0 = (i / cols) * cellh;
+        for (int y = 0; y < cellh; ++y)
+            std::memcpy(f.rgba.data() + y * row_bytes, sheet.data() + (size_t(y0 + y) * w + x0) * 4,
+                        row_bytes);
+    }
+    return img;
+}
+
+TImage CreateImage(int w, int h, int frames, int flags)
+{
+    if (w <= 0 || h <= 0 || frames <= 0 || w > int(kMaxSide) || h > int(kMaxSide)) {
+        PlatformReport("image", "CreateImage: bad size " + std::to_string(w) + "x" + std::to_string(h) +
+                                    " x" + std::to_string(frames));
+        return nullptr;
+    }
+    TImage img = NewImage(w, h, frames, flags);
+    for (ImageFrame& f : img->frames)
+        f.rgba.assign(size_t(w) * h * 4, 0);
+    return img;
+}
+
+// ---- handles and sizes --------------------------------------------------------
+
+void AutoMidHandle(int on)
+{
+    auto_mid_handle = on ? 1 : 0;
+}
+
+void SetImageHandle(const TImage& image, float x, float y)
+{
+    if (!image)
+        return;
+    image->handle_x = x;
+    image->handle_y = y;
+}
+
+void MidHandleImage(const TImage& image)
+{
+    if (!image)
+        return;
+    image->handle_x = image->width * 0.5f;
+    image->handle_y = image->height * 0.5f;
+}
+
+float ImageHandleX(const TImage& image)
+{
+    return image ? image->handle_x : 0.0f;
+}
+
+float ImageHandleY(const TImage& image)
+{
+    return image ? image->handle_y : 0.0f;
+}
+
+int ImageWidth(const TImage& image)
+{
+    return image ? image->width : 0;
+}
+
+int ImageHeight(const TImage& image)
+{
+    return image ? image->height : 0;
+}
+
+int ImageFrames(const TImage& image)
+{
+    return image ? int(image->frames.size()) : 0;
+}
+
+// ---- drawing ------------------------------------------------------------------
+
+void DrawImage(const TImage& image, float x, float y, int frame)
+{
+    if (!ValidFrame(image, frame))
+        return;
+    ImageData& img = *image;
+    ImageFrame& f = img.frames[frame];
+    if (!f.present)
+        return;
+    const DrawState& st = I_DrawState();
+    if (st.sx == 0.0f || st.sy == 0.0f)
+        return;
+    SDL_Renderer* r = I_Renderer();
+    if (!r)
+        return;
+
+    SDL_BlendMode blend;
+    uint8_t alpha;
+    if (st.blend == SOLIDBLEND) {
+        blend = SDL_BLENDMODE_NONE;
+        alpha = 255;
+    } else {
+        blend = st.blend == LIGHTBLEND ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        float a = st.alpha < 0.0f ? 0.0f : st.alpha > 1.0f ? 1.0f : st.alpha;
+        alpha = uint8_t(a * 255.0f + 0.5f);
+        if (alpha == 0)
+            return;   // would leave the screen as it is
+    }
+
+    SDL_Texture* t = FrameTexture(img, f, r);
+    if (!t)
+        return;
+    uint8_t cr = ClampByte(st.r), cg = ClampByte(st.g), cb = ClampByte(st.b);
+    if (cr != f.mod_r || cg != f.mod_g || cb != f.mod_b) {
+        SDL_SetTextureColorMod(t, cr, cg, cb);
+        f.mod_r = cr;
+        f.mod_g = cg;
+        f.mod_b = cb;
+    }
+    if (alpha != f.mod_a) {
+        SDL_SetTextureAlphaMod(t, alpha);
+        f.mod_a = alpha;
+    }
+    if (blend != f.mod_blend) {
+        SDL_SetTextureBlendMode(t, blend);
+        f.mod_blend = blend;
+    }
+
+    // SDL flips inside the destination box and turns about `centre`, so a
+    // mirrored axis takes the handle mirrored inside the picture; this gives
+    // screen = position + R(rotation) * S(sx, sy) * (p - handle).
+    float ax = st.sx < 0.0f ? -st.sx : st.sx;
+    float ay = st.sy < 0.0f ? -st.sy : st.sy;
+    float hx = st.sx < 0.0f ? img.width - img.handle_x : img.handle_x;
+    float hy = st.sy < 0.0f ? img.height - img.handle_y : img.handle_y;
+    int flip = (st.sx < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (st.sy < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    SDL_FPoint centre{hx * ax, hy * ay};
+    SDL_FRect dst{x - centre.x, y - centre.y, img.width * ax, img.height * ay};
+    SDL_RenderCopyExF(r, t, nullptr, &dst, st.rotation, &centre, SDL_RendererFlip(flip));
+}
+
+// ---- pixel access -------------------------------------------------------------
+
+TPixmap LockImage(const TImage& image, int frame, int read, int write)
+{
+    (void)read;   // the CPU copy is always readable
+    TPixmap p;
+    if (!ValidFrame(image, frame))
+        return p;
+    ImageFrame& f = image->frames[frame];
+    if (write)
+        f.lock_write = true;
+    p.width = image->width;
+    p.height = image->height;
+    p.pitch = image->width * 4;
+    p.pixels = f.rgba.data();
+    return p;
+}
+
+void UnlockImage(const TImage& image, int frame)
+{
+    if (!ValidFrame(image, frame))
+        return;
+    ImageFrame& f = image->frames[frame];
+    if (!f.lock_write)
+        return;
+    f.lock_write = false;
+    f.present = true;
+    f.mask_valid = false;
+    if (f.texture && f.texture_gen == I_TextureGeneration() && I_Renderer())
+        SDL_UpdateTexture(f.texture, nullptr, f.rgba.data(), image->width * 4);
+}
+
+void Paste(TPixmap& target, const TPixmap& source, int x, int y)
+{
+    if (!target.pixels || !source.pixels)
+        return;
+    // Clip the source rectangle [x, x + sw) x [y, y + sh) to the target.
+    long long x0 = x < 0 ? 0 : x, y0 = y < 0 ? 0 : y;
+    long long x1 = (long long)x + source.width, y1 = (long long)y + source.height;
+    if (x1 > target.width)
+        x1 = target.width;
+    if (y1 > target.height)
+        y1 = target.height;
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    size_t bytes = size_t(x1 - x0) * 4;
+    for (long long ty = y0; ty < y1; ++ty) {
+        const uint8_t* src = source.pixels + (ty - y) * source.pitch + (x0 - x) * 4;
+        uint8_t* dst = target.pixels + ty * target.pitch + x0 * 4;
+        std::memmove(dst, src, bytes);
+    }
+}
