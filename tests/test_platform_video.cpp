@@ -275,6 +275,27 @@ TEST(PlatformDisplay, SizesOfWindowFullscreenAndVirtualScreen)
     SetDiagnosticHook(nullptr);
 }
 
+TEST_F(HeadlessWindow, ImpossibleVirtualSizesAreReportedAndChangeNothing)
+{
+    const int sizes[][2] = {{0, 768}, {1024, -1}, {1 << 30, 1 << 30}};
+    for (const auto& size : sizes) {
+        collected_reports().clear();
+        SetViewport(1, 2, 3, 4);
+        SetVirtualResolution(size[0], size[1]);
+        EXPECT_EQ(collected_reports().size(), 1u) << size[0] << "x" << size[1];
+        EXPECT_EQ(VirtualWidth(), 1024);
+        EXPECT_EQ(VirtualHeight(), 768);
+        EXPECT_EQ(I_DrawState().viewport.w, 3);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(GrabScreen(rgba, w, h));
+        EXPECT_EQ(w, 1024);
+        EXPECT_EQ(h, 768);
+    }
+    EXPECT_FALSE(Graphics(0, 600, 0, 60, 0));
+    EXPECT_EQ(RealWidth(), 800);
+}
+
 TEST(PlatformDisplay, FullscreenModesExistWithinTheDesktopOnly)
 {
     struct ModeCase {

@@ -89,22 +89,42 @@ SDL_Rect output_rect(int w, int h)
     return r;
 }
 
-// A fresh virtual screen of the current virtual size, bound as the target.
-bool make_screen()
+// A fresh virtual screen of w x h, bound as the target. On failure the old
+// screen and size stay as they were.
+bool make_screen(int w, int h)
 {
-    SDL_Texture* fresh =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, virt_w, virt_h);
+    SDL_Texture* fresh = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!fresh) {
-        PlatformReport("video", std::string("cannot make the virtual screen: ") + SDL_GetError());
+        PlatformReport("video", "cannot make a virtual screen of " + std::to_string(w) + " x " + std::to_string(h) +
+                                    ": " + SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(fresh, SDL_ScaleModeLinear);
     if (screen) SDL_DestroyTexture(screen);
     screen = fresh;
+    virt_w = w;
+    virt_h = h;
     SDL_SetRenderTarget(renderer, screen);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    return true;
+}
+
+// Sets the virtual size (remaking the screen when it changes) and the
+// viewport to the whole of it.
+bool set_virtual(int w, int h)
+{
+    if (w <= 0 || h <= 0) {
+        PlatformReport("video", "ignored a virtual resolution of " + std::to_string(w) + " x " + std::to_string(h));
+        return false;
+    }
+    if (renderer && (w != virt_w || h != virt_h || !screen)) {
+        if (!make_screen(w, h)) return false;
+    }
+    virt_w = w;
+    virt_h = h;
+    state.viewport = SDL_Rect{0, 0, w, h};
     apply_clip();
     return true;
 }
@@ -246,7 +266,10 @@ void I_VideoEvent(const SDL_Event& e)
     // Every texture of the renderer is gone: pictures upload theirs again
     // when next drawn, the virtual screen is made anew here.
     ++texture_generation;
-    if (!make_screen()) device_lost = true;
+    if (make_screen(virt_w, virt_h))
+        apply_clip();
+    else
+        device_lost = true;
 }
 
 void I_VideoShutdown()
@@ -292,8 +315,7 @@ bool Graphics(int width, int height, int depth, int /*hertz*/, int /*flags*/)
     fullscreen = fs;
     real_w = width;
     real_h = height;
-    SetVirtualResolution(width, height);
-    if (!screen) return false;
+    if (!set_virtual(width, height)) return false;
     if (!I_Headless()) {
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
@@ -310,18 +332,7 @@ int GraphicsModeExists(int w, int h, int /*depth*/, int /*hertz*/)
 
 void SetVirtualResolution(int w, int h)
 {
-    if (w <= 0 || h <= 0) {
-        PlatformReport("video", "ignored a virtual resolution of " + std::to_string(w) + " x " + std::to_string(h));
-        return;
-    }
-    const bool resize = w != virt_w || h != virt_h || !screen;
-    virt_w = w;
-    virt_h = h;
-    state.viewport = SDL_Rect{0, 0, w, h};
-    if (renderer && resize)
-        make_screen();
-    else
-        apply_clip();
+    set_virtual(w, h);
 }
 
 int VirtualWidth()
