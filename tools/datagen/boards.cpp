@@ -1,0 +1,991 @@
+// Board files: designs the boards of all 120 levels and writes them as
+// data/levelz/board-LLL-T.lvl (three boards for levels ending in 1..6, one for
+// the others). Each board is drawn from a set of hand-made symmetric shapes,
+// varied by level: later levels get bigger, less regular shapes, more moss,
+// stones and animals, and animals with bigger orders. Every board passes the
+// validator below before it is written, so a board that could hang, fault or
+// never be finished never reaches the game. Everything is seeded by (level,
+// board), so the files are the same bytes on every run.
+//
+// Layout on screen (board x = column * 48, cell y = row * 48 - 20, an order
+// animal stands at y = row * 48 + 10 with its wanted items 42 px lower):
+// cells stay in columns 2..19 and rows 3..13, clear of the top and bottom
+// panels and of the power-up characters in the bottom corners; animals stand
+// beside the cells in rows 3..11 with the 3 x 3 places under and beside them
+// free of cells, so neither the animal nor its wanted items hide under a cell.
+
+#include "boards.h"
+#include "datagen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+static const int GRID_W = 20;
+static const int GRID_H = 15;
+static const int CENTRE_COL = 11;          // the screen's centre at every width
+static const int MAX_ITEMS = 149;          // cells + floor markers, one slot spare
+static const int MAX_CELLS = 200;
+static const int MAX_SPOTS = 20;
+static const int BOARDS_VERSION = 1;       // part of every seed
+
+// ---------------------------------------------------------------------------
+// Grid access and animals
+
+static int place(int c, int r) { return (r - 1) * GRID_W + (c - 1); }
+
+// The value the board reader sees at (c, r); the first place holds the
+// background number and never a cell.
+static int grid_value(const int F[301], int c, int r)
+{
+    if (c < 1 || c > GRID_W || r < 1 || r > GRID_H) return BOARD_EMPTY;
+    if (c == 1 && r == 1) return BOARD_EMPTY;
+    return F[place(c, r)];
+}
+
+static bool is_cell_value(int v) { return v >= 0 && v <= 97; }
+static bool is_spot_value(int v) { return v >= BOARD_SPOT; }
+static bool cell_at(const int F[301], int c, int r) { return is_cell_value(grid_value(F, c, r)); }
+
+// Item kinds each animal kind orders; a kind with no row orders nothing.
+static const int ANIMAL_FOOD[31][4] = {
+    {0, 0, 0, 0},   {1, 2, 3, 5},  {1, 3, 2, 5},  {0, 0, 0, 0},  {1, 3, 2, 5},   {1, 3, 2, 5},
+    {1, 3, 2, 5},   {1, 3, 2, 5},  {0, 0, 0, 0},  {0, 0, 0, 0},  {1, 2, 3, 5},   {1, 3, 2, 5},
+    {1, 1, 3, 5},   {1, 3, 2, 5},  {2, 3, 11, 5}, {2, 3, 11, 5}, {2, 2, 1, 5},   {2, 2, 1, 5},
+    {0, 0, 0, 0},   {0, 0, 0, 0},  {0, 0, 0, 0},  {0, 0, 0, 0},  {0, 0, 0, 0},   {0, 0, 0, 0},
+    {0, 0, 0, 0},   {0, 0, 0, 0},  {17, 17, 17, 17}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
+    {0, 0, 0, 0}};
+
+// Animals that may stand at an order spot: they have pictures and their orders
+// have a size. Ducks have no pictures, the mole's orders are never counted.
+static bool spot_kind_allowed(int k)
+{
+    switch (k) {
+    case 1: case 2: case 4: case 5: case 10: case 11:
+    case 12: case 13: case 14: case 15: case 16: case 17:
+        return true;
+    default:
+        return false;
+    }
+}
+
+static const int SHEEP = 1, LAMB = 2, COW = 4, CALF = 5, GOAT = 10, GOATLING = 11;
+static const int HORSE = 12, FOAL = 13, PIG = 14, PIGLET = 15, HEN = 16, CHICK = 17;
+
+// Customers that call the fox (hen, chick, lamb).
+static bool fox_caller(int k) { return k == HEN || k == CHICK || k == LAMB; }
+
+static bool fox_set(int set) { return set == 1 || set == 4 || set == 7 || set == 11; }
+
+// The fox enters at y 480 (set 1), 500 or 470 (set 4), 420 or 430 (set 7),
+// 470 (set 11) and only takes customers more than 30 px below that: the
+// lowest spot row that is always below it.
+static int fox_prey_row(int set) { return set == 7 ? 10 : 11; }
+
+static bool fail(std::string& why, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+static bool fail(std::string& why, const char* fmt, ...)
+{
+    char buf[256];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    why = buf;
+    return false;
+}
+
+int board_count(int level)
+{
+    if (level < 1 || level > 120) return 0;
+    int m = level % 10;
+    return (m >= 1 && m <= 6) ? 3 : 1;
+}
+
+// ---------------------------------------------------------------------------
+// Validator: the rules of every board
+
+bool validate_board(const int F[301], std::string& why)
+{
+    if (F[0] < 1 || F[0] > 12) return fail(why, "background %d is outside 1..12", F[0]);
+    if (F[300] != -1) return fail(why, "the last integer is %d, not -1", F[300]);
+
+    // Values, the empty first column and first row, spots.
+    int spots = 0;
+    for (int r = 1; r <= GRID_H; ++r)
+        for (int c = 1; c <= GRID_W; ++c) {
+            if (c == 1 && r == 1) continue;
+            int v = F[place(c, r)];
+            bool known = v == BOARD_EMPTY || v == BOARD_PLAIN || v == BOARD_BUG || v == BOARD_MOSS ||
+                         v == BOARD_STONE || (v >= BOARD_SPOT && spot_kind_allowed(v - BOARD_SPOT));
+            if (!known) return fail(why, "value %d at column %d, row %d is not a board value", v, c, r);
+            if ((c == 1 || r == 1) && v != BOARD_EMPTY)
+                return fail(why, "value %d at column %d, row %d: column 1 and row 1 must stay empty", v, c, r);
+            if (is_spot_value(v)) ++spots;
+        }
+    if (spots < 1) return fail(why, "no order spot");
+    if (spots > MAX_SPOTS) return fail(why, "%d order spots, at most %d fit", spots, MAX_SPOTS);
+
+    // One run of cells per column; the item and cell limits.
+    int cells = 0, columns = 0;
+    int stone_row[GRID_W + 1] = {0};
+    for (int c = 2; c <= GRID_W; ++c) {
+        int first = 0, last = 0, stones = 0;
+        for (int r = 2; r <= GRID_H; ++r) {
+            int v = grid_value(F, c, r);
+            if (!is_cell_value(v)) continue;
+            if (first == 0) first = r;
+            if (last != 0 && last != r - 1)
+                return fail(why, "column %d has a gap between rows %d and %d", c, last, r);
+            last = r;
+            ++cells;
+            if (v == BOARD_STONE) {
+                ++stones;
+                if (stone_row[c] == 0) stone_row[c] = r;
+            }
+        }
+        if (first != 0) ++columns;
+        if (stones > 1) return fail(why, "column %d holds %d stones, at most one", c, stones);
+    }
+    if (cells > MAX_CELLS) return fail(why, "%d cells, at most %d", cells, MAX_CELLS);
+    if (cells + columns > MAX_ITEMS)
+        return fail(why, "%d cells and %d floor markers need more than %d item slots", cells, columns, MAX_ITEMS);
+
+    for (int r = 2; r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c) {
+            int v = grid_value(F, c, r);
+            if (!is_cell_value(v)) continue;
+            // Every cell lies in a line of three.
+            int h = 1, vert = 1;
+            for (int cc = c - 1; cell_at(F, cc, r); --cc) ++h;
+            for (int cc = c + 1; cell_at(F, cc, r); ++cc) ++h;
+            for (int rr = r - 1; cell_at(F, c, rr); --rr) ++vert;
+            for (int rr = r + 1; cell_at(F, c, rr); ++rr) ++vert;
+            if (h < 3 && vert < 3) return fail(why, "cell at column %d, row %d lies in no line of three", c, r);
+            // Nothing below a stone gets its item at the start.
+            if (stone_row[c] != 0 && r > stone_row[c] && v == BOARD_BUG)
+                return fail(why, "bug cell at column %d, row %d lies below a stone", c, r);
+        }
+
+    // A stone needs a neighbour whose item can be removed from the start.
+    for (int c = 2; c <= GRID_W; ++c) {
+        int r = stone_row[c];
+        if (r == 0) continue;
+        const int dc[3] = {-1, 1, 0}, dr[3] = {0, 0, -1};
+        bool breakable = false;
+        for (int i = 0; i < 3; ++i) {
+            int nc = c + dc[i], nr = r + dr[i];
+            int v = grid_value(F, nc, nr);
+            if (!is_cell_value(v) || v == BOARD_STONE) continue;
+            if (nc >= 2 && stone_row[nc] != 0 && nr > stone_row[nc]) continue;
+            breakable = true;
+        }
+        if (!breakable) return fail(why, "stone at column %d, row %d has no free neighbour left, right or above", c, r);
+    }
+
+    // No three bug cells in a line: the middle token would be re-picked.
+    for (int r = 2; r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c) {
+            if (grid_value(F, c, r) != BOARD_BUG) continue;
+            if (grid_value(F, c + 1, r) == BOARD_BUG && grid_value(F, c + 2, r) == BOARD_BUG)
+                return fail(why, "three bug cells in a row from column %d, row %d", c, r);
+            if (grid_value(F, c, r + 1) == BOARD_BUG && grid_value(F, c, r + 2) == BOARD_BUG)
+                return fail(why, "three bug cells in a column from column %d, row %d", c, r);
+        }
+
+    // At least three item kinds, so the opening position can avoid lines.
+    bool food[21] = {false};
+    food[4] = true;
+    for (int r = 1; r <= GRID_H; ++r)
+        for (int c = 1; c <= GRID_W; ++c) {
+            int v = grid_value(F, c, r);
+            if (!is_spot_value(v)) continue;
+            for (int j = 0; j < 4; ++j) food[ANIMAL_FOOD[v - BOARD_SPOT][j]] = true;
+        }
+    int kinds = 0;
+    for (int k = 1; k <= 20; ++k) kinds += food[k];
+    if (kinds < 3) return fail(why, "only %d item kinds on the board", kinds);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Validator: what the game asks of the boards of a level
+
+// Why a cell may not stand at (c, r) on this level and background, or null.
+static const char* cell_place_problem(int level, int set, int c, int r)
+{
+    if (c < 2 || c > 19) return "outside columns 2..19 of the board picture";
+    if (r < 3 || r > 13) return "outside rows 3..13 between the panels";
+    if (r == 13 && (c <= 6 || c >= 16)) return "under the power-up characters";
+    if (set == 1 && c <= 3 && r >= 9 && r <= 12) return "on the scarecrow";
+    if (set == 1 && c >= 18 && r >= 8 && r <= 12) return "on the apple tree";
+    if (set == 7 && c <= 3 && r >= 7 && r <= 10) return "on the hive";
+    if (level == 1 && r <= 4 && c >= 6 && c <= 16) return "under the first-level help panel";
+    return nullptr;
+}
+
+// Why an order animal may not stand at (c, r), or null.
+static const char* spot_place_problem(const int F[301], int level, int set, int c, int r)
+{
+    if (c < 2 || c > GRID_W) return "outside columns 2..20";
+    if (r < 3 || r > 11) return "outside rows 3..11 (panels, power-up characters)";
+    for (int cc = c - 1; cc <= c + 1; ++cc)
+        for (int rr = r; rr <= r + 2; ++rr)
+            if (cell_at(F, cc, rr)) return "a cell covers the animal or its wanted items";
+    bool near = false;
+    for (int cc = c - 3; cc <= c + 3 && !near; ++cc)
+        for (int rr = r - 3; rr <= r + 3 && !near; ++rr)
+            if (cell_at(F, cc, rr)) near = true;
+    if (!near) return "too far from the board";
+    if (set == 1 && c <= 3 && r >= 9 && r <= 12) return "on the scarecrow";
+    if (set == 1 && c >= 18 && r >= 8 && r <= 12) return "on the apple tree";
+    if (set == 7 && c <= 3 && r >= 7 && r <= 10) return "on the hive";
+    if (level == 1 && r <= 4 && c >= 6 && c <= 16) return "under the first-level help panel";
+    return nullptr;
+}
+
+bool validate_board_for_level(int level, int board, const int F[301], std::string& why)
+{
+    if (level < 1 || level > 120) return fail(why, "level %d is outside 1..120", level);
+    if (board < 1 || board > board_count(level))
+        return fail(why, "level %d has %d boards, not board %d", level, board_count(level), board);
+    if (!validate_board(F, why)) return false;
+
+    int set = F[0];
+    // Sets 2 and 9 have no backdrop in the map's preview; set 3 read as the
+    // first grid place is a moss code and makes the moss counter start at one.
+    if (set == 2 || set == 3 || set == 9) return fail(why, "background %d is not used", set);
+    if (level == 11 && set == 12) return fail(why, "level 11 teaches the mole, which never comes on set 12");
+    if (level == 12 && !fox_set(set)) return fail(why, "level 12 teaches the fox, which never comes on set %d", set);
+
+    int spots = 0, bugs = 0, moss = 0, stones = 0;
+    bool fox_prey = false;
+    std::vector<int> spot_c, spot_r;
+    for (int r = 1; r <= GRID_H; ++r)
+        for (int c = 1; c <= GRID_W; ++c) {
+            int v = grid_value(F, c, r);
+            if (is_cell_value(v)) {
+                if (const char* p = cell_place_problem(level, set, c, r))
+                    return fail(why, "cell at column %d, row %d: %s", c, r, p);
+                if (v == BOARD_BUG) {
+                    ++bugs;
+                    if (!cell_at(F, c, r + 1))
+                        return fail(why, "bug cell at column %d, row %d is its column's lowest: the token would go at once", c, r);
+                }
+                if (v == BOARD_MOSS) ++moss;
+                if (v == BOARD_STONE) ++stones;
+            } else if (is_spot_value(v)) {
+                if (const char* p = spot_place_problem(F, level, set, c, r))
+                    return fail(why, "order spot at column %d, row %d: %s", c, r, p);
+                for (size_t i = 0; i < spot_c.size(); ++i)
+                    if (std::abs(spot_c[i] - c) < 2 && std::abs(spot_r[i] - r) < 2)
+                        return fail(why, "order spots at column %d, row %d and column %d, row %d stand too close",
+                                    spot_c[i], spot_r[i], c, r);
+                spot_c.push_back(c);
+                spot_r.push_back(r);
+                ++spots;
+                if (fox_caller(v - BOARD_SPOT) && r >= fox_prey_row(set)) fox_prey = true;
+            }
+        }
+
+    if (level >= 11 && spots < 2) return fail(why, "one order spot: a mole order would stop the board");
+    if (level >= 12 && fox_set(set) && !fox_prey)
+        return fail(why, "the fox comes on set %d but no hen, chick or lamb stands at row %d or lower", set,
+                    fox_prey_row(set));
+    if (level >= 2 && level <= 6 && bugs < 1) return fail(why, "level %d teaches a power-up but has no bug cell", level);
+    if ((level == 1 || level == 5) && moss < 1) return fail(why, "level %d needs moss", level);
+    if (level < 4 && stones > 0) return fail(why, "stones before level 4");
+    if (level == 4 && stones < 1) return fail(why, "level 4 teaches stones but has none");
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Seeded random numbers (splitmix64): the same boards on every machine.
+
+static uint64_t rng_state;
+
+static uint64_t rng_next()
+{
+    uint64_t z = (rng_state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+static void rng_seed(int level, int board, int attempt)
+{
+    rng_state = 0x54696C6C62726F6FULL ^ ((uint64_t)BOARDS_VERSION << 56) ^ ((uint64_t)level << 24) ^
+                ((uint64_t)board << 16) ^ (uint64_t)attempt;
+    rng_next();
+}
+
+// Uniform in lo..hi, both included.
+static int rnd(int lo, int hi) { return lo + (int)(rng_next() % (uint64_t)(hi - lo + 1)); }
+static double rnd01() { return (double)(rng_next() >> 11) * (1.0 / 9007199254740992.0); }
+static bool chance(double p) { return rnd01() < p; }
+
+// ---------------------------------------------------------------------------
+// Level plan: difficulty, background, animals
+
+// 0..1: rises over the stages, dips a little at the start of each stage, and
+// is highest on the stage's three bonus levels.
+static double difficulty(int level)
+{
+    int s = (level - 1) / 10, pos = (level - 1) % 10 + 1;
+    double d = s / 11.0 * 0.85;
+    if (pos <= 7) d += (pos - 1) / 6.0 * 0.08;
+    else d += 0.08 + (pos - 7) * 0.03;
+    return std::min(1.0, d);
+}
+
+// Home background of each stage. Sets 2, 3 and 9 are left out (see the
+// validator); the orchard (1, apple tree), the bee garden (7, hive) and the
+// fox's sets come back in later stages.
+static const int STAGE_SET[13] = {0, 1, 4, 5, 7, 6, 11, 8, 1, 10, 7, 12, 4};
+static const int FEATURE_SETS[4] = {1, 7, 11, 4};
+
+static int background_for(int level, int board)
+{
+    int s = (level - 1) / 10 + 1, pos = (level - 1) % 10 + 1;
+    int home = STAGE_SET[s];
+    int pick = -1;
+    if (board == 3 && (pos == 3 || pos == 6)) pick = (s + pos / 3) % 4;
+    if (pos == 9) pick = (s + 2) % 4;
+    if (pick < 0) return home;
+    int set = FEATURE_SETS[pick];
+    if (set == home) set = FEATURE_SETS[(pick + 1) % 4];
+    return set;
+}
+
+// Animal families (adult, young) and the stage that brings them in.
+static const int FAMILY_COUNT = 6;
+static const int FAMILY_ADULT[FAMILY_COUNT] = {HEN, SHEEP, COW, GOAT, HORSE, PIG};
+static const int FAMILY_YOUNG[FAMILY_COUNT] = {CHICK, LAMB, CALF, GOATLING, FOAL, PIGLET};
+static const int FAMILY_STAGE[FAMILY_COUNT] = {1, 1, 2, 3, 4, 5};
+static const int POULTRY = 0, SHEEPFOLD = 1;
+
+// ---------------------------------------------------------------------------
+// Shapes: every column holds one run of at least three cells.
+
+enum Shape {
+    SH_RECT, SH_ROUNDED, SH_CASTLE, SH_HEXAGON, SH_NOTCH_TOP, SH_NOTCH_BOTTOM, SH_PYRAMID, SH_FUNNEL,
+    SH_BOWTIE, SH_CROSS, SH_CUP, SH_HEART, SH_WAVE, SH_BRIDGE, SH_ISLANDS, SH_SLANT, SH_STAIRS, SH_COUNT
+};
+
+// The difficulty from which each shape is used.
+static const double SHAPE_FROM[SH_COUNT] = {0.0,  0.0,  0.06, 0.1,  0.16, 0.2,  0.26, 0.3, 0.36,
+                                            0.42, 0.48, 0.52, 0.58, 0.62, 0.68, 0.76, 0.82};
+
+struct Profile {
+    int top[GRID_W + 2];  // first row of the column's run, 0 = column unused
+    int bot[GRID_W + 2];  // last row
+};
+
+// Builds a shape of half width k (columns 11 - k .. 11 + k) between rows rT
+// and rB; p is the shape's own parameter, dir flips the one-sided shapes.
+static bool build_profile(int shape, int k, int rT, int rB, int p, int dir, Profile& pr)
+{
+    for (int c = 0; c <= GRID_W + 1; ++c) pr.top[c] = pr.bot[c] = 0;
+    int H = rB - rT + 1, mid = (rT + rB) / 2;
+    for (int j = -k; j <= k; ++j) {
+        int a = std::abs(j), c = CENTRE_COL + j;
+        int t = rT, b = rB;
+        bool used = true;
+        switch (shape) {
+        case SH_RECT:
+            break;
+        case SH_ROUNDED:
+            if (a == k) { t += p; b -= p; }
+            if (p == 2 && a == k - 1) { t += 1; b -= 1; }
+            break;
+        case SH_CASTLE:
+            t += (p == 1) ? a % 2 : ((a + 1) / 2) % 2;
+            break;
+        case SH_HEXAGON: {
+            int e = std::max(0, a - (k - p));
+            t += e;
+            b -= e;
+            break;
+        }
+        case SH_NOTCH_TOP:
+            if (a <= p) t += 3;
+            break;
+        case SH_NOTCH_BOTTOM:
+            if (a <= p) b -= (H >= 8 ? 3 : 2);
+            break;
+        case SH_PYRAMID:
+            t += a / p;
+            break;
+        case SH_FUNNEL:
+            b -= a / p;
+            break;
+        case SH_BOWTIE: {
+            int e = std::max(0, p - a);
+            t += e;
+            b -= e;
+            break;
+        }
+        case SH_CROSS:
+            if (a > p) {
+                int hh = H >= 9 ? 2 : 1;
+                t = mid - hh;
+                b = mid + hh;
+            }
+            break;
+        case SH_CUP:
+            if (a <= k - p) t = rB - 2;
+            break;
+        case SH_HEART: {
+            t += (a == 0 ? 1 : 0) + (a == k ? 1 : 0);
+            int q = std::min(k, H - 4);
+            if (k > 1) b -= std::max(0, a - 1) * q / (k - 1);
+            break;
+        }
+        case SH_WAVE: {
+            // A triangle wave of period 2p columns, 0..2 rows deep, in whole
+            // numbers so that every machine rounds it alike.
+            int phase = a % (2 * p);
+            int up = phase <= p ? phase : 2 * p - phase;
+            int w = (up * 2 + p / 2) / p;
+            t += w;
+            b -= 2 - w;
+            break;
+        }
+        case SH_BRIDGE:
+            if (a <= p) { t = mid - 1; b = mid + 1; }
+            break;
+        case SH_ISLANDS:
+            if (a <= p) used = false;
+            break;
+        case SH_SLANT: {
+            int shift = (dir * j + k) / p;
+            int h0 = H - (2 * k) / p;
+            t = rT + shift;
+            b = t + h0 - 1;
+            break;
+        }
+        case SH_STAIRS:
+            t = rT + std::min((dir * j + k) / p, H - 3);
+            break;
+        default:
+            return false;
+        }
+        if (!used) continue;
+        if (b - t + 1 < 3) return false;
+        pr.top[c] = t;
+        pr.bot[c] = b;
+    }
+    return true;
+}
+
+static bool profile_symmetric(const Profile& pr)
+{
+    for (int c = 1; c <= GRID_W; ++c) {
+        int m = 2 * CENTRE_COL - c;
+        int mt = (m >= 1 && m <= GRID_W) ? pr.top[m] : 0, mb = (m >= 1 && m <= GRID_W) ? pr.bot[m] : 0;
+        if (pr.top[c] != mt || pr.bot[c] != mb) return false;
+    }
+    return true;
+}
+
+// Nudges a few column ends by one row: the harder the level, the less regular
+// the shape. Half of the nudges keep the mirror image.
+static void roughen(Profile& pr, double d)
+{
+    if (d < 0.5) return;
+    int n = rnd(0, (int)((d - 0.4) * 8));
+    for (int i = 0; i < n; ++i) {
+        int c = rnd(2, 19);
+        if (pr.top[c] == 0) continue;
+        bool at_top = chance(0.5);
+        int delta = chance(0.5) ? 1 : -1;
+        bool mirror = chance(0.5);
+        int cs[2] = {c, 2 * CENTRE_COL - c};
+        for (int m = 0; m < (mirror ? 2 : 1); ++m) {
+            int cc = cs[m];
+            if (cc < 1 || cc > GRID_W || pr.top[cc] == 0) continue;
+            int t = pr.top[cc], b = pr.bot[cc];
+            if (at_top) t += delta; else b += delta;
+            if (b - t + 1 >= 3) { pr.top[cc] = t; pr.bot[cc] = b; }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Board design
+
+struct Spot {
+    int c, r;
+    int kind;
+};
+
+// Order animals around the board: mirrored pairs where the board is
+// symmetric, spread out, close to the cells. The first `need_low` spots go to
+// rows at or below `low_row` (the fox's prey).
+static std::vector<Spot> place_spots(const int F[301], int level, int set, int want, bool symmetric, int low_row,
+                                     bool need_low)
+{
+    bool cand[GRID_W + 2][GRID_H + 3] = {{false}};
+    for (int c = 2; c <= GRID_W; ++c)
+        for (int r = 3; r <= 11; ++r)
+            cand[c][r] = grid_value(F, c, r) == BOARD_EMPTY && !spot_place_problem(F, level, set, c, r);
+
+    std::vector<Spot> spots;
+    auto spacing_ok = [&](int c, int r) {
+        for (const Spot& s : spots)
+            if (std::abs(s.c - c) < 2 && std::abs(s.r - r) < 2) return false;
+        return true;
+    };
+    auto score = [&](int c, int r) {
+        int spread = 6;
+        for (const Spot& s : spots) spread = std::min(spread, std::max(std::abs(s.c - c), std::abs(s.r - r)));
+        int near = 9;
+        for (int cc = c - 3; cc <= c + 3; ++cc)
+            for (int rr = r - 3; rr <= r + 3; ++rr)
+                if (cell_at(F, cc, rr)) near = std::min(near, std::max(std::abs(cc - c), std::abs(rr - r)));
+        double snug = near == 2 ? 3 : near == 1 ? 2 : 1;
+        return spread * 4.0 + snug * 2.0 + rnd01() * 3.0;
+    };
+
+    bool low_done = !need_low;
+    while ((int)spots.size() < want) {
+        double best = -1e9;
+        int bc = 0, br = 0;
+        bool bpair = false;
+        for (int c = 2; c <= GRID_W; ++c)
+            for (int r = 3; r <= 11; ++r) {
+                if (!cand[c][r] || !spacing_ok(c, r)) continue;
+                if (!low_done && r < low_row) continue;
+                int m = 2 * CENTRE_COL - c;
+                bool pair_ok = symmetric && c < CENTRE_COL && m <= GRID_W && cand[m][r] && spacing_ok(m, r) &&
+                               want - (int)spots.size() >= 2;
+                double s = score(c, r);
+                if (pair_ok) s = (s + score(m, r)) / 2 + 2.0;
+                else if (symmetric && c != CENTRE_COL) s -= 6.0;
+                if (s > best) { best = s; bc = c; br = r; bpair = pair_ok; }
+            }
+        if (best < -1e8) break;
+        spots.push_back({bc, br, 0});
+        if (bpair) spots.push_back({2 * CENTRE_COL - bc, br, 0});
+        low_done = true;
+    }
+    if (!low_done) spots.clear();
+    return spots;
+}
+
+static int pick_kind(int family, double adult_chance)
+{
+    return chance(adult_chance) ? FAMILY_ADULT[family] : FAMILY_YOUNG[family];
+}
+
+// Chooses the animal kinds: the spot list is the board's cast of customers.
+static void choose_kinds(std::vector<Spot>& spots, int level, double d, bool fox_board, int low_row)
+{
+    int s = (level - 1) / 10 + 1, pos = (level - 1) % 10 + 1;
+    std::vector<int> open;
+    for (int f = 0; f < FAMILY_COUNT; ++f)
+        if (FAMILY_STAGE[f] <= s) open.push_back(f);
+
+    // The cast: one family early, up to three later; a stage that brings a
+    // new family puts it first on its early levels.
+    int nf = d < 0.2 ? 1 : d < 0.5 ? rnd(1, 2) : rnd(2, 3);
+    if (level <= 2) nf = 1;
+    std::vector<int> cast;
+    int featured = -1;
+    for (int f = 0; f < FAMILY_COUNT; ++f)
+        if (FAMILY_STAGE[f] == s && pos <= 4) featured = f;
+    if (level <= 2) featured = POULTRY;
+    else if (level <= 4) featured = SHEEPFOLD;
+    if (featured >= 0) cast.push_back(featured);
+    while ((int)cast.size() < nf && cast.size() < open.size()) {
+        int f = open[rnd(0, (int)open.size() - 1)];
+        if (std::find(cast.begin(), cast.end(), f) == cast.end()) cast.push_back(f);
+    }
+    if (fox_board && std::find(cast.begin(), cast.end(), POULTRY) == cast.end() &&
+        std::find(cast.begin(), cast.end(), SHEEPFOLD) == cast.end())
+        cast.push_back(chance(0.6) ? POULTRY : SHEEPFOLD);
+
+    double adult = 0.25 + 0.6 * d;
+    std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.r != b.r ? a.r < b.r : a.c < b.c; });
+    for (size_t i = 0; i < spots.size(); ++i) {
+        if (spots[i].kind != 0) continue;
+        int f = (i == 0) ? cast[0] : cast[rnd(0, (int)cast.size() - 1)];
+        spots[i].kind = pick_kind(f, adult);
+        // The mirror image often gets the same animal.
+        for (size_t j = i + 1; j < spots.size(); ++j)
+            if (spots[j].r == spots[i].r && spots[j].c == 2 * CENTRE_COL - spots[i].c && chance(0.5))
+                spots[j].kind = spots[i].kind;
+    }
+    if (fox_board) {
+        // A hen, chick or lamb low enough for the fox to stalk.
+        bool ok = false;
+        for (const Spot& sp : spots)
+            if (sp.r >= low_row && fox_caller(sp.kind)) ok = true;
+        if (!ok)
+            for (Spot& sp : spots)
+                if (sp.r >= low_row) {
+                    bool poultry = std::find(cast.begin(), cast.end(), POULTRY) != cast.end();
+                    bool sheep = std::find(cast.begin(), cast.end(), SHEEPFOLD) != cast.end();
+                    sp.kind = poultry && (!sheep || chance(0.5)) ? (chance(0.5) ? HEN : CHICK) : LAMB;
+                    break;
+                }
+    }
+}
+
+// Cells in mirror pairs (or the centre column) from a scored list.
+struct Pick {
+    double score;
+    int c, r;
+};
+
+static std::vector<Pick> mirrored_order(std::vector<Pick> list, bool symmetric)
+{
+    std::sort(list.begin(), list.end(), [](const Pick& a, const Pick& b) {
+        if (a.score != b.score) return a.score > b.score;
+        return a.r != b.r ? a.r < b.r : a.c < b.c;
+    });
+    if (!symmetric) return list;
+    std::vector<Pick> out;
+    std::vector<bool> taken(list.size(), false);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (taken[i]) continue;
+        taken[i] = true;
+        out.push_back(list[i]);
+        int mc = 2 * CENTRE_COL - list[i].c;
+        if (mc == list[i].c) continue;
+        for (size_t j = i + 1; j < list.size(); ++j)
+            if (!taken[j] && list[j].c == mc && list[j].r == list[i].r) {
+                taken[j] = true;
+                out.push_back(list[j]);
+                break;
+            }
+    }
+    return out;
+}
+
+static bool design_board(int level, int board, int attempt, int F[301])
+{
+    double d = difficulty(level);
+    int set = background_for(level, board);
+    bool fox_board = level >= 12 && fox_set(set);
+    int low_row = fox_prey_row(set);
+
+    for (int i = 0; i < 301; ++i) F[i] = BOARD_EMPTY;
+    F[0] = set;
+
+    // Shape: the level's palette of recent shapes, a different one per board;
+    // after ten failed attempts a board moves on to the next shape.
+    rng_seed(level, 0, 0);
+    std::vector<int> palette;
+    for (int sh = 0; sh < SH_COUNT; ++sh)
+        if (SHAPE_FROM[sh] <= d + 0.04 && SHAPE_FROM[sh] >= d - 0.5) palette.push_back(sh);
+    for (int sh = SH_COUNT - 1; palette.size() < 3 && sh >= 0; --sh)
+        if (SHAPE_FROM[sh] <= d + 0.04 && std::find(palette.begin(), palette.end(), sh) == palette.end())
+            palette.push_back(sh);
+    for (size_t i = palette.size(); i > 1; --i) std::swap(palette[i - 1], palette[rnd(0, (int)i - 1)]);
+    int shape = palette[(board - 1 + attempt / 10) % palette.size()];
+
+    rng_seed(level, board, attempt);
+    int kmax = (set == 1) ? (fox_board ? 5 : 6) : 7;
+    int k = std::max(4, std::min(kmax, 4 + (int)std::lround(d * 2.5) + rnd(-1, 1)));
+    int h = std::max(5, std::min(11, 7 + (int)std::lround(d * 3.0) + rnd(-1, 1)));
+    if (level == 1) { k = 4; h = 7; }
+    while ((2 * k + 1) * (h + 1) > MAX_ITEMS) --h;
+    int rtop_min = level == 1 ? 5 : 3;
+    int rtop_max = 13 - h + 1;
+    if (rtop_max < rtop_min) return false;
+    int rT = std::min(rtop_max, std::max(rtop_min, 4 + rnd(-1, 1)));
+    int rB = rT + h - 1;
+
+    int p = 1;
+    switch (shape) {
+    case SH_ROUNDED: p = (h >= 7 && k >= 4) ? rnd(1, 2) : 1; break;
+    case SH_CASTLE: p = rnd(1, 2); break;
+    case SH_HEXAGON: p = rnd(1, std::min(3, k - 1)); break;
+    case SH_NOTCH_TOP: case SH_NOTCH_BOTTOM: p = rnd(1, 2); break;
+    case SH_PYRAMID: case SH_FUNNEL: p = k > 4 ? 2 : rnd(1, 2); break;
+    case SH_BOWTIE: p = rnd(1, 2); break;
+    case SH_CROSS: p = rnd(1, 2); break;
+    case SH_CUP: p = rnd(2, 3); break;
+    case SH_WAVE: p = rnd(3, 4); break;
+    case SH_BRIDGE: p = rnd(1, 2); break;
+    case SH_ISLANDS: p = 1; break;
+    case SH_SLANT: p = rnd(2, 3); break;
+    case SH_STAIRS: p = rnd(2, 3); break;
+    default: break;
+    }
+    int dir = chance(0.5) ? 1 : -1;
+    Profile pr;
+    if (!build_profile(shape, k, rT, rB, p, dir, pr)) return false;
+    roughen(pr, d);
+
+    // Keep the cells clear of panels, corners and the background's objects.
+    for (int c = 1; c <= GRID_W; ++c) {
+        if (pr.top[c] == 0) continue;
+        while (pr.top[c] <= pr.bot[c] && cell_place_problem(level, set, c, pr.bot[c])) --pr.bot[c];
+        while (pr.top[c] <= pr.bot[c] && cell_place_problem(level, set, c, pr.top[c])) ++pr.top[c];
+        if (pr.bot[c] - pr.top[c] + 1 < 3) return false;
+        for (int r = pr.top[c]; r <= pr.bot[c]; ++r) {
+            if (cell_place_problem(level, set, c, r)) return false;
+            F[place(c, r)] = BOARD_PLAIN;
+        }
+    }
+    int cells = 0, columns = 0;
+    for (int c = 1; c <= GRID_W; ++c)
+        if (pr.top[c] != 0) {
+            ++columns;
+            cells += pr.bot[c] - pr.top[c] + 1;
+        }
+    if (cells + columns > MAX_ITEMS) return false;
+    bool symmetric = profile_symmetric(pr);
+
+    // Stones: none before level 4, then one to six, in mirror pairs with a
+    // cell above (to break them) and cells below (held back until then).
+    int stones = 0;
+    if (level == 4) stones = 2;
+    else if (level > 4) stones = std::max(1, (int)std::lround(d * 5.0) + rnd(0, 1));
+    {
+        std::vector<Pick> list;
+        int srow = rnd(0, 2);
+        for (int c = 2; c <= 19; ++c) {
+            if (pr.top[c] == 0 || pr.bot[c] - pr.top[c] + 1 < 4) continue;
+            int len = pr.bot[c] - pr.top[c] + 1;
+            int r = pr.top[c] + 1 + std::min(srow, len - 3);
+            list.push_back({rnd01() + (c % 2 == CENTRE_COL % 2 ? 0.5 : 0.0), c, r});
+        }
+        std::vector<Pick> order = mirrored_order(list, symmetric);
+        auto clear_of_stones = [&](int sc) {
+            for (int c = sc - 1; c <= sc + 1; ++c)
+                for (int r = 3; r <= 13; ++r)
+                    if (grid_value(F, c, r) == BOARD_STONE) return false;
+            return true;
+        };
+        int placed = 0;
+        for (size_t i = 0; i < order.size() && placed < stones; ++i) {
+            const Pick& pk = order[i];
+            int mc = 2 * CENTRE_COL - pk.c;
+            // On a symmetric board a stone comes with its mirror image, which
+            // follows it in the list.
+            if (symmetric && mc != pk.c) {
+                if (i + 1 >= order.size() || order[i + 1].c != mc || order[i + 1].r != pk.r) continue;
+                ++i;
+                if (!clear_of_stones(pk.c) || !clear_of_stones(mc)) continue;
+                F[place(pk.c, pk.r)] = BOARD_STONE;
+                F[place(mc, pk.r)] = BOARD_STONE;
+                placed += 2;
+            } else {
+                if (!clear_of_stones(pk.c)) continue;
+                F[place(pk.c, pk.r)] = BOARD_STONE;
+                ++placed;
+            }
+        }
+        if (level == 4 && placed == 0) return false;
+    }
+    int stone_row[GRID_W + 2] = {0};
+    for (int c = 2; c <= 19; ++c)
+        for (int r = 3; r <= 13; ++r)
+            if (grid_value(F, c, r) == BOARD_STONE) stone_row[c] = r;
+
+    // Bug cells: one or two on the levels that teach a power-up, later a few.
+    int bugs = 0;
+    if (level >= 2 && level <= 6) bugs = rnd(1, 2);
+    else if (level >= 7) bugs = rnd(0, 3);
+    {
+        std::vector<Pick> list;
+        for (int c = 2; c <= 19; ++c)
+            for (int r = pr.top[c]; pr.top[c] != 0 && r < pr.bot[c]; ++r) {
+                if (grid_value(F, c, r) != BOARD_PLAIN) continue;
+                if (stone_row[c] != 0 && r > stone_row[c]) continue;
+                double upper = 1.0 - (double)(r - pr.top[c]) / (pr.bot[c] - pr.top[c] + 1);
+                list.push_back({upper + rnd01(), c, r});
+            }
+        std::vector<Pick> order = mirrored_order(list, symmetric);
+        int placed = 0;
+        for (const Pick& pk : order) {
+            if (placed >= bugs) break;
+            bool lonely = true;
+            for (int dc = -1; dc <= 1; ++dc)
+                for (int dr = -1; dr <= 1; ++dr)
+                    if (grid_value(F, pk.c + dc, pk.r + dr) == BOARD_BUG) lonely = false;
+            if (!lonely) continue;
+            F[place(pk.c, pk.r)] = BOARD_BUG;
+            ++placed;
+        }
+    }
+
+    // Moss: a share of the cells that grows with the level, laid out in one
+    // of a few patterns.
+    {
+        double share = 0.05 + 0.35 * d + (rnd01() - 0.5) * 0.06;
+        int moss = std::max(level <= 5 ? 2 : 1, (int)std::lround(cells * share));
+        int pattern = level <= 3 ? rnd(0, 2) : rnd(0, 7);
+        double mid = (rT + rB) / 2.0;
+        std::vector<Pick> list;
+        for (int c = 2; c <= 19; ++c)
+            for (int r = pr.top[c]; pr.top[c] != 0 && r <= pr.bot[c]; ++r) {
+                if (grid_value(F, c, r) != BOARD_PLAIN) continue;
+                double dx = c - CENTRE_COL, dy = r - mid;
+                double dist = std::sqrt(dx * dx + dy * dy * 1.5);
+                double s = 0;
+                switch (pattern) {
+                case 0: s = r - pr.bot[c]; break;                        // bottom band
+                case 1: s = -dist; break;                                // centre patch
+                case 2: s = dist; break;                                 // outer ring
+                case 3: s = ((c + r) % 2 == 0 ? 20 : 0) - dist; break;   // chequers
+                case 4: s = pr.top[c] - r; break;                        // top band
+                case 5: s = (std::abs(std::abs((int)dx) - std::abs((int)std::lround(dy))) <= 0 ? 20 : 0) - dist; break;  // a cross of diagonals
+                case 6: s = ((c % 2) == 0 ? 20 : 0) + r - pr.bot[c]; break;  // stripes from the bottom
+                default: {
+                    bool edge = !cell_at(F, c - 1, r) || !cell_at(F, c + 1, r) || !cell_at(F, c, r - 1) ||
+                                !cell_at(F, c, r + 1);
+                    s = edge ? 20 - dist : -dist;                        // along the border
+                    break;
+                }
+                }
+                list.push_back({s + rnd01() * 0.5, c, r});
+            }
+        std::vector<Pick> order = mirrored_order(list, symmetric);
+        for (int i = 0; i < (int)order.size(); ++i) {
+            // Stop at the count, but never between a cell and its mirror image.
+            bool mirror_of_last = i > 0 && symmetric && order[i].r == order[i - 1].r &&
+                                  order[i].c == 2 * CENTRE_COL - order[i - 1].c;
+            if (i >= moss && !mirror_of_last) break;
+            F[place(order[i].c, order[i].r)] = BOARD_MOSS;
+        }
+    }
+
+    // Order animals.
+    int want = std::min(9, 2 + (int)std::lround(d * 5.0) + rnd(0, 1));
+    std::vector<Spot> spots = place_spots(F, level, set, want, symmetric, low_row, fox_board);
+    int min_spots = level >= 11 ? 2 : 1;
+    if ((int)spots.size() < min_spots) return false;
+    choose_kinds(spots, level, d, fox_board, low_row);
+    for (const Spot& s : spots) F[place(s.c, s.r)] = BOARD_SPOT + s.kind;
+    F[300] = -1;
+    return true;
+}
+
+bool make_board(int level, int board, int F[301], std::string& why)
+{
+    if (board < 1 || board > board_count(level)) return fail(why, "level %d has no board %d", level, board);
+    why = "no design fitted the board's shape";
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        if (!design_board(level, board, attempt, F)) continue;
+        std::string w;
+        if (validate_board_for_level(level, board, F, w)) return true;
+        why = w;
+    }
+    return false;
+}
+
+std::string board_text(const int F[301])
+{
+    std::string s;
+    char line[64];
+    snprintf(line, sizeof line, "background %d\n", F[0]);
+    s += line;
+    for (int r = 1; r <= GRID_H; ++r) {
+        for (int c = 1; c <= GRID_W; ++c) {
+            int v = grid_value(F, c, r);
+            char ch = '?';
+            if (c == 1 && r == 1) ch = ' ';
+            else if (v == BOARD_EMPTY) ch = '.';
+            else if (v == BOARD_PLAIN) ch = 'o';
+            else if (v == BOARD_BUG) ch = 'B';
+            else if (v == BOARD_MOSS) ch = 'm';
+            else if (v == BOARD_STONE) ch = '#';
+            else if (is_spot_value(v)) {
+                switch (v - BOARD_SPOT) {
+                case SHEEP: ch = 'S'; break;
+                case LAMB: ch = 's'; break;
+                case COW: ch = 'C'; break;
+                case CALF: ch = 'c'; break;
+                case GOAT: ch = 'G'; break;
+                case GOATLING: ch = 'g'; break;
+                case HORSE: ch = 'H'; break;
+                case FOAL: ch = 'f'; break;
+                case PIG: ch = 'P'; break;
+                case PIGLET: ch = 'p'; break;
+                case HEN: ch = 'N'; break;
+                case CHICK: ch = 'n'; break;
+                default: ch = '!'; break;
+                }
+            }
+            s += ch;
+            s += ' ';
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+// Read-back hook for the game's own board readers. Today it re-reads the
+// written bytes and compares them with F. Once the match-3 code has its board
+// readers, this is the place to run the statistics, board and preview readers
+// on the written file and compare what they build (cells, moss, stones, bugs,
+// spots, allowed kinds, background, moss count and spot list) with F.
+static bool check_with_game_readers(const std::string& path, const int F[301], std::string& why)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return fail(why, "cannot read back %s", path.c_str());
+    unsigned char buf[1205];
+    size_t n = fread(buf, 1, sizeof buf, f);
+    fclose(f);
+    if (n != 1204) return fail(why, "%s holds %zu bytes, not 1204", path.c_str(), n);
+    for (int i = 0; i < 301; ++i) {
+        uint32_t u = (uint32_t)buf[4 * i] | ((uint32_t)buf[4 * i + 1] << 8) | ((uint32_t)buf[4 * i + 2] << 16) |
+                     ((uint32_t)buf[4 * i + 3] << 24);
+        if ((int32_t)u != F[i]) return fail(why, "%s differs at integer %d", path.c_str(), i);
+    }
+    return true;
+}
+
+static std::string board_path(const std::string& out, int level, int board)
+{
+    char name[64];
+    snprintf(name, sizeof name, "/data/levelz/board-%03d-%d.lvl", level, board);
+    return out + name;
+}
+
+bool gen_boards(const std::string& out)
+{
+    for (int level = 1; level <= 120; ++level) {
+        int count = board_count(level);
+        for (int t = 1; t <= count; ++t) {
+            int F[301];
+            std::string why;
+            if (!make_board(level, t, F, why)) {
+                fprintf(stderr, "boards: level %d board %d: no valid board: %s\n", level, t, why.c_str());
+                return false;
+            }
+            unsigned char bytes[1204];
+            for (int i = 0; i < 301; ++i) {
+                uint32_t u = (uint32_t)F[i];
+                bytes[4 * i] = (unsigned char)(u & 0xFF);
+                bytes[4 * i + 1] = (unsigned char)((u >> 8) & 0xFF);
+                bytes[4 * i + 2] = (unsigned char)((u >> 16) & 0xFF);
+                bytes[4 * i + 3] = (unsigned char)((u >> 24) & 0xFF);
+            }
+            std::string path = board_path(out, level, t);
+            if (!write_file(path, bytes, sizeof bytes)) {
+                fprintf(stderr, "boards: cannot write %s\n", path.c_str());
+                return false;
+            }
+            if (!check_with_game_readers(path, F, why)) {
+                fprintf(stderr, "boards: level %d board %d: %s\n", level, t, why.c_str());
+                return false;
+            }
+        }
+        // The statistics reader tries boards 1..5 of every level: a board file
+        // left over beyond the level's count would add moss and animals that
+        // nobody plays.
+        for (int t = count + 1; t <= 5; ++t) std::remove(board_path(out, level, t).c_str());
+    }
+    return true;
+}
