@@ -350,14 +350,14 @@ static bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& o
         why = SDL_GetError();
         return false;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav_format, &buf, &len)) {
         why = std::string("WAV file not readable: ") + SDL_GetError();
         return false;
     }
-    const bool ok = ConvertToMixer(buf, len, spec.format, spec.channels, spec.freq, out, why);
+    const bool ok = ConvertToMixer(buf, len, wav_format.format, wav_format.channels, wav_format.freq, out, why);
     SDL_FreeWAV(buf);
     return ok;
 }
