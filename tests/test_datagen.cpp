@@ -1,0 +1,270 @@
+// Checks the data the generator wrote into the build folder: every file the
+// manifest (tools/datagen/manifest.txt) lists in a generated section exists;
+// every sound effect and music piece loads through the game's own sound
+// loader with a sane length and a normalised, unclipped level; the music
+// loops without a jump; the window icon decodes through the game's own icon
+// reader; and two runs of the generator give the same bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/i_internal.h"
+#include "platform/i_sound.h"
+#include "platform/i_system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBuild = TILLBROOK_BUILD_DIR;
+const std::string kSource = TILLBROOK_SOURCE_DIR;
+
+// The manifest's sections: name -> paths; `later` holds the names of the
+// sections that are not generated yet.
+struct Manifest {
+    std::map<std::string, std::vector<std::string>> sections;
+    std::vector<std::string> later;
+    bool generated(const std::string& name) const {
+        return std::find(later.begin(), later.end(), name) == later.end();
+    }
+};
+
+Manifest read_manifest() {
+    Manifest m;
+    std::ifstream f(kSource + "/tools/datagen/manifest.txt");
+    std::string line, current;
+    while (std::getline(f, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("# [", 0) == 0) {
+            size_t end = line.find(']');
+            current = line.substr(3, end - 3);
+            m.sections[current];
+            if (line.find("(later)", end) != std::string::npos) m.later.push_back(current);
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        m.sections[current].push_back(line);
+    }
+    return m;
+}
+
+std::vector<char> read_bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// ---- the manifest and the files ----------------------------------------------
+
+TEST(DataGen, ManifestNamesEveryGeneratedKind) {
+    const Manifest m = read_manifest();
+    struct Expect {
+        const char* section;
+        size_t count;
+    };
+    // 78 effect files, 5 music files, the icon, 4 text files and the splash
+    // configuration, and 264 board files (3 for levels ending in 1..6, else 1).
+    const Expect table[] = {{"sounds", 78}, {"music", 5}, {"icon", 1}, {"texts", 5}, {"boards", 264}};
+    for (const Expect& e : table) {
+        ASSERT_TRUE(m.sections.count(e.section)) << e.section;
+        EXPECT_TRUE(m.generated(e.section)) << e.section;
+        EXPECT_EQ(m.sections.at(e.section).size(), e.count) << e.section;
+    }
+    // The sections still to come are there too, marked as such.
+    for (const char* later : {"fonts", "pictures"}) {
+        ASSERT_TRUE(m.sections.count(later)) << later;
+        EXPECT_FALSE(m.generated(later)) << later;
+    }
+    // No path is listed twice.
+    std::vector<std::string> all;
+    for (const auto& s : m.sections) all.insert(all.end(), s.second.begin(), s.second.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+}
+
+TEST(DataGen, EveryGeneratedFileExists) {
+    const Manifest m = read_manifest();
+    int checked = 0;
+    for (const auto& s : m.sections) {
+        if (!m.generated(s.first)) continue;
+        for (const std::string& rel : s.second) {
+            const fs::path p = fs::path(kBuild) / rel;
+            EXPECT_TRUE(fs::is_regular_file(p)) << s.first << ": " << rel;
+            if (fs::is_regular_file(p)) {
+                EXPECT_GT(fs::file_size(p), 0u) << rel;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 78 + 5 + 1 + 5 + 264);
+}
+
+// ---- sounds and music through the game's loader ------------------------------
+
+class DataGenSound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformConfig config;
+        config.headless = true;
+        config.base_dir = kBuild;
+        ASSERT_TRUE(PlatformInit(config));
+    }
+    void TearDown() override { PlatformShutdown(); }
+};
+
+struct Level {
+    double peak = 0;   // largest magnitude, 1 = full scale
+    double first = 0, last = 0;   // largest magnitude of the first and last frame
+};
+
+Level measure(const TSound& s) {
+    Level lv;
+    const size_t frames = I_SoundFrames(s);
+    const int16_t* pcm = I_SoundSamples(s);
+    for (size_t i = 0; i < frames * 2; ++i) lv.peak = std::max(lv.peak, std::abs(pcm[i]) / 32768.0);
+    lv.first = std::max(std::abs(pcm[0]), std::abs(pcm[1])) / 32768.0;
+    lv.last = std::max(std::abs(pcm[frames * 2 - 2]), std::abs(pcm[frames * 2 - 1])) / 32768.0;
+    return lv;
+}
+
+TEST_F(DataGenSound, EveryEffectLoadsShortNormalisedAndUnclipped) {
+    const Manifest m = read_manifest();
+    for (const std::string& rel : m.sections.at("sounds")) {
+        // The game names its effects "data\sound\" + file.
+        std::string game_path = rel;
+        std::replace(game_path.begin(), game_path.end(), '/', '\\');
+        TSound s = LoadSound(game_path, SOUND_PLAIN);
+        ASSERT_TRUE(s) << rel;
+        const double seconds = double(I_SoundFrames(s)) / I_SOUND_RATE;
+        EXPECT_GE(seconds, 0.05) << rel;
+        EXPECT_LE(seconds, 1.6) << rel;
+        const Level lv = measure(s);
+        // Scaled to about -3 dBFS before encoding; the codec may overshoot a little.
+        EXPECT_GT(lv.peak, 0.55) << rel;
+        EXPECT_LT(lv.peak, 0.97) << rel;
+        // Starts and ends quietly: no click when it begins or stops.
+        EXPECT_LT(lv.first, 0.06) << rel;
+        EXPECT_LT(lv.last, 0.06) << rel;
+    }
+    // The start-up test sound loads as a looping sound as well.
+    EXPECT_TRUE(LoadSound("data\\sound\\click.ogg", SOUND_LOOP));
+}
+
+TEST_F(DataGenSound, MusicLoadsAsLoopsOfTheRightLength) {
+    const Manifest m = read_manifest();
+    struct Piece {
+        const char* game_path;   // as the game forms it: "data\" + "/music/..."
+        double min_s, max_s;
+    };
+    const Piece table[] = {
+        {"data\\/music/title.ogg", 30, 60},
+        {"data\\/music/game1.ogg", 30, 60},
+        {"data\\/music/game2.ogg", 30, 60},
+        {"data\\/music/story.ogg", 30, 60},
+        {"data\\/music/win.wav", 2, 12},
+    };
+    ASSERT_EQ(m.sections.at("music").size(), sizeof(table) / sizeof(table[0]));
+    for (const Piece& p : table) {
+        TSound s = LoadSound(p.game_path, SOUND_LOOP);
+        ASSERT_TRUE(s) << p.game_path;
+        const size_t frames = I_SoundFrames(s);
+        const double seconds = double(frames) / I_SOUND_RATE;
+        EXPECT_GE(seconds, p.min_s) << p.game_path;
+        EXPECT_LE(seconds, p.max_s) << p.game_path;
+        const Level lv = measure(s);
+        EXPECT_GT(lv.peak, 0.55) << p.game_path;
+        EXPECT_LT(lv.peak, 0.97) << p.game_path;
+
+        // The loop point: the step from the last frame to the first is no
+        // bigger than the steps the music itself makes, and the level just
+        // before the end matches the level just after the start.
+        const int16_t* pcm = I_SoundSamples(s);
+        std::vector<double> steps;
+        for (size_t i = 1; i < frames; ++i)
+            steps.push_back(std::abs(pcm[2 * i] - pcm[2 * i - 2]) / 32768.0);
+        std::sort(steps.begin(), steps.end());
+        const double p999 = steps[steps.size() * 999 / 1000];
+        for (int side = 0; side < 2; ++side) {
+            const double seam = std::abs(pcm[side] - pcm[2 * (frames - 1) + side]) / 32768.0;
+            EXPECT_LE(seam, p999) << p.game_path << " side " << side;
+        }
+        auto rms = [&](size_t from, size_t n) {
+            double sum = 0;
+            for (size_t i = from; i < from + n; ++i) sum += double(pcm[2 * i]) * pcm[2 * i];
+            return std::sqrt(sum / double(n)) / 32768.0;
+        };
+        const size_t window = I_SOUND_RATE / 50;   // 20 ms
+        const double head = rms(0, window), tail = rms(frames - window, window);
+        EXPECT_GT(head, 0.005) << p.game_path;   // not silent at the seam
+        EXPECT_GT(tail, 0.005) << p.game_path;
+        EXPECT_LT(std::max(head, tail) / std::min(head, tail), 4.0) << p.game_path;
+    }
+}
+
+// ---- the icon through the game's icon reader ---------------------------------
+
+TEST(DataGen, IconIsA32PixelPictureWithATransparentSurround) {
+    const std::vector<char> bytes = read_bytes(kBuild + "/icon32.ico");
+    ASSERT_GT(bytes.size(), 22u);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(I_DecodeIcon(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), rgba, w, h));
+    ASSERT_EQ(w, 32);
+    ASSERT_EQ(h, 32);
+    ASSERT_EQ(rgba.size(), size_t(32 * 32 * 4));
+    auto px = [&](int x, int y) { return &rgba[size_t((y * 32 + x) * 4)]; };
+    // The top corners are empty sky: fully transparent.
+    EXPECT_EQ(px(0, 0)[3], 0);
+    EXPECT_EQ(px(31, 0)[3], 0);
+    // The barn wall beside the door is opaque and red.
+    const uint8_t* wall = px(8, 20);
+    EXPECT_EQ(wall[3], 255);
+    EXPECT_GT(int(wall[0]), int(wall[1]) + 60);
+    EXPECT_GT(int(wall[0]), int(wall[2]) + 60);
+    // The grass at the bottom is green.
+    const uint8_t* grass = px(16, 30);
+    EXPECT_GT(grass[3], 200);
+    EXPECT_GT(int(grass[1]), int(grass[0]));
+}
+
+// ---- the generator gives the same bytes on every run -------------------------
+
+#ifdef TILLBROOK_DATAGEN
+TEST(DataGen, TwoRunsWriteTheSameBytes) {
+    const fs::path base = fs::temp_directory_path() / ("tillbrook-datagen-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    const fs::path a = base / "a", b = base / "b";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    for (const fs::path& out : {a, b}) {
+        const std::string cmd = std::string("'") + TILLBROOK_DATAGEN + "' '" + out.string() + "' '" + kSource +
+                                "/tools/datagen' > /dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    const Manifest m = read_manifest();
+    int compared = 0;
+    for (const auto& s : m.sections) {
+        if (!m.generated(s.first)) continue;
+        for (const std::string& rel : s.second) {
+            const std::vector<char> x = read_bytes((a / rel).string()), y = read_bytes((b / rel).string());
+            EXPECT_FALSE(x.empty()) << rel;
+            EXPECT_TRUE(x == y) << rel << " differs between two runs";
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 78 + 5 + 1 + 5 + 264);
+    fs::remove_all(base);
+}
+#endif
+
+}  // namespace

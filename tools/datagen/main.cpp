@@ -1,0 +1,99 @@
+// datagen OUT SRC: writes the game's whole data/ folder (and icon32.ico)
+// into OUT, the folder the programs run from. SRC is the repository's
+// tools/datagen folder, where the texts are kept as source.
+//
+// The build runs it whenever the generator or its sources change. Every part
+// is deterministic, so a rebuild gives the same bytes. It prints how long
+// each part took and exits non-zero when any part failed, so a broken data
+// set stops the build instead of reaching the game.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include "datagen.h"
+
+namespace {
+
+// Creates every folder of `path` above its last component.
+bool make_parent_dirs(const std::string& path) {
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (path[i] != '/') continue;
+        std::string dir = path.substr(0, i);
+        struct stat st;
+        if (stat(dir.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return false;
+            continue;
+        }
+        if (mkdir(dir.c_str(), 0755) != 0 && stat(dir.c_str(), &st) != 0) return false;
+    }
+    return true;
+}
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace
+
+bool write_file(const std::string& path, const void* data, size_t size) {
+    if (!make_parent_dirs(path)) {
+        std::fprintf(stderr, "datagen: cannot create the folders of %s\n", path.c_str());
+        return false;
+    }
+    // Written under a temporary name and renamed, so an interrupted run never
+    // leaves a half-written file under the real name.
+    std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+    ok = (std::fclose(f) == 0) && ok;
+    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(tmp.c_str());
+        std::fprintf(stderr, "datagen: writing %s failed\n", path.c_str());
+    }
+    return ok;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: datagen OUT SRC\n"
+                             "  OUT  folder that receives data/ and icon32.ico\n"
+                             "  SRC  the repository's tools/datagen folder\n");
+        return 2;
+    }
+    std::string out = argv[1];
+    std::string src = argv[2];
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    while (src.size() > 1 && src.back() == '/') src.pop_back();
+
+    struct Part {
+        const char* name;
+        bool (*run)(const std::string& out, const std::string& src);
+    };
+    const Part parts[] = {
+        {"texts", [](const std::string& o, const std::string& s) { return gen_texts(o, s); }},
+        {"boards", [](const std::string& o, const std::string&) { return gen_boards(o); }},
+        {"sounds", [](const std::string& o, const std::string&) { return gen_sounds(o); }},
+        {"music", [](const std::string& o, const std::string&) { return gen_music(o); }},
+        {"icon", [](const std::string& o, const std::string&) { return gen_icon(o); }},
+    };
+
+    auto t_all = std::chrono::steady_clock::now();
+    int failed = 0;
+    for (const Part& p : parts) {
+        auto t0 = std::chrono::steady_clock::now();
+        bool ok = p.run(out, src);
+        std::printf("datagen: %-7s %s in %.2f s\n", p.name, ok ? "done" : "FAILED", seconds_since(t0));
+        if (!ok) ++failed;
+    }
+    std::printf("datagen: all parts in %.2f s%s\n", seconds_since(t_all),
+                failed ? " (with failures)" : "");
+    std::fflush(stdout);
+    return failed ? 1 : 0;
+}
