@@ -17,6 +17,7 @@ int ingameshow = 0;
 int ingamedir = 0;
 int layer = 0;
 int pause_ = 0;
+int adventure = 0;
 
 int pop(int w)
 {

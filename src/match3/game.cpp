@@ -9,6 +9,9 @@
 
 int gamerun = 0;
 int winrun = 0;
+int loserun = 0;
+int taskdir = 0;
+int points = 0;
 TImage ddcursorcat;
 
 void instgame()

@@ -5,6 +5,9 @@
 
 extern int gamerun;          // frames since the game screen was entered
 extern int winrun;           // frames of the win sequence, 0 while none runs
+extern int loserun;          // always 0: a level cannot be lost
+extern int taskdir;          // board slide: 0 still, 1 sliding in, 2 sliding out
+extern int points;           // points of the running level
 extern TImage ddcursorcat;   // the cat power-up's pointer
 
 void instgame();
