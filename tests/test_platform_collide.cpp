@@ -31,7 +31,7 @@ TImage Shape(const std::vector<std::string>& rows, bool centre = false)
     return img;
 }
 
-class CollideTest : public ::testing::Test {
+class ImagesCollideTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -61,7 +61,7 @@ void RunCases(const TImage& a, const TImage& b, const std::vector<Case>& cases)
     }
 }
 
-TEST_F(CollideTest, OverlapAgainstTouchingEdges)
+TEST_F(ImagesCollideTest, OverlapAgainstTouchingEdges)
 {
     TImage a = Shape({"##", "##"});
     TImage b = Shape({"##", "##"});
@@ -79,7 +79,7 @@ TEST_F(CollideTest, OverlapAgainstTouchingEdges)
              });
 }
 
-TEST_F(CollideTest, CentreAndTopLeftHandles)
+TEST_F(ImagesCollideTest, CentreAndTopLeftHandles)
 {
     TImage centred = Shape({"####", "####", "####", "####"}, true);   // covers 8..11 around 10
     TImage dot = Shape({"#"});                                        // top-left handle
@@ -100,7 +100,7 @@ TEST_F(CollideTest, CentreAndTopLeftHandles)
              });
 }
 
-TEST_F(CollideTest, RotationAndMirrorApplyToBothPictures)
+TEST_F(ImagesCollideTest, RotationAndMirrorApplyToBothPictures)
 {
     // A bar of three along x from its top-left handle, and a one-pixel dot.
     // Turned 90 degrees clockwise the bar runs down column 9 from row 10;
@@ -127,7 +127,7 @@ TEST_F(CollideTest, RotationAndMirrorApplyToBothPictures)
              });
 }
 
-TEST_F(CollideTest, ZeroScaleNullAndSeeThroughNeverCollide)
+TEST_F(ImagesCollideTest, ZeroScaleNullAndSeeThroughNeverCollide)
 {
     TImage a = Shape({"##", "##"});
     TImage ghost = Shape({"oo", "oo"});   // coloured but alpha 0
@@ -145,7 +145,7 @@ TEST_F(CollideTest, ZeroScaleNullAndSeeThroughNeverCollide)
     }
 }
 
-TEST_F(CollideTest, FramesAndWrittenPixels)
+TEST_F(ImagesCollideTest, FramesAndWrittenPixels)
 {
     // Frame 0 empty, frame 1 solid; writing frame 0 makes it collide.
     TImage strip = CreateImage(2, 2, 2);
@@ -167,7 +167,7 @@ TEST_F(CollideTest, FramesAndWrittenPixels)
 // The unturned shortcut and the general mapping must pick the same pixels:
 // compare them (rotation 0 against 360) over every offset of two odd-sized,
 // centre-handled shapes with holes.
-TEST_F(CollideTest, ShortcutAgreesWithTheGeneralMapping)
+TEST_F(ImagesCollideTest, ShortcutAgreesWithTheGeneralMapping)
 {
     TImage a = Shape({"#.#.#", ".###.", "##.##"}, true);
     TImage b = Shape({"#..", ".#.", "..#", "#.."}, true);

@@ -77,7 +77,7 @@ RGBA PixmapAt(const TPixmap& p, int x, int y)
     return ::testing::AssertionSuccess();
 }
 
-class PictureTest : public ::testing::Test {
+class ImagePictureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -134,7 +134,7 @@ const DecodeCase kDecodeCases[] = {
     {"progressive.jpg", FILTEREDIMAGE, 16, 8, {}, 3},
 };
 
-TEST_F(PictureTest, EachFormatDecodesToRgba)
+TEST_F(ImagePictureTest, EachFormatDecodesToRgba)
 {
     for (const DecodeCase& c : kDecodeCases) {
         SCOPED_TRACE(std::string(c.file) + " flags " + std::to_string(c.flags));
@@ -157,7 +157,7 @@ TEST_F(PictureTest, EachFormatDecodesToRgba)
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(PictureTest, InterlacedPngDecodesEveryPass)
+TEST_F(ImagePictureTest, InterlacedPngDecodesEveryPass)
 {
     TImage img = LoadImage(Fixture("interlaced.png"));
     ASSERT_TRUE(img);
@@ -168,7 +168,7 @@ TEST_F(PictureTest, InterlacedPngDecodesEveryPass)
             EXPECT_EQ(PixelOf(img, 0, x, y), (RGBA{x * 20 + 10, y * 20 + 10, 100, 255})) << x << "," << y;
 }
 
-TEST_F(PictureTest, PathsTakeEitherSeparatorAndAnyCase)
+TEST_F(ImagePictureTest, PathsTakeEitherSeparatorAndAnyCase)
 {
     std::string dir = std::string(TILLBROOK_SOURCE_DIR) + "/tests\\Fixtures\\/IMAGES\\";
     TImage img = LoadImage(dir + "Grid8X4.PNG");
@@ -177,7 +177,7 @@ TEST_F(PictureTest, PathsTakeEitherSeparatorAndAnyCase)
     EXPECT_EQ(PixelOf(img, 0, 7, 3), (RGBA{20 + 30 * 7, 40 + 60 * 3, 255 - 30 * 7, 255}));
 }
 
-TEST_F(PictureTest, BadFilesGiveNullAndAReport)
+TEST_F(ImagePictureTest, BadFilesGiveNullAndAReport)
 {
     const char* files[] = {"truncated.png", "truncated.jpg", "notapicture.png", "empty.png",
                            "no-such-file.png", ""};
@@ -195,7 +195,7 @@ TEST_F(PictureTest, BadFilesGiveNullAndAReport)
     }
 }
 
-TEST_F(PictureTest, DecodePngFromMemory)
+TEST_F(ImagePictureTest, DecodePngFromMemory)
 {
     std::ifstream in(Fixture("palette_trns.png"), std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -219,7 +219,7 @@ RGBA CellColour(int i)
     return RGBA{40 * i + 20, 100, 200 - 30 * i, 255};
 }
 
-TEST_F(PictureTest, StripFramesRunLeftToRightThenDown)
+TEST_F(ImagePictureTest, StripFramesRunLeftToRightThenDown)
 {
     // 14 x 9 sheet of 4 x 4 cells: 3 columns, 2 rows; frames 6 and 7 are not on it.
     TImage img = LoadAnimImage(Fixture("sheet.png"), 4, 4, 8);
@@ -243,7 +243,7 @@ TEST_F(PictureTest, StripFramesRunLeftToRightThenDown)
 
 // ---- handles --------------------------------------------------------------------
 
-TEST_F(PictureTest, HandlesFollowTheDefaultInForceAndCanBeSet)
+TEST_F(ImagePictureTest, HandlesFollowTheDefaultInForceAndCanBeSet)
 {
     AutoMidHandle(1);
     TImage a = LoadImage(Fixture("grid8x4.png"));
@@ -279,7 +279,7 @@ TEST_F(PictureTest, HandlesFollowTheDefaultInForceAndCanBeSet)
 
 // ---- CreateImage, LockImage, Paste -------------------------------------------------
 
-TEST_F(PictureTest, CreatedPicturesAreFullyTransparent)
+TEST_F(ImagePictureTest, CreatedPicturesAreFullyTransparent)
 {
     TImage img = CreateImage(7, 5, 3);
     ASSERT_TRUE(img);
@@ -306,7 +306,7 @@ struct PasteCase {
     int x, y;        // where its top-left goes on the 4 x 4 target
 };
 
-TEST_F(PictureTest, PasteReplacesPixelsAndClipsToTheTarget)
+TEST_F(ImagePictureTest, PasteReplacesPixelsAndClipsToTheTarget)
 {
     const PasteCase cases[] = {
         {2, 2, 1, 1},     // inside
@@ -347,11 +347,11 @@ TEST_F(PictureTest, PasteReplacesPixelsAndClipsToTheTarget)
 
 constexpr int kScreenW = 320, kScreenH = 240;
 
-class ScreenTest : public PictureTest {
+class ImageScreenTest : public ImagePictureTest {
 protected:
     void SetUp() override
     {
-        PictureTest::SetUp();
+        ImagePictureTest::SetUp();
         PlatformConfig config;
         config.headless = true;
         ASSERT_TRUE(PlatformInit(config));
@@ -364,7 +364,7 @@ protected:
     {
         ResetDrawingState();
         PlatformShutdown();
-        PictureTest::TearDown();
+        ImagePictureTest::TearDown();
     }
 
     void Grab()
@@ -403,7 +403,7 @@ struct PlaceCase {
 };
 
 // Where each picture pixel lands: position + R(rotation) S(sx, sy) (p - handle).
-TEST_F(ScreenTest, PlacementHandleRotationAndMirror)
+TEST_F(ImageScreenTest, PlacementHandleRotationAndMirror)
 {
     const PlaceCase cases[] = {
         {"top-left, scale 3", 0, 0, 0, 3, 3},
@@ -445,7 +445,7 @@ TEST_F(ScreenTest, PlacementHandleRotationAndMirror)
     }
 }
 
-TEST_F(ScreenTest, NothingIsDrawnForNullZeroScaleOrMissingFrames)
+TEST_F(ImageScreenTest, NothingIsDrawnForNullZeroScaleOrMissingFrames)
 {
     TImage strip = LoadAnimImage(Fixture("sheet.png"), 4, 4, 8, MASKEDIMAGE);
     TImage none;
@@ -466,7 +466,7 @@ TEST_F(ScreenTest, NothingIsDrawnForNullZeroScaleOrMissingFrames)
     EXPECT_EQ(CountLit(), 0);
 }
 
-TEST_F(ScreenTest, StripFramesDrawTheirOwnCells)
+TEST_F(ImageScreenTest, StripFramesDrawTheirOwnCells)
 {
     TImage strip = LoadAnimImage(Fixture("sheet.png"), 4, 4, 6, MASKEDIMAGE);
     ASSERT_TRUE(strip);
@@ -489,7 +489,7 @@ struct BlendCase {
     RGBA want;             // on a (40, 40, 40) background
 };
 
-TEST_F(ScreenTest, BlendModesAndTint)
+TEST_F(ImageScreenTest, BlendModesAndTint)
 {
     // Source pixel (200, 100, 50) with alpha 128 (about 0.502).
     const BlendCase cases[] = {
@@ -523,7 +523,7 @@ TEST_F(ScreenTest, BlendModesAndTint)
     }
 }
 
-TEST_F(ScreenTest, FilteredPicturesAreSmoothedWhenScaled)
+TEST_F(ImageScreenTest, FilteredPicturesAreSmoothedWhenScaled)
 {
     for (int flags : {0, int(FILTEREDIMAGE)}) {
         SCOPED_TRACE(flags);
@@ -548,7 +548,7 @@ TEST_F(ScreenTest, FilteredPicturesAreSmoothedWhenScaled)
     }
 }
 
-TEST_F(ScreenTest, MaskedBlackDrawsNothingAlphaIsKept)
+TEST_F(ImageScreenTest, MaskedBlackDrawsNothingAlphaIsKept)
 {
     TImage masked = LoadImage(Fixture("progressive.jpg"));
     TImage plain = LoadImage(Fixture("progressive.jpg"), 0);
@@ -565,7 +565,7 @@ TEST_F(ScreenTest, MaskedBlackDrawsNothingAlphaIsKept)
     EXPECT_TRUE(Near(At(13, 33), RGBA{0, 0, 0, 255}, 0));       // unmasked black covers
 }
 
-TEST_F(ScreenTest, UnlockShowsWrittenPixelsInLaterDraws)
+TEST_F(ImageScreenTest, UnlockShowsWrittenPixelsInLaterDraws)
 {
     TImage img = CreateImage(4, 4, 1, 0);
     Fill(img, 0, RGBA{255, 0, 0, 255});
@@ -594,7 +594,7 @@ TEST_F(ScreenTest, UnlockShowsWrittenPixelsInLaterDraws)
     EXPECT_EQ(At(31, 10), (RGBA{255, 0, 0, 255}));
 }
 
-TEST_F(ScreenTest, PicturesOutliveTheRenderer)
+TEST_F(ImageScreenTest, PicturesOutliveTheRenderer)
 {
     // Loaded while no display is open, then drawn; then the whole platform
     // restarts (new renderer, old textures gone) and the picture draws again.
