@@ -343,6 +343,25 @@ TEST_F(ImagePictureTest, PasteReplacesPixelsAndClipsToTheTarget)
     }
 }
 
+TEST_F(ImagePictureTest, PasteOntoItselfShiftsWholeRows)
+{
+    for (int dy : {1, -1}) {
+        SCOPED_TRACE(dy);
+        TImage img = CreateImage(2, 4);
+        TPixmap p = LockImage(img);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 2; ++x)
+                SetPixel(p, x, y, RGBA{y, x, 0, 255});
+        Paste(p, p, 0, dy);
+        for (int y = 0; y < 4; ++y) {
+            int from = y - dy;
+            RGBA want = from >= 0 && from < 4 ? RGBA{from, 1, 0, 255} : RGBA{y, 1, 0, 255};
+            EXPECT_EQ(PixmapAt(p, 1, y), want) << y;
+        }
+        UnlockImage(img);
+    }
+}
+
 // ---- drawing on the headless virtual screen --------------------------------------
 
 constexpr int kScreenW = 320, kScreenH = 240;

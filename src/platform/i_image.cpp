@@ -621,9 +621,18 @@ void Paste(TPixmap& target, const TPixmap& source, int x, int y)
     if (x0 >= x1 || y0 >= y1)
         return;
     size_t bytes = size_t(x1 - x0) * 4;
-    for (long long ty = y0; ty < y1; ++ty) {
+    auto row = [&](long long ty) {
         const uint8_t* src = source.pixels + (ty - y) * source.pitch + (x0 - x) * 4;
         uint8_t* dst = target.pixels + ty * target.pitch + x0 * 4;
         std::memmove(dst, src, bytes);
+    };
+    // A buffer pasted onto itself further down is copied from the bottom up,
+    // so no row is overwritten before it is read.
+    if (target.pixels == source.pixels && y > 0) {
+        for (long long ty = y1 - 1; ty >= y0; --ty)
+            row(ty);
+    } else {
+        for (long long ty = y0; ty < y1; ++ty)
+            row(ty);
     }
 }
