@@ -491,10 +491,10 @@ bool render(const Piece& p, uint64_t seed, std::unique_ptr<Loop>& result) {
             // Bass: root on the strong beats, fifth between.
             int bn = (beat_in_bar % 2 == 0) ? root : fifth;
             if (p.lead == LEAD_CELESTA) {
-                if (b == 0) inst_bass(*o, human(pos), mtof(root), c.len * eighth * 0.95, 0.5);
+                if (b == 0) inst_bass(*o, human(pos), mtof(root), c.len * eighth * 0.95, 0.4);
             } else {
-                inst_bass(*o, human(pos), mtof(bn), eighth * 1.6, 0.55);
-                if (beat_in_bar == 3) inst_bass(*o, human(pos + 1), mtof(root + 12), eighth * 0.8, 0.35);
+                inst_bass(*o, human(pos), mtof(bn), eighth * 1.6, 0.45);
+                if (beat_in_bar == 3) inst_bass(*o, human(pos + 1), mtof(root + 12), eighth * 0.8, 0.3);
             }
             // Harmony.
             if (p.strum) {
@@ -512,7 +512,7 @@ bool render(const Piece& p, uint64_t seed, std::unique_ptr<Loop>& result) {
             }
             // Drums.
             if (p.drums) {
-                if (beat_in_bar % 2 == 0) drum_kick(*o, at(pos), 0.55);
+                if (beat_in_bar % 2 == 0) drum_kick(*o, at(pos), 0.45);
                 else drum_snare(*o, rng, at(pos), 0.16);
                 drum_shaker(*o, rng, human(pos), 0.05);
                 drum_shaker(*o, rng, human(pos + 1), 0.08);
