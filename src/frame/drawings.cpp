@@ -54,14 +54,17 @@ void sdrawimage(const TImage& image, float x, float y)
     DrawImage(image, x, y, 0);
 }
 
-void sdrawimage_check(const TImage& image, float x, float y)
+bool sdrawimage_check(const TImage& image, float x, float y)
 {
-    if (!image) return;
+    if (!image) return false;
     float sx = 1.0f, sy = 1.0f;
     GetScale(sx, sy);
     const int hw = static_cast<int>(static_cast<float>(ImageWidth(image) / 2) * sx);
     const int hh = static_cast<int>(static_cast<float>(ImageHeight(image) / 2) * sy);
-    if (x + hw > 0 && x - hw < width && y + hh > 0 && y - hh < height) DrawImage(image, x, y, 0);
+    // Rotation is not taken into account.
+    if (!(x + hw > 0 && x - hw < width && y + hh > 0 && y - hh < height)) return false;
+    DrawImage(image, x, y, 0);
+    return true;
 }
 
 void setdrawingoptions(float rot, float scx, float scy, int blendmode, float alpha)

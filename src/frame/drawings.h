@@ -25,7 +25,8 @@ TImage LoadImPngJpg(const std::string& base);
 void sdrawimage(const TImage& image, float x, float y);
 // As sdrawimage for a centre-handled picture, but only when its scaled box
 // overlaps the screen. A null picture draws nothing and is not reported.
-void sdrawimage_check(const TImage& image, float x, float y);
+// True when it was drawn (callers may ignore it).
+bool sdrawimage_check(const TImage& image, float x, float y);
 // Blend mode, alpha, scale and rotation, in that order.
 void setdrawingoptions(float rot, float scx, float scy, int blendmode, float alpha);
 // Back to the frame defaults: ALPHABLEND, scale 1, alpha 1, the whole screen,

@@ -419,7 +419,7 @@ const Setting* settings_table()
 bool line_value(const String& line, int& v)
 {
     size_t i = 0;
-    while (i < line.size() && (line[i] == u' ' || line[i] == u'\t')) ++i;
+    while (i < line.size() && (line[i] == u' ' || (line[i] >= 9 && line[i] <= 13))) ++i;
     if (i < line.size() && (line[i] == u'-' || line[i] == u'+')) ++i;
     if (i >= line.size() || line[i] < u'0' || line[i] > u'9') return false;
     v = Val(line);

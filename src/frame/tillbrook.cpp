@@ -92,10 +92,10 @@ void instmain()
     instintro(1);
 }
 
-int tillbrook_main(const PlatformConfig& config)
+bool startgame(const PlatformConfig& config)
 {
     SetDiagnosticHook(protokoll);
-    if (!PlatformInit(config)) return 1;
+    if (!PlatformInit(config)) return false;
     SetWindowCaption(programmname);
 
     // The global arrays are fixed-size and exist from the start; the timers
@@ -107,28 +107,37 @@ int tillbrook_main(const PlatformConfig& config)
     makepath();
     loadall();
     checkvideo();
-    if (!instgraphic()) {
+    if (!instgraphic()) return false;
+    initsound();
+    instmain();
+    close_ = 0;
+    return true;
+}
+
+void oneframe()
+{
+    Cls();
+    inputter();
+    doall();
+    // A display that is lost for good ends the game in an orderly way.
+    try {
+        Flip(1);
+    } catch (const PresentError& e) {
+        protokoll("Flip", e.what());
+        close_ = 1;
+    }
+    WaitTimer(frametimer);
+}
+
+int tillbrook_main(const PlatformConfig& config)
+{
+    if (!startgame(config)) {
         PlatformShutdown();
         return 1;
     }
-    initsound();
-    instmain();
-
-    close_ = 0;
     do {
-        Cls();
-        inputter();
-        doall();
-        // A display that is lost for good ends the game in an orderly way.
-        try {
-            Flip(1);
-        } catch (const PresentError& e) {
-            protokoll("Flip", e.what());
-            close_ = 1;
-        }
-        WaitTimer(frametimer);
+        oneframe();
     } while (close_ != 1);
-
     PlatformShutdown();
     return 0;
 }

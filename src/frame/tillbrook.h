@@ -20,5 +20,10 @@ void instmain();
 // Every permanent picture, font, text and level statistic, in a fixed order.
 void loadmaingraphics();
 
+// Start-up, steps 1 to 9: false when the platform or every display failed.
+bool startgame(const PlatformConfig& config);
+// One pass of the frame loop: clear, sample the input, the frame's work,
+// present (a lost display sets close_), wait for the frame timer.
+void oneframe();
 // Runs start-up and the frame loop until the game closes; returns the exit code.
 int tillbrook_main(const PlatformConfig& config);

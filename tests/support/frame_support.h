@@ -1,0 +1,212 @@
+// What the application-frame tests share: a headless platform started fresh
+// for each test in a temporary folder (its own per-user folder and working
+// folder, so no test sees another's files), a reset of the frame's globals,
+// small file helpers, and a way to run the headless runner and read its state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/bugreport.h"
+#include "frame/drawings.h"
+#include "frame/easysound.h"
+#include "frame/eigener_commoncode.h"
+#include "frame/fader.h"
+#include "frame/programmstuff.h"
+#include "frame/tillbrook.h"
+#include "frontend/loading.h"
+#include "frontend/menu.h"
+#include "frontend/playerstuff.h"
+#include "frontend/popups.h"
+#include "match3/game.h"
+#include "match3/pu.h"
+#include "platform/platform.h"
+
+inline std::string make_temp_dir()
+{
+    char name[] = "/tmp/tillbrook-frame-XXXXXX";
+    const char* made = mkdtemp(name);
+    return made ? std::string(made) : std::string();
+}
+
+inline std::string read_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void write_bytes(const std::string& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// A short 16-bit mono WAV: the sound loader tells formats by their contents,
+// so it may stand under an ".ogg" name in the tests' data folders.
+inline std::string tiny_wav()
+{
+    const int samples = 200;
+    std::string w;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += char((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](uint16_t v) { w += char(v & 0xFF); w += char(v >> 8); };
+    w += "RIFF";
+    u32(36 + samples * 2);
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(22050 * 2);
+    u16(2);
+    u16(16);
+    w += "data";
+    u32(samples * 2);
+    for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 20 < 10) ? 3000 : -3000));
+    return w;
+}
+
+// Every global of the frame (and of the stand-ins it reads) back to how a
+// fresh process has it, so tests do not depend on their order.
+inline void reset_frame_globals()
+{
+    close_ = 0;
+    show = 0;
+    frame = fps = statframes = statoldticks = stage = 0;
+    mo = moalt = 0;
+    width = height = hwidth = hheight = real_width = real_height = xkorr = 0;
+    for (int i = 0; i < 11; ++i) graphicmodepossible[i] = graphicmodewidth[i] = graphicmodeheight[i] = 0;
+    bestgraphicmode = desktop_width = desktop_height = 0;
+    mx = my = fireleft = fireright = leftdown = rightdown = leftdowncount = rightdowncount = 0;
+    enter = esc = space = f1 = f2 = f3 = f4 = f5 = f6 = f7 = f8 = 0;
+    escwait = mouseok = SuspendedEvent = 0;
+    fullscreen = graphicmode = forcematch3swap = playercursor = helpon = taskon = 0;
+    fadecolor = fade = fadeshow = fadeparam1 = 0;
+    soundpossible = soundlaut = musiklautsoll = musiklaut = soundsstarted = 0;
+    for (int i = 0; i < 91; ++i) soundplaying[i] = 0;
+    ingame = ingameshow = ingamedir = layer = pause_ = 0;
+    aktplayer = -1;
+    for (int i = 0; i < 17; ++i) adload[i] = 0;
+    showalt = menurun = 0;
+    gamerun = winrun = 0;
+    for (int i = 0; i < 5; ++i) purun[i] = 0;
+    userpath.clear();
+    virginizer = userpatherror = 0;
+}
+
+// Pictures, sounds and channels held in globals are let go before the
+// platform shuts down.
+inline void release_frame_objects()
+{
+    ddcursor = ddblack = ddpopupsmall = ddcursorcat = nullptr;
+    for (auto& p : ddbutt3) p = nullptr;
+    for (auto& p : ddlogoletter) p = nullptr;
+    for (auto& p : introimage) p = nullptr;
+    for (auto& s : sound) s = nullptr;
+    music = nullptr;
+    musicchannel = lastsoundchannel = nullptr;
+    frametimer = fpstimer = timetimer = nullptr;
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    std::string root;   // the test's temporary folder
+    std::string xdg;    // stands for the XDG data home
+    std::string run;    // working folder: "data\" lies below it
+
+    void SetUp() override
+    {
+        root = make_temp_dir();
+        ASSERT_FALSE(root.empty());
+        xdg = root + "/xdg";
+        run = root + "/run";
+        std::filesystem::create_directories(run);
+        reset_frame_globals();
+    }
+
+    void TearDown() override
+    {
+        release_frame_objects();
+        PlatformShutdown();
+        SetDiagnosticHook(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    PlatformConfig config(int desktop_w = 0, int desktop_h = 0) const
+    {
+        PlatformConfig c;
+        c.headless = true;
+        c.desktop_w = desktop_w;
+        c.desktop_h = desktop_h;
+        c.base_dir = run;
+        c.user_base = xdg;
+        c.fixed_seed = true;
+        c.seed = 1;
+        return c;
+    }
+
+    // The platform alone, for tests that call the frame's functions one by one.
+    void start_platform(int desktop_w = 0, int desktop_h = 0)
+    {
+        release_frame_objects();
+        SetDiagnosticHook(protokoll);
+        ASSERT_TRUE(PlatformInit(config(desktop_w, desktop_h)));
+    }
+
+    // The game's start-up, up to its first frame.
+    void start_game(int desktop_w = 0, int desktop_h = 0)
+    {
+        release_frame_objects();
+        ASSERT_TRUE(startgame(config(desktop_w, desktop_h)));
+    }
+
+    std::string userfolder() const { return xdg + "/Quillmarsh/Tillbrook1.0"; }
+    std::string settings_file() const { return userfolder() + "/settings.txt"; }
+};
+
+// ---- the headless runner ----
+
+struct RunResult {
+    int exit_code = -1;
+    std::string state;    // the --state JSON
+    std::string errors;   // what it wrote on stderr
+};
+
+// Runs tillbrook-headless in `workdir` with XDG_DATA_HOME = `xdg_home`.
+inline RunResult run_headless(const std::string& workdir, const std::string& xdg_home, const std::string& args)
+{
+    RunResult r;
+    const std::string state = workdir + "/state.json";
+    const std::string err = workdir + "/stderr.txt";
+    std::remove(state.c_str());
+    const std::string cmd = "cd '" + workdir + "' && XDG_DATA_HOME='" + xdg_home + "' '" TILLBROOK_HEADLESS "' " +
+                            args + " --state '" + state + "' 2> '" + err + "' > /dev/null";
+    const int rc = std::system(cmd.c_str());
+    r.exit_code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.state = read_bytes(state);
+    r.errors = read_bytes(err);
+    return r;
+}
+
+// A number field of the runner's flat JSON object; -12345 when it is missing.
+inline double state_value(const std::string& json, const std::string& key)
+{
+    const std::string k = "\"" + key + "\":";
+    const size_t at = json.find(k);
+    if (at == std::string::npos) return -12345;
+    return std::strtod(json.c_str() + at + k.size(), nullptr);
+}

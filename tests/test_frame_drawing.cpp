@@ -1,0 +1,317 @@
+// Picture loading and the drawing helpers: missing files, PNG before JPEG,
+// the off-screen test of sdrawimage_check, the drawing-state helpers, and the
+// dispatcher's own drawing (pause overlay, pointer).
+#include "support/frame_support.h"
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+// A solid-colour picture file of w x h in the test's data folder.
+void make_png(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b)
+{
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = r;
+        px[i + 1] = g;
+        px[i + 2] = b;
+        px[i + 3] = 255;
+    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(SavePNG(path, px.data(), w, h));
+}
+
+void make_jpeg(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    jpeg_stdio_dest(&c, f);
+    c.image_width = w;
+    c.image_height = h;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+    for (int x = 0; x < w; ++x) {
+        row[x * 3] = r;
+        row[x * 3 + 1] = g;
+        row[x * 3 + 2] = b;
+    }
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW rp = row.data();
+        jpeg_write_scanlines(&c, &rp, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::fclose(f);
+}
+
+class DrawingTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        start_platform(1366, 768);
+        ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
+        SetVirtualResolution(1024, 768);
+        width = 1024;
+        height = 768;
+        hwidth = 512;
+        hheight = 384;
+        AutoMidHandle(1);
+    }
+
+    // RGBA of one pixel of the virtual screen.
+    std::vector<uint8_t> pixel(int x, int y)
+    {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(GrabScreen(rgba, w, h));
+        const size_t at = (static_cast<size_t>(y) * w + x) * 4;
+        return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+    }
+};
+
+TEST_F(DrawingTest, AMissingPictureIsNullAndReported)
+{
+    testing::internal::CaptureStderr();
+    TImage a = LoadIm("data\\ui\\nothere.png");
+    TImage b = LoadAnimIm("data\\/texts/nostrip.png", 26, 26, 260);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_NE(log.find("i: data\\ui\\nothere.png"), std::string::npos) << log;
+    EXPECT_NE(log.find("i: data\\/texts/nostrip.png"), std::string::npos) << log;
+}
+
+TEST_F(DrawingTest, PathsMixSeparatorsAndLetterCase)
+{
+    make_png(run + "/data/ui/cursor.png", 8, 8, 255, 0, 0);
+    make_png(run + "/data/texts/sheet.png", 60, 20, 0, 255, 0);
+    EXPECT_TRUE(LoadIm("data\\UI\\cursor.png"));
+    TImage strip = LoadAnimIm("data\\/texts/sheet.png", 20, 20, 3);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(ImageFrames(strip), 3);
+    EXPECT_EQ(ImageWidth(strip), 20);
+}
+
+TEST_F(DrawingTest, PngIsTriedBeforeJpeg)
+{
+    make_jpeg(run + "/data/bg/day/1.jpg", 10, 10, 0, 0, 255);
+    make_png(run + "/data/bg/day/2.png", 12, 12, 255, 0, 0);
+    make_jpeg(run + "/data/bg/day/2.jpg", 14, 14, 0, 255, 0);
+    TImage only_jpeg = LoadImPngJpg("data\\bg\\day\\1");
+    ASSERT_TRUE(only_jpeg);
+    EXPECT_EQ(ImageWidth(only_jpeg), 10);
+    TImage both = LoadImPngJpg("data\\bg\\day\\2");
+    ASSERT_TRUE(both);
+    EXPECT_EQ(ImageWidth(both), 12);
+    testing::internal::CaptureStderr();
+    TImage neither = LoadImPngJpg("data\\bg\\day\\3");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(neither);
+    EXPECT_EQ(log.find("i: "), std::string::npos) << "not reported: " << log;
+}
+
+TEST_F(DrawingTest, DrawingNullDoesNothingButReport)
+{
+    setdrawingoptions(30.0f, 2.0f, 0.5f, LIGHTBLEND, 0.25f);
+    SetColor(10, 20, 30);
+    testing::internal::CaptureStderr();
+    sdrawimage(nullptr, 100, 100);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("drawimage: error"), std::string::npos);
+    EXPECT_FALSE(sdrawimage_check(nullptr, 100, 100));
+    float sx = 0, sy = 0;
+    GetScale(sx, sy);
+    EXPECT_EQ(sx, 2.0f);
+    EXPECT_EQ(sy, 0.5f);
+    EXPECT_EQ(GetRotation(), 30.0f);
+    EXPECT_EQ(GetBlend(), LIGHTBLEND);
+    EXPECT_FLOAT_EQ(GetAlpha(), 0.25f);
+    int r = 0, g = 0, b = 0;
+    GetColor(r, g, b);
+    EXPECT_EQ(g, 20);
+}
+
+TEST_F(DrawingTest, CheckSkipsPicturesOffTheScreen)
+{
+    TImage square = CreateImage(100, 100);
+    TImage odd = CreateImage(101, 101);
+    ASSERT_TRUE(square);
+    struct Case {
+        const TImage* image;
+        float scale;
+        float x, y;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {&square, 1.0f, -50, 300, false},  {&square, 1.0f, -49, 300, true},
+        {&square, 1.0f, 1074, 300, false}, {&square, 1.0f, 1073, 300, true},
+        {&square, 1.0f, 300, -50, false},  {&square, 1.0f, 300, -49, true},
+        {&square, 1.0f, 300, 818, false},  {&square, 1.0f, 300, 817, true},
+        {&square, 0.5f, -25, 300, false},  {&square, 0.5f, -24, 300, true},
+        {&odd, 1.0f, -50, 300, false},     {&odd, 1.0f, -49, 300, true},
+    };
+    for (const Case& c : cases) {
+        SetScale(c.scale, c.scale);
+        EXPECT_EQ(sdrawimage_check(*c.image, c.x, c.y), c.drawn) << c.x << ", " << c.y << " at " << c.scale;
+    }
+    SetScale(1, 1);
+}
+
+TEST_F(DrawingTest, RestoreDrawingOptionsKeepsTheTint)
+{
+    setdrawingoptions(45.0f, 3.0f, -1.0f, SOLIDBLEND, 0.1f);
+    SetViewport(10, 10, 20, 20);
+    for (int tint : {128, 256, 0, -16}) {
+        fadecolor = tint;
+        restore_drawingoptions();
+        int r = 0, g = 0, b = 0;
+        GetColor(r, g, b);
+        const int want = std::max(0, std::min(255, tint));
+        EXPECT_EQ(r, want);
+        EXPECT_EQ(g, want);
+        EXPECT_EQ(b, want);
+        EXPECT_EQ(GetBlend(), ALPHABLEND);
+        EXPECT_EQ(GetAlpha(), 1.0f);
+        EXPECT_EQ(GetRotation(), 0.0f);
+        float sx = 0, sy = 0;
+        GetScale(sx, sy);
+        EXPECT_EQ(sx, 1.0f);
+        EXPECT_EQ(sy, 1.0f);
+    }
+    // The whole screen again: a picture at the corner shows.
+    fadecolor = 256;
+    restore_drawingoptions();
+    make_png(run + "/data/ui/white.png", 40, 40, 255, 255, 255);
+    TImage white = LoadIm("data\\ui\\white.png");
+    Cls();
+    sdrawimage(white, 1004, 748);
+    EXPECT_EQ(pixel(1010, 760)[0], 255);
+}
+
+TEST_F(DrawingTest, RealPixelsAtTheTint)
+{
+    make_png(run + "/data/ui/white.png", 40, 40, 255, 255, 255);
+    TImage white = LoadIm("data\\ui\\white.png");
+    fadecolor = 128;
+    restore_drawingoptions();
+    Cls();
+    sdrawimage(white, 100, 100);
+    const std::vector<uint8_t> p = pixel(100, 100);
+    EXPECT_NEAR(p[0], 128, 2);
+    EXPECT_NEAR(p[1], 128, 2);
+    EXPECT_EQ(pixel(300, 300)[0], 0);
+}
+
+TEST_F(DrawingTest, PauseOverlayAndPointer)
+{
+    make_png(run + "/data/ui/black.png", 200, 200, 0, 0, 0);
+    make_png(run + "/data/ui/popupsmall.png", 100, 80, 200, 100, 50);
+    make_png(run + "/data/UI/cursor.png", 10, 10, 0, 255, 0);
+    ddblack = LoadIm("data\\ui\\black.png");
+    ddpopupsmall = LoadIm("data\\ui\\popupsmall.png");
+    ddcursor = LoadIm("data\\UI\\cursor.png");
+    playercursor = 1;
+    fade = in;
+    fadecolor = 256;
+    show = game;
+    gamerun = 60;
+    aktplayer = 2;
+    adload[2] = 1;
+    pause_ = 1;
+    SuspendedEvent = 0;
+    mx = 500;
+    my = 300;
+    Cls();
+    doall();
+    // The small frame at scale 0.9 in the middle, the pointer at (mx + 19, my + 25).
+    EXPECT_EQ(pixel(512, 384)[0], 200);
+    EXPECT_EQ(pixel(512 + 44, 384)[0], 200);
+    EXPECT_EQ(pixel(512 + 46, 384)[0], 0);
+    EXPECT_EQ(pixel(519, 325)[1], 255);
+    EXPECT_EQ(pause_, 1);
+
+    // A click ends the pause and drops the level in progress.
+    fireleft = 1;
+    doall();
+    EXPECT_EQ(pause_, -1);
+    EXPECT_EQ(adload[2], 0);
+    EXPECT_EQ(fireleft, 1) << "the click is not taken";
+
+    // At gamerun 50 the level in progress stays.
+    pause_ = 1;
+    adload[2] = 1;
+    gamerun = 50;
+    doall();
+    EXPECT_EQ(pause_, -1);
+    EXPECT_EQ(adload[2], 1);
+
+    // While suspended, and on the intro, no overlay.
+    pause_ = 1;
+    SuspendedEvent = 2;
+    doall();
+    EXPECT_EQ(pause_, 1);
+    SuspendedEvent = 0;
+    show = intro;
+    doall();
+    EXPECT_EQ(pause_, 1);
+}
+
+TEST_F(DrawingTest, PointerAfterTheLoadingScreen)
+{
+    make_png(run + "/data/UI/cursor.png", 10, 10, 0, 255, 0);
+    ddcursor = LoadIm("data\\UI\\cursor.png");
+    playercursor = 1;
+    pause_ = -1;
+    show = menu;
+    showalt = loadd;
+    mx = 10;
+    my = 10;
+    fadecolor = 256;
+    fade = in;
+    // The stand-in menu counts menurun up by one before the pointer is drawn.
+    menurun = 9;
+    Cls();
+    doall();
+    EXPECT_EQ(menurun, 10);
+    EXPECT_EQ(mx, hwidth);
+    EXPECT_EQ(my, height - 100);
+    EXPECT_NEAR(pixel(hwidth + 19, height - 75)[1], 128, 3) << "alpha 0.5";
+
+    // Without the pointer picture nothing of this happens.
+    ddcursor = nullptr;
+    menurun = 5;
+    mx = my = 10;
+    doall();
+    EXPECT_EQ(mx, 10);
+}
+
+TEST_F(DrawingTest, FrameAndFrameRateCounts)
+{
+    fpstimer = CreateTimer(1);
+    show = -3;
+    pause_ = -1;
+    frame = 0;
+    statframes = statoldticks = fps = 0;
+    for (int i = 0; i < 49; ++i) doall();
+    EXPECT_EQ(frame, 49);
+    EXPECT_EQ(fps, 0);
+    AdvanceClock(1000);
+    doall();
+    EXPECT_EQ(fps, 50);
+    EXPECT_EQ(statframes, 0);
+    doall();
+    EXPECT_EQ(statframes, 1);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The per-user folder and the settings file: first and second run, files that
+// are short, damaged or hold values that are not allowed, and writes that fail.
+#include "support/frame_support.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const std::string defaults_file = "1\r\n1\r\n280\r\n280\r\n-1\r\n0\r\n1\r\n1\r\n1\r\n";
+
+struct NineSettings {
+    int v[9];
+};
+
+NineSettings current_settings()
+{
+    return {{fullscreen, graphicmode, musiklautsoll, soundlaut, aktplayer, forcematch3swap, playercursor, helpon,
+             taskon}};
+}
+
+void expect_settings(const NineSettings& want, const std::string& why)
+{
+    const NineSettings got = current_settings();
+    const char* names[9] = {"fullscreen", "graphicmode", "musiklautsoll", "soundlaut", "aktplayer",
+                            "forcematch3swap", "playercursor", "helpon", "taskon"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(got.v[i], want.v[i]) << names[i] << " for " << why;
+}
+
+using SettingsTest = FrameTest;
+
+TEST_F(SettingsTest, FirstRunCreatesTheFolderAndWritesTheDefaults)
+{
+    start_platform();
+    makepath();
+    EXPECT_EQ(virginizer, 1);
+    EXPECT_EQ(userpatherror, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(userfolder()));
+    // The product name runs straight into "1.0".
+    EXPECT_EQ(std::filesystem::path(userfolder()).filename(), "Tillbrook1.0");
+
+    loadall();
+    EXPECT_EQ(read_bytes(settings_file()), defaults_file);
+    expect_settings({{1, 1, 280, 280, -1, 0, 1, 1, 1}}, "defaults");
+    EXPECT_EQ(musiklaut, musiklautsoll);
+    EXPECT_FALSE(std::filesystem::exists(settings_file() + ".tmp"));
+}
+
+TEST_F(SettingsTest, SecondRunKeepsWhatWasSaved)
+{
+    start_platform();
+    makepath();
+    loadall();
+    soundlaut = 100;
+    musiklautsoll = 143;
+    aktplayer = 3;
+    playercursor = -1;
+    ASSERT_TRUE(savesettings(0));
+    const std::string saved = read_bytes(settings_file());
+    EXPECT_EQ(saved, "1\r\n1\r\n143\r\n100\r\n3\r\n0\r\n-1\r\n1\r\n1\r\n");
+
+    reset_frame_globals();
+    makepath();
+    EXPECT_EQ(virginizer, 0);
+    loadall();
+    EXPECT_EQ(read_bytes(settings_file()), saved);
+    expect_settings({{1, 1, 143, 100, 3, 0, -1, 1, 1}}, "second run");
+    EXPECT_EQ(musiklaut, 143);
+}
+
+TEST_F(SettingsTest, MissingLinesAndValuesNotAllowedTakeTheirDefaults)
+{
+    struct Case {
+        const char* why;
+        std::string file;
+        NineSettings want;
+    };
+    const Case cases[] = {
+        {"six lines", "0\r\n3\r\n100\r\n50\r\n4\r\n1\r\n", {{0, 3, 100, 50, 4, 1, 1, 1, 1}}},
+        {"four lines: no player 0", "0\r\n3\r\n100\r\n50\r\n", {{0, 3, 100, 50, -1, 0, 1, 1, 1}}},
+        {"empty file", "", {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
+        {"every value one past its range", "2\r\n7\r\n281\r\n-1\r\n16\r\n2\r\n0\r\n2\r\n-1\r\n",
+         {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
+        {"player slot 0 and mode 0", "1\r\n0\r\n280\r\n280\r\n0\r\n0\r\n1\r\n1\r\n1\r\n",
+         {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
+        {"lower edges", "0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n-1\r\n0\r\n0\r\n", {{0, 1, 0, 0, 1, 0, -1, 0, 0}}},
+        {"upper edges", "1\r\n6\r\n280\r\n280\r\n15\r\n1\r\n1\r\n1\r\n1\r\n", {{1, 6, 280, 280, 15, 1, 1, 1, 1}}},
+        {"lines without a number", "x\r\n\r\nabc\r\n-\r\n \r\n1\r\n1\r\n1\r\n1\r\n",
+         {{1, 1, 280, 280, -1, 1, 1, 1, 1}}},
+        {"LF only, blanks, signs, trailing text", "0\n  2\n+99\n\t7\n-1\n1x\n -1\n0\n0",
+         {{0, 2, 99, 7, -1, 1, -1, 0, 0}}},
+        {"a huge number", "1\r\n1\r\n99999999999999\r\n280\r\n-1\r\n0\r\n1\r\n1\r\n1\r\n",
+         {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
+    };
+    start_platform();
+    makepath();
+    for (const Case& c : cases) {
+        write_bytes(settings_file(), c.file);
+        musiklaut = -5;
+        loadsettings();
+        expect_settings(c.want, c.why);
+        EXPECT_EQ(musiklaut, musiklautsoll) << c.why;
+    }
+}
+
+TEST_F(SettingsTest, AMissingFileInAnExistingFolderGivesTheDefaults)
+{
+    start_platform();
+    std::filesystem::create_directories(userfolder());
+    makepath();
+    EXPECT_EQ(virginizer, 0);
+    testing::internal::CaptureStderr();
+    loadall();
+    const std::string log = testing::internal::GetCapturedStderr();
+    expect_settings({{1, 1, 280, 280, -1, 0, 1, 1, 1}}, "missing file");
+    EXPECT_NE(log.find("settings not readable"), std::string::npos) << log;
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedAndLeavesTheOldFile)
+{
+    start_platform();
+    makepath();
+    loadall();
+    const std::string before = read_bytes(settings_file());
+    soundlaut = 17;
+
+    // Every byte written to /dev/full fails.
+    ASSERT_EQ(symlink("/dev/full", (settings_file() + ".tmp").c_str()), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(savesettings(0));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("settings not written"), std::string::npos) << log;
+    EXPECT_EQ(read_bytes(settings_file()), before);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(settings_file() + ".tmp")));
+
+    // The temporary file cannot be created at all.
+    std::filesystem::create_directories(settings_file() + ".tmp/inside");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(savesettings(0));
+    log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("cannot be created"), std::string::npos) << log;
+    EXPECT_EQ(read_bytes(settings_file()), before);
+    std::filesystem::remove_all(settings_file() + ".tmp");
+
+    // The new file cannot take the old one's place.
+    std::filesystem::remove(settings_file());
+    std::filesystem::create_directories(settings_file() + "/inside");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(savesettings(0));
+    log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("could not replace"), std::string::npos) << log;
+    EXPECT_FALSE(std::filesystem::exists(settings_file() + ".tmp"));
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeMadeFallsBackBelowTheDataFolder)
+{
+    // The data home is a file, so no folder can be made below it.
+    write_bytes(xdg, "not a folder");
+    start_platform();
+    makepath();
+    EXPECT_EQ(userpatherror, 1);
+    EXPECT_EQ(userpath, "data\\saves\\");
+    EXPECT_EQ(virginizer, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(run + "/data/saves"));
+    loadall();
+    EXPECT_EQ(read_bytes(run + "/data/saves/settings.txt"), defaults_file);
+
+    reset_frame_globals();
+    makepath();
+    EXPECT_EQ(userpatherror, 1);
+    EXPECT_EQ(virginizer, 0);
+}
+
+TEST_F(SettingsTest, SaveWithResetWritesTheDefaults)
+{
+    start_platform();
+    makepath();
+    fullscreen = 0;
+    graphicmode = 4;
+    aktplayer = 12;
+    ASSERT_TRUE(savesettings(1));
+    EXPECT_EQ(read_bytes(settings_file()), defaults_file);
+    expect_settings({{1, 1, 280, 280, -1, 0, 1, 1, 1}}, "reset");
+}
+
+TEST_F(SettingsTest, FirstRunThroughTheRunnerAndSecondRunDoesNotReset)
+{
+    RunResult r = run_headless(run, xdg, "--frames 3");
+    ASSERT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_EQ(read_bytes(settings_file()), defaults_file);
+
+    // A changed file survives the next start untouched.
+    const std::string changed = "0\r\n3\r\n100\r\n50\r\n-1\r\n1\r\n-1\r\n0\r\n0\r\n";
+    write_bytes(settings_file(), changed);
+    r = run_headless(run, xdg, "--frames 3");
+    ASSERT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_EQ(read_bytes(settings_file()), changed);
+    EXPECT_EQ(state_value(r.state, "soundlaut"), 50);
+    // The window, whatever the stored mode.
+    EXPECT_EQ(state_value(r.state, "width"), 1024);
+    EXPECT_EQ(state_value(r.state, "height"), 768);
+}
+
+}  // namespace
