@@ -1,4 +1,6 @@
 // Particle effects. For now a stand-in: no effect picture is loaded.
 #include "farm/effects.h"
 
+TImage ddglo[10];
+
 void loadeffects() {}

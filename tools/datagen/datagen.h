@@ -11,6 +11,7 @@ bool gen_boards(const std::string& out);                           // boards.cpp
 bool gen_sounds(const std::string& out);                           // sounds.cpp: sound effects
 bool gen_music(const std::string& out);                            // music.cpp: music pieces, win.wav
 bool gen_icon(const std::string& out);                             // icon.cpp: icon32.ico
+bool gen_fonts(const std::string& out);                            // fonts.cpp: font strips, digit sheets
 
 // Writes a file whole, creating its folders; false on failure.
 bool write_file(const std::string& path, const void* data, size_t size);

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         {"sounds", [](const std::string& o, const std::string&) { return gen_sounds(o); }},
         {"music", [](const std::string& o, const std::string&) { return gen_music(o); }},
         {"icon", [](const std::string& o, const std::string&) { return gen_icon(o); }},
+        {"fonts", [](const std::string& o, const std::string&) { return gen_fonts(o); }},
     };
 
     auto t_all = std::chrono::steady_clock::now();
