@@ -1,5 +1,6 @@
 // Checks the data the generator wrote into the build folder: every file the
-// manifest (tools/datagen/manifest.txt) lists in a generated section exists;
+// manifest (tools/datagen/manifest.txt) lists in a generated section exists,
+// and it names the splash pictures the splash configuration asks for;
 // every sound effect and music piece loads through the game's own sound
 // loader with a sane length and a normalised, unclipped level; the music
 // loops without a jump; the window icon decodes through the game's own icon
@@ -88,6 +89,27 @@ TEST(DataGen, ManifestNamesEveryGeneratedKind) {
     for (const auto& s : m.sections) all.insert(all.end(), s.second.begin(), s.second.end());
     std::sort(all.begin(), all.end());
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+}
+
+// The splash pictures are whatever the splash configuration names; the
+// manifest must list exactly those, so the picture work draws the right files.
+TEST(DataGen, ManifestListsTheSplashPicturesTheConfigurationNames) {
+    const Manifest m = read_manifest();
+    std::vector<std::string> named, listed;
+    std::ifstream f(kBuild + "/data/branding/splashconfig.txt", std::ios::binary);
+    ASSERT_TRUE(f.good());
+    std::string line;
+    for (int n = 0; n < 29 && std::getline(f, line); ++n) {   // the game reads 29 lines at most
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.compare(0, 4, "file") == 0 && line.size() > 5 && line.substr(5) != "none")
+            named.push_back("data/branding/" + line.substr(5));
+    }
+    for (const std::string& rel : m.sections.at("pictures"))
+        if (rel.rfind("data/branding/", 0) == 0) listed.push_back(rel);
+    std::sort(named.begin(), named.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_FALSE(named.empty());
+    EXPECT_EQ(named, listed);
 }
 
 TEST(DataGen, EveryGeneratedFileExists) {
