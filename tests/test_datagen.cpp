@@ -263,6 +263,13 @@ TEST(DataGen, IconIsA32PixelPictureWithATransparentSurround) {
 TEST(DataGen, TwoRunsWriteTheSameBytes) {
     const fs::path base = fs::temp_directory_path() / ("tillbrook-datagen-" + std::to_string(::getpid()));
     fs::remove_all(base);
+    struct Cleanup {   // also when an assertion ends the test early
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{base};
     const fs::path a = base / "a", b = base / "b";
     fs::create_directories(a);
     fs::create_directories(b);
@@ -283,7 +290,6 @@ TEST(DataGen, TwoRunsWriteTheSameBytes) {
         }
     }
     EXPECT_GE(compared, 78 + 5 + 1 + 5 + 264);
-    fs::remove_all(base);
 }
 #endif
 
