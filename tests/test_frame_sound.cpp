@@ -202,6 +202,20 @@ TEST_F(SoundTest, MusicFollowsTheTintExceptBetweenMenuAndMap)
     stopmusic();
 }
 
+TEST_F(SoundTest, TheFrameRunsTheMusicWorkFromFrame31)
+{
+    PlatformShutdown();
+    start_game();
+    show = -3;   // no screen: only the frame's own work runs
+    musiklaut = 0;
+    musiklautsoll = 280;
+    for (int f = 1; f <= 30; ++f) oneframe();
+    EXPECT_EQ(musiklaut, 0);
+    oneframe();
+    EXPECT_EQ(frame, 31);
+    EXPECT_EQ(musiklaut, 5);
+}
+
 TEST_F(SoundTest, MusicRampsInTheRunner)
 {
     // The menu is entered in frame 167 (musiklaut 0, then 5 that frame).
