@@ -33,7 +33,7 @@
 
 namespace {
 
-enum EventKind { EV_MOVE, EV_PRESS, EV_RELEASE, EV_KEY, EV_TYPE, EV_CLOSE };
+enum EventKind { EV_MOVE, EV_PRESS, EV_RELEASE, EV_KEY, EV_TYPE, EV_CLOSE, EV_FOCUS };
 
 struct ScriptEvent {
     EventKind kind;
@@ -80,7 +80,7 @@ int button_code(const std::string& name)
 
 // One event a line: "FRAME move X Y", "FRAME press left|right",
 // "FRAME release left|right", "FRAME key enter|esc|space|f1..f8 down|up",
-// "FRAME type TEXT", "FRAME close". Blank lines and lines starting with #
+// "FRAME type TEXT", "FRAME close", "FRAME focus lost|gained". Blank lines and lines starting with #
 // are skipped.
 void parse_script(const std::string& path)
 {
@@ -122,6 +122,12 @@ void parse_script(const std::string& path)
             if (!ev.text.empty() && ev.text[0] == ' ') ev.text.erase(0, 1);
         } else if (verb == "close") {
             ev.kind = EV_CLOSE;
+        } else if (verb == "focus") {
+            ev.kind = EV_FOCUS;
+            std::string dir;
+            ls >> dir;
+            if (dir != "lost" && dir != "gained") usage_error(where + ": focus needs lost or gained");
+            ev.a = dir == "gained";
         } else {
             usage_error(where + ": unknown event " + verb);
         }
@@ -138,6 +144,7 @@ void deliver(const ScriptEvent& ev)
     case EV_KEY: InjectKey(ev.a, ev.b != 0); break;
     case EV_TYPE: InjectText(ev.text); break;
     case EV_CLOSE: InjectClose(); break;
+    case EV_FOCUS: InjectFocus(ev.a != 0); break;
     }
 }
 
