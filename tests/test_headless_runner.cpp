@@ -1,0 +1,131 @@
+// The headless runner: the same seed and input script give the same frames
+// and the same state on every run, shots are PNGs of the virtual screen, and
+// a malformed command line or script is refused instead of half-run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/frame_support.h"
+
+namespace {
+
+// Each run starts in its own folder that links to the generated data, so it
+// shows the real pictures, and gets a fresh per-user folder.
+struct RunnerRun {
+    int exit_code = -1;
+    std::string state;   // without the timing fields, which differ between runs
+    std::string shot_early, shot_late;
+};
+
+std::string without_timings(const std::string& json)
+{
+    std::istringstream in(json);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.find("frame_ms_") == std::string::npos) out += line + "\n";
+    return out;
+}
+
+RunnerRun run_script(const std::string& tmp, const std::string& name, const std::string& script)
+{
+    const std::string dir = tmp + "/" + name;
+    std::filesystem::create_directories(dir + "/xdg");
+    std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", dir + "/data");
+    write_bytes(dir + "/input.txt", script);
+    const std::string args = "--seed 7 --frames 140 --display 1366x768 --input '" + dir + "/input.txt' --shot 20:'" +
+                             dir + "/early.png' --shot 130:'" + dir + "/late.png'";
+    RunResult r = run_headless(dir, dir + "/xdg", args);
+    RunnerRun run;
+    run.exit_code = r.exit_code;
+    run.state = without_timings(r.state);
+    run.shot_early = read_bytes(dir + "/early.png");
+    run.shot_late = read_bytes(dir + "/late.png");
+    return run;
+}
+
+// Width and height from a PNG's IHDR chunk.
+bool png_size(const std::string& png, int& w, int& h)
+{
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0 || png.compare(12, 4, "IHDR") != 0) return false;
+    auto be32 = [&](size_t at) {
+        return (int(uint8_t(png[at])) << 24) | (int(uint8_t(png[at + 1])) << 16) | (int(uint8_t(png[at + 2])) << 8) |
+               int(uint8_t(png[at + 3]));
+    };
+    w = be32(16);
+    h = be32(20);
+    return true;
+}
+
+class HeadlessRunner : public ::testing::Test {
+protected:
+    void SetUp() override { tmp = make_temp_dir(); }
+    void TearDown() override { std::filesystem::remove_all(tmp); }
+    std::string tmp;
+};
+
+TEST_F(HeadlessRunner, SameSeedAndScriptGiveTheSameFramesAndState)
+{
+    const std::string script =
+        "# skip the intro, wander about, click and type\n"
+        "5 key esc down\n"
+        "8 key esc up\n"
+        "30 move 300 200\n"
+        "60 move 683 700\n"
+        "61 press left\n"
+        "63 release left\n"
+        "90 type hello\n"
+        "100 move 10 10\n";
+    const RunnerRun a = run_script(tmp, "a", script);
+    const RunnerRun b = run_script(tmp, "b", script);
+    ASSERT_EQ(a.exit_code, 0);
+    ASSERT_EQ(b.exit_code, 0);
+    ASSERT_FALSE(a.state.empty());
+    EXPECT_EQ(a.state, b.state);
+    ASSERT_FALSE(a.shot_early.empty());
+    ASSERT_FALSE(a.shot_late.empty());
+    EXPECT_TRUE(a.shot_early == b.shot_early) << "frame 20 differs between runs";
+    EXPECT_TRUE(a.shot_late == b.shot_late) << "frame 130 differs between runs";
+
+    int w = 0, h = 0;
+    ASSERT_TRUE(png_size(a.shot_late, w, h));
+    EXPECT_EQ(w, 1366);
+    EXPECT_EQ(h, 768);
+    EXPECT_EQ(state_value(a.state, "frame"), 140);
+    EXPECT_EQ(state_value(a.state, "mx"), 10);
+    EXPECT_EQ(state_value(a.state, "my"), 10);
+}
+
+TEST_F(HeadlessRunner, RefusesMalformedOptionsAndScripts)
+{
+    write_bytes(tmp + "/bad.txt", "12 jump left\n");
+    const struct {
+        const char* args;
+    } cases[] = {
+        {"--frames"},
+        {"--frames -3"},
+        {"--display 1366by768"},
+        {"--shot 12"},
+        {"--bogus"},
+        {"--input /nonexistent/script.txt"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = run_headless(tmp, tmp, std::string(c.args));
+        EXPECT_EQ(r.exit_code, 2) << c.args;
+    }
+    RunResult r = run_headless(tmp, tmp, "--frames 5 --input '" + tmp + "/bad.txt'");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.errors.find("bad.txt:1"), std::string::npos) << r.errors;
+}
+
+TEST_F(HeadlessRunner, ReportsFramesAndWorkPerFrame)
+{
+    RunResult r = run_headless(tmp, tmp, "--frames 25");
+    ASSERT_EQ(r.exit_code, 0);
+    EXPECT_EQ(state_value(r.state, "frames_run"), 25);
+    EXPECT_GE(state_value(r.state, "frame_ms_mean"), 0);
+    EXPECT_GE(state_value(r.state, "frame_ms_p99"), 0);
+    EXPECT_NE(r.errors.find("frames 25, wall"), std::string::npos) << r.errors;
+}
+
+}  // namespace
