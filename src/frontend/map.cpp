@@ -12,6 +12,7 @@
 
 int force_bg0build_helpopup1 = 0;
 int bg0help2shown = 0;
+int mapmovedir = 0;
 
 int loadmapstuff() { return 0; }
 

@@ -12,6 +12,7 @@ int winrun = 0;
 int loserun = 0;
 int taskdir = 0;
 int points = 0;
+int showlevel = 0;
 TImage ddcursorcat;
 
 void instgame()
