@@ -12,14 +12,15 @@
 // run into the next topic, a story script that never ends, and a splash page
 // that could never be left.
 //
-// Text widths cannot be checked before the fonts exist; `text_width` is the
-// hook for that (see below).
+// Widths are measured with the game's own glyph tables, so a text that would
+// not fit its room on screen fails the build.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "datagen.h"
+#include "text/fonter.h"
 
 namespace {
 
@@ -540,17 +541,16 @@ void check_splash(Source& s) {
 // Room on screen. The screens draw each text in a fixed font at a fixed
 // place, and the pictures around them leave a certain width. The rows below
 // give that width for the texts whose room is known or follows from the
-// positions; `text_width` measures a text in a font.
-//
-// HOOK: until the font tables of the game exist, `text_width` answers -1
-// ("unknown") and no width is checked. Once the glyph width lists are in
-// the game's code, return the sum of the advances of the text's characters
-// in that font here, and every row below is checked on every build.
+// positions; `text_width` measures a text in a font with the game's own
+// glyph tables (no picture is loaded for that).
 
 int text_width(const std::string& text, int font) {
-    (void)text;
-    (void)font;
-    return -1;
+    static bool tables_built = false;
+    if (!tables_built) {
+        buildfonttables();
+        tables_built = true;
+    }
+    return textbreite(ToString16(text), font);
 }
 
 struct Room {
