@@ -11,10 +11,13 @@
 // scales, mirrors and alphas). Every frame starts with a clear and ends by
 // reading one pixel back, so the renderer has really finished the frame
 // before the clock is read. Flip is left out: a headless Flip shows nothing.
+// After warm-up frames the two loops take turns for three rounds of N frames
+// each, and the best round of each is printed.
 
 #include "platform/platform.h"
 #include "platform/i_internal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +94,63 @@ double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
+// One timed run through the platform layer, as the game draws: set the
+// state, then draw.
+double RunLayer(const std::vector<TImage>& pictures, const std::vector<std::vector<Sprite>>& scenes,
+                SDL_Renderer* renderer, int frames, double& calls)
+{
+    calls = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames; ++f) {
+        Cls();
+        const std::vector<Sprite>& scene = scenes[f % scenes.size()];
+        auto c0 = std::chrono::steady_clock::now();
+        SetBlend(ALPHABLEND);
+        SetColor(255, 255, 255);
+        for (const Sprite& sp : scene) {
+            SetRotation(sp.rotation);
+            SetScale(sp.sx, sp.sy);
+            SetAlpha(sp.alpha);
+            DrawImage(pictures[sp.picture], sp.x, sp.y);
+        }
+        calls += Seconds(c0, std::chrono::steady_clock::now());
+        FinishFrame(renderer);
+    }
+    auto t1 = std::chrono::steady_clock::now();
+    ResetDrawingState();
+    return Seconds(t0, t1);
+}
+
+// The same frames straight through SDL on the same renderer and target: the
+// placement a mirroring draw needs (flip inside the box, turn about the
+// mirrored handle), the alpha set on every draw.
+double RunPlain(const std::vector<SDL_Texture*>& textures, const std::vector<std::vector<Sprite>>& scenes,
+                SDL_Renderer* renderer, int frames, double& calls)
+{
+    calls = 0;
+    const float hx = kSide * 0.5f, hy = kSide * 0.5f;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames; ++f) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const std::vector<Sprite>& scene = scenes[f % scenes.size()];
+        auto c0 = std::chrono::steady_clock::now();
+        for (const Sprite& sp : scene) {
+            SDL_Texture* t = textures[sp.picture];
+            SDL_SetTextureAlphaMod(t, uint8_t(sp.alpha * 255.0f + 0.5f));
+            float ax = std::fabs(sp.sx), ay = std::fabs(sp.sy);
+            SDL_FPoint c{(sp.sx < 0 ? kSide - hx : hx) * ax, (sp.sy < 0 ? kSide - hy : hy) * ay};
+            SDL_FRect dst{sp.x - c.x, sp.y - c.y, kSide * ax, kSide * ay};
+            int flip = (sp.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sp.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer, t, nullptr, &dst, sp.rotation, &c, SDL_RendererFlip(flip));
+        }
+        calls += Seconds(c0, std::chrono::steady_clock::now());
+        FinishFrame(renderer);
+    }
+    auto t1 = std::chrono::steady_clock::now();
+    return Seconds(t0, t1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -128,33 +188,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 4; ++i)
         scenes.push_back(MakeFrame(sprites));
 
-    // Textures are made on first draw: one warm-up frame before timing.
-    ResetDrawingState();
-    for (const TImage& p : pictures)
-        DrawImage(p, 0, 0);
-    FinishFrame(renderer);
-
-    // ---- through the platform layer ----
-    auto t0 = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) {
-        Cls();
-        const std::vector<Sprite>& scene = scenes[f % scenes.size()];
-        SetBlend(ALPHABLEND);
-        SetColor(255, 255, 255);
-        for (const Sprite& sp : scene) {
-            SetRotation(sp.rotation);
-            SetScale(sp.sx, sp.sy);
-            SetAlpha(sp.alpha);
-            DrawImage(pictures[sp.picture], sp.x, sp.y);
-        }
-        FinishFrame(renderer);
-    }
-    auto t1 = std::chrono::steady_clock::now();
-    ResetDrawingState();
-
-    // ---- plain SDL on the same renderer and target ----
-    // The same placement a mirroring draw needs: flip inside the box and turn
-    // about the mirrored handle.
+    // The plain loop's own textures, with the same pixels.
     std::vector<SDL_Texture*> textures;
     for (int n = 0; n < kPictures; ++n) {
         SDL_Texture* t =
@@ -166,33 +200,36 @@ int main(int argc, char** argv)
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         textures.push_back(t);
     }
-    const float hx = kSide * 0.5f, hy = kSide * 0.5f;
-    auto t2 = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const std::vector<Sprite>& scene = scenes[f % scenes.size()];
-        for (const Sprite& sp : scene) {
-            SDL_Texture* t = textures[sp.picture];
-            SDL_SetTextureAlphaMod(t, uint8_t(sp.alpha * 255.0f + 0.5f));
-            float ax = std::fabs(sp.sx), ay = std::fabs(sp.sy);
-            SDL_FPoint c{(sp.sx < 0 ? kSide - hx : hx) * ax, (sp.sy < 0 ? kSide - hy : hy) * ay};
-            SDL_FRect dst{sp.x - c.x, sp.y - c.y, kSide * ax, kSide * ay};
-            int flip = (sp.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sp.sy < 0 ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer, t, nullptr, &dst, sp.rotation, &c, SDL_RendererFlip(flip));
+
+    // Both loops get warm-up frames (textures made, renderer state settled),
+    // then run in turns, three rounds each; the best round of each counts, so
+    // neither pays for running first or for a busy moment of the machine.
+    const int warmup = 20, rounds = 3;
+    double layer = 1e30, plain = 1e30, layer_calls = 1e30, plain_calls = 1e30;
+    for (int round = -1; round < rounds; ++round) {
+        int n = round < 0 ? warmup : frames;
+        double cl, cp;
+        double tl = RunLayer(pictures, scenes, renderer, n, cl);
+        double tp = RunPlain(textures, scenes, renderer, n, cp);
+        if (round >= 0) {
+            layer = std::min(layer, tl);
+            plain = std::min(plain, tp);
+            layer_calls = std::min(layer_calls, cl);
+            plain_calls = std::min(plain_calls, cp);
         }
-        FinishFrame(renderer);
     }
-    auto t3 = std::chrono::steady_clock::now();
     for (SDL_Texture* t : textures)
         SDL_DestroyTexture(t);
 
-    double layer = Seconds(t0, t1), plain = Seconds(t2, t3);
-    std::printf("renderer: %s, virtual screen %d x %d, %d sprites of %d x %d a frame, %d frames\n", info.name,
-                kScreenW, kScreenH, sprites, kSide, kSide, frames);
+    std::printf("renderer: %s, virtual screen %d x %d, %d sprites of %d x %d a frame, best of %d rounds of %d frames\n",
+                info.name, kScreenW, kScreenH, sprites, kSide, kSide, rounds, frames);
     std::printf("platform layer: %8.1f frames/s  (%6.2f ms a frame)\n", frames / layer, 1000.0 * layer / frames);
     std::printf("plain SDL:      %8.1f frames/s  (%6.2f ms a frame)\n", frames / plain, 1000.0 * plain / frames);
     std::printf("layer / plain time: %.3f\n", layer / plain);
+    // The calls alone (the renderer only queues them; drawing happens at the read-back).
+    std::printf("draw calls alone: layer %.2f ms, plain SDL %.2f ms a frame (%.0f / %.0f ns a sprite), ratio %.3f\n",
+                1000.0 * layer_calls / frames, 1000.0 * plain_calls / frames, 1e9 * layer_calls / frames / sprites,
+                1e9 * plain_calls / frames / sprites, layer_calls / plain_calls);
 
     // ---- ImagesCollide: an 8 x 8 pointer mask against 48 x 48 items ----
     TImage pointer = CreateImage(8, 8);
