@@ -127,6 +127,9 @@ bool PlatformInit(const PlatformConfig& config)
     // not a window event followed by a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Naming a renderer turns SDL's draw batching off; thousands of sprites a
+    // frame need it on. SDL flushes by itself before texture updates and reads.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         PlatformReport("platform", std::string("SDL could not start: ") + SDL_GetError());
         return false;
