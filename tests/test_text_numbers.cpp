@@ -237,6 +237,7 @@ TEST_F(TextNumbersTest, FramesBeyondTheShortSheetDrawNothing)
 
 TEST_F(TextNumbersTest, CoinIsDrawnEvenWithoutDigits)
 {
+    AutoMidHandle(1);
     ddcoin = CreateImage(10, 10);   // centre handle
     TPixmap p = LockImage(ddcoin);
     for (int y = 0; y < 10; ++y)
