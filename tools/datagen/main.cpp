@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
         {"music", [](const std::string& o, const std::string&) { return gen_music(o); }},
         {"icon", [](const std::string& o, const std::string&) { return gen_icon(o); }},
         {"fonts", [](const std::string& o, const std::string&) { return gen_fonts(o); }},
+        {"pictures1", [](const std::string& o, const std::string&) { return gen_pictures1(o); }},
+        {"sheets", [](const std::string&, const std::string& s) { return gen_contact_sheets(s + "/../../docs/art"); }},
     };
 
     auto t_all = std::chrono::steady_clock::now();

@@ -1,0 +1,492 @@
+// The sixteen farm buildings (data/bg/bg0/el-1366-N.png and el-1024-N.png)
+// that points buy and that stand on the farmyard picture.
+//
+// The game places each picture by its top-left corner and uses the whole
+// picture rectangle as its hover box, so the sizes below were chosen from
+// the placement table: each building's feet land on the farmyard ground at
+// its spot, and neighbours overlap only where the drawing order puts the
+// nearer one in front. The narrow screen's set is drawn at 0.8 of the size
+// (its spots lie closer together), except the fence, which spans the width.
+#include <cmath>
+#include <string>
+
+#include "datagen.h"
+#include "pictures1.h"
+
+using namespace art;
+
+namespace pics {
+namespace {
+
+struct Building {
+    int w, h;   // size on the wide screen
+    void (*draw)(cairo_t* cr, double w, double h);
+};
+
+const Rgb kPlank = hex(0xc98d4c), kRoof = hex(0xc8503a), kTrim = hex(0xf4eadc);
+
+void wall(cairo_t* cr, double x, double y, double w, double h, Rgb c, bool planks) {
+    round_rect(cr, x, y, w, h, 3);
+    body(cr, c, 2, 4);
+    if (planks) {
+        cairo_save(cr);
+        cairo_rectangle(cr, x + 2, y + 2, w - 4, h - 4);
+        cairo_clip(cr);
+        for (double px = x + 12; px < x + w - 4; px += 12) {
+            cairo_move_to(cr, px, y + 2);
+            cairo_line_to(cr, px, y + h - 2);
+            line(cr, darken(c, 0.3), 1.2, 0.45);
+        }
+        cairo_restore(cr);
+    }
+}
+
+void window(cairo_t* cr, double x, double y, double w, double h, bool shutters = true) {
+    if (shutters) {
+        round_rect(cr, x - w * 0.42, y, w * 0.38, h, 2);
+        body(cr, hex(0x5a8cc8), 1.6, 1.5);
+        round_rect(cr, x + w * 1.04, y, w * 0.38, h, 2);
+        body(cr, hex(0x5a8cc8), 1.6, 1.5);
+    }
+    round_rect(cr, x, y, w, h, 3);
+    body_lined(cr, kTrim, pal::outline, 2, 2);
+    round_rect(cr, x + 4, y + 4, w - 8, h - 8, 2);
+    fill_vgrad(cr, y, y + h, hex(0xbfe6fa), hex(0x6ab4e0));
+    cairo_move_to(cr, x + w / 2, y + 4);
+    cairo_line_to(cr, x + w / 2, y + h - 4);
+    cairo_move_to(cr, x + 4, y + h / 2);
+    cairo_line_to(cr, x + w - 4, y + h / 2);
+    line(cr, kTrim, 2.5);
+    cairo_move_to(cr, x + 7, y + h * 0.42);
+    cairo_line_to(cr, x + w * 0.32, y + 7);
+    line(cr, pal::white, 2, 0.6);
+}
+
+void door(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + h);
+    cairo_line_to(cr, x, y + w / 2);
+    cairo_arc(cr, x + w / 2, y + w / 2, w / 2, kPi, 2 * kPi);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_close_path(cr);
+    body(cr, c, 2, 3);
+    circle(cr, x + w * 0.78, y + h * 0.6, 2.4);
+    flat(cr, pal::gold);
+}
+
+// A roof: a gable from (x0, base) to (x1, base) rising to `top`, with eaves.
+void gable(cairo_t* cr, double x0, double x1, double base, double top, Rgb c) {
+    double mid = (x0 + x1) / 2;
+    round_poly(cr, {{x0 - 10, base}, {mid, top}, {x1 + 10, base}}, 6);
+    body(cr, c, 2.2, 5);
+    // shingle rows
+    cairo_save(cr);
+    round_poly(cr, {{x0 - 8, base - 2}, {mid, top + 3}, {x1 + 8, base - 2}}, 5);
+    cairo_clip(cr);
+    for (double y = top + 14; y < base; y += 12) {
+        cairo_move_to(cr, x0 - 10, y);
+        cairo_line_to(cr, x1 + 10, y);
+        line(cr, darken(c, 0.3), 1.4, 0.5);
+    }
+    cairo_restore(cr);
+}
+
+void leafy(cairo_t* cr, double x, double y, double r, Rgb c, uint64_t seed, Rgb dots = {-1, 0, 0}) {
+    Rng g(seed);
+    for (int i = 0; i < 8; ++i) {
+        double a = -kPi / 2 + (i - 3.5) * 0.7;
+        circle(cr, x + std::cos(a) * r * 0.58 * g.range(0.85, 1.1), y + std::sin(a) * r * 0.45 + r * 0.18,
+               r * g.range(0.48, 0.58));
+    }
+    circle(cr, x, y, r * 0.72);
+    body(cr, c, 2.2, std::max(4.0, r * 0.12));
+    for (int i = 0; i < 7; ++i) {
+        circle(cr, x + g.range(-0.55, 0.35) * r, y + g.range(-0.6, 0.1) * r, r * g.range(0.1, 0.17));
+        flat(cr, lighten(c, 0.3), 0.55);
+    }
+    if (dots.r >= 0)
+        for (int i = 0; i < 12; ++i) {
+            double a = g.range(0, 2 * kPi), d = std::sqrt(g.uni()) * r * 0.78;
+            circle(cr, x + d * std::cos(a), y + d * std::sin(a) * 0.85, std::max(3.0, r * 0.07));
+            body(cr, dots, 1.2, 1);
+        }
+}
+
+void tree_pic(cairo_t* cr, double w, double h, Rgb leaves, uint64_t seed, Rgb dots) {
+    double x = w / 2, ground = h - 12, r = w * 0.42;
+    ground_shadow(cr, x, ground, w * 0.38, 10, 0.3);
+    round_poly(cr, {{x - r * 0.2, ground}, {x - r * 0.12, ground - h * 0.5}, {x + r * 0.12, ground - h * 0.5}, {x + r * 0.2, ground}}, 4);
+    body(cr, hex(0x8a5a32), 2, 3);
+    leafy(cr, x, r + 8, r, leaves, seed, dots);
+}
+
+void tree1(cairo_t* cr, double w, double h) { tree_pic(cr, w, h, hex(0x4f9f3a), 11, {-1, 0, 0}); }
+void tree2(cairo_t* cr, double w, double h) { tree_pic(cr, w, h, hex(0x6cb840), 12, hex(0xf4a6b4)); }
+void tree3(cairo_t* cr, double w, double h) { tree_pic(cr, w, h, hex(0x5aa83a), 13, hex(0xf7d23e)); }
+
+void tree4(cairo_t* cr, double w, double h) {
+    // a tall old tree that stands behind the house
+    double x = w / 2, ground = h - 10;
+    ground_shadow(cr, x, ground, w * 0.35, 9, 0.3);
+    round_poly(cr, {{x - 16, ground}, {x - 9, ground - h * 0.55}, {x + 9, ground - h * 0.55}, {x + 16, ground}}, 4);
+    body(cr, hex(0x7a4e2a), 2, 3);
+    leafy(cr, x - 18, h * 0.45, w * 0.3, hex(0x3f8f34), 14);
+    leafy(cr, x + 22, h * 0.38, w * 0.3, hex(0x4a9a38), 15);
+    leafy(cr, x, h * 0.25, w * 0.34, hex(0x54a63c), 16);
+}
+
+void water_tower(cairo_t* cr, double w, double h) {
+    double x = w / 2, ground = h - 8;
+    ground_shadow(cr, x, ground, w * 0.45, 8, 0.3);
+    // legs and braces
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, x + s * w * 0.38, ground);
+        cairo_line_to(cr, x + s * w * 0.26, h * 0.48);
+        stroke_lined(cr, hex(0x8a5a32), 8, 2);
+    }
+    for (int i = 0; i < 2; ++i) {
+        double y0 = ground - 10 - i * 50, y1 = y0 - 45;
+        cairo_move_to(cr, x - w * 0.36 + i * 8, y0);
+        cairo_line_to(cr, x + w * 0.3, y1);
+        cairo_move_to(cr, x + w * 0.36 - i * 8, y0);
+        cairo_line_to(cr, x - w * 0.3, y1);
+        stroke_lined(cr, hex(0x9a6a3a), 4, 1.5);
+    }
+    // the tank
+    round_rect(cr, x - w * 0.42, h * 0.16, w * 0.84, h * 0.34, 8);
+    body(cr, kPlank, 2.2, 5);
+    for (int i = 1; i < 3; ++i) {
+        cairo_move_to(cr, x - w * 0.42, h * 0.16 + i * h * 0.113);
+        cairo_line_to(cr, x + w * 0.42, h * 0.16 + i * h * 0.113);
+        line(cr, hex(0x5a6a7a), 3.5);
+    }
+    round_poly(cr, {{x - w * 0.48, h * 0.17}, {x, h * 0.02}, {x + w * 0.48, h * 0.17}}, 5);
+    body(cr, kRoof, 2.2, 4);
+    // a drop on the tank: this is the water
+    teardrop(cr, x, h * 0.35, 12, 22);
+    body(cr, hex(0x4fb2ee), 1.8, 2);
+    // spout and a puddle
+    cairo_move_to(cr, x + w * 0.3, h * 0.5);
+    cairo_line_to(cr, x + w * 0.3, h * 0.62);
+    cairo_line_to(cr, x + w * 0.44, h * 0.62);
+    stroke_lined(cr, hex(0x7a8a9a), 5, 1.5);
+}
+
+void doghouse(cairo_t* cr, double w, double h) {
+    double ground = h - 8;
+    ground_shadow(cr, w / 2, ground, w * 0.48, 7, 0.3);
+    wall(cr, w * 0.12, h * 0.42, w * 0.76, ground - h * 0.42, hex(0xd09a50), true);
+    gable(cr, w * 0.12, w * 0.88, h * 0.46, h * 0.06, hex(0x3f78d8));
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.36, ground);
+    cairo_line_to(cr, w * 0.36, h * 0.66);
+    cairo_arc(cr, w / 2, h * 0.66, w * 0.14, kPi, 2 * kPi);
+    cairo_line_to(cr, w * 0.64, ground);
+    cairo_close_path(cr);
+    flat(cr, hex(0x3b2a1e));
+    // a bowl with a bone
+    ellipse(cr, w * 0.86, ground - 4, 11, 5);
+    body(cr, hex(0xd8493a), 1.6, 1.5);
+}
+
+void house(cairo_t* cr, double w, double h) {
+    double ground = h - 10;
+    ground_shadow(cr, w / 2, ground, w * 0.5, 10, 0.3);
+    // chimney behind the roof
+    round_rect(cr, w * 0.66, h * 0.1, 24, 60, 3);
+    body(cr, hex(0xb8604a), 2, 2);
+    wall(cr, 12, h * 0.44, w - 24, ground - h * 0.44, hex(0xf2dfb8), false);
+    gable(cr, 12, w - 12, h * 0.48, h * 0.12, kRoof);
+    window(cr, w * 0.5 - 18, h * 0.25, 36, 32, false);   // attic window
+    window(cr, 42, h * 0.56, 44, 40);
+    window(cr, w - 86, h * 0.56, 44, 40);
+    door(cr, w * 0.5 - 22, h * 0.54, 44, ground - h * 0.54, hex(0x8a5a32));
+    // flower boxes
+    for (int i = 0; i < 2; ++i) {
+        double bx = i ? w - 90 : 38;
+        round_rect(cr, bx, h * 0.56 + 40, 52, 9, 2);
+        body(cr, kPlank, 1.6, 1.5);
+        for (int f = 0; f < 4; ++f) {
+            circle(cr, bx + 8 + f * 12, h * 0.56 + 37, 4);
+            body(cr, f % 2 ? hex(0xf7d23e) : hex(0xe0342c), 1.2, 1);
+        }
+    }
+    // step
+    round_rect(cr, w * 0.5 - 30, ground - 6, 60, 8, 2);
+    body(cr, pal::stone, 1.6, 1.5);
+}
+
+void henhouse(cairo_t* cr, double w, double h) {
+    double ground = h - 8;
+    ground_shadow(cr, w / 2, ground, w * 0.45, 8, 0.3);
+    for (int i = 0; i < 4; ++i) {
+        double x = w * (0.2 + i * 0.2);
+        cairo_move_to(cr, x, ground);
+        cairo_line_to(cr, x, ground - 30);
+        stroke_lined(cr, hex(0x8a5a32), 6, 1.5);
+    }
+    wall(cr, w * 0.12, h * 0.38, w * 0.76, ground - 26 - h * 0.38, hex(0xd8a860), true);
+    gable(cr, w * 0.12, w * 0.88, h * 0.42, h * 0.05, hex(0xc86a3a));
+    // round hatch and a ramp
+    circle(cr, w * 0.36, h * 0.58, 14);
+    flat(cr, hex(0x3b2a1e));
+    circle(cr, w * 0.36, h * 0.58, 14);
+    line(cr, kTrim, 3);
+    window(cr, w * 0.58, h * 0.48, 30, 24, false);
+    round_poly(cr, {{w * 0.26, ground - 26}, {w * 0.46, ground - 26}, {w * 0.2, ground + 2}, {w * 0.04, ground + 2}}, 2);
+    body(cr, kPlank, 1.8, 2);
+}
+
+void henfood(cairo_t* cr, double w, double h) {
+    double ground = h - 6;
+    ground_shadow(cr, w / 2, ground, w * 0.48, 6, 0.3);
+    // a sack of grain beside a trough
+    round_poly(cr, {{w * 0.56, ground}, {w * 0.6, h * 0.2}, {w * 0.95, h * 0.22}, {w * 0.98, ground}}, 10);
+    body(cr, hex(0xe6d2a4), 2, 3);
+    cairo_move_to(cr, w * 0.62, h * 0.34);
+    cairo_line_to(cr, w * 0.92, h * 0.34);
+    line(cr, hex(0xa88a5a), 2);
+    round_poly(cr, {{w * 0.02, h * 0.5}, {w * 0.6, h * 0.5}, {w * 0.54, ground}, {w * 0.08, ground}}, 4);
+    body(cr, kPlank, 2, 2);
+    ellipse(cr, w * 0.31, h * 0.5, w * 0.27, 5);
+    flat(cr, hex(0xf2cf6a));
+    Rng g(9);
+    for (int i = 0; i < 14; ++i) {
+        circle(cr, w * g.range(0.08, 0.54), h * 0.5 + g.range(-3, 3), 1.4);
+        flat(cr, hex(0xc89838));
+    }
+}
+
+void hay(cairo_t* cr, double w, double h) {
+    double ground = h - 6;
+    ground_shadow(cr, w / 2, ground, w * 0.48, 6, 0.3);
+    auto bale = [&](double x, double y, double bw, double bh) {
+        round_rect(cr, x, y, bw, bh, 6);
+        body(cr, hex(0xe8c058), 2, 3);
+        for (int i = 1; i < 3; ++i) {
+            cairo_move_to(cr, x + bw * i / 3.0, y + 2);
+            cairo_line_to(cr, x + bw * i / 3.0, y + bh - 2);
+            line(cr, hex(0xb88a2a), 1.8);
+        }
+        Rng g(uint64_t(x * 7 + y));
+        for (int i = 0; i < 12; ++i) {
+            double sx = x + g.range(4, bw - 4), sy = y + g.range(4, bh - 4);
+            cairo_move_to(cr, sx, sy);
+            cairo_line_to(cr, sx + g.range(-5, 5), sy + g.range(-2, 2));
+            line(cr, hex(0xfbe49a), 1.2, 0.8);
+        }
+    };
+    bale(w * 0.03, h * 0.5, w * 0.46, ground - h * 0.5);
+    bale(w * 0.51, h * 0.5, w * 0.46, ground - h * 0.5);
+    bale(w * 0.25, h * 0.08, w * 0.48, h * 0.42);
+    // a pitchfork leaning on it
+    cairo_move_to(cr, w * 0.92, ground);
+    cairo_line_to(cr, w * 0.8, h * 0.05);
+    stroke_lined(cr, hex(0xa06a34), 3, 1.2);
+}
+
+void well(cairo_t* cr, double w, double h) {
+    double ground = h - 8, x = w / 2;
+    ground_shadow(cr, x, ground, w * 0.48, 7, 0.3);
+    for (int s = -1; s <= 1; s += 2) {
+        round_rect(cr, x + s * w * 0.36 - 5, h * 0.16, 10, h * 0.56, 3);
+        body(cr, hex(0x8a5a32), 1.8, 2);
+    }
+    gable(cr, w * 0.1, w * 0.9, h * 0.26, h * 0.02, kRoof);
+    // crank beam, rope, bucket
+    cairo_move_to(cr, x - w * 0.36, h * 0.36);
+    cairo_line_to(cr, x + w * 0.36, h * 0.36);
+    stroke_lined(cr, hex(0xa06a34), 6, 1.5);
+    cairo_move_to(cr, x, h * 0.36);
+    cairo_line_to(cr, x, h * 0.5);
+    line(cr, hex(0xc8a070), 2);
+    round_poly(cr, {{x - 10, h * 0.5}, {x + 10, h * 0.5}, {x + 8, h * 0.6}, {x - 8, h * 0.6}}, 2);
+    body(cr, hex(0x9a9a94), 1.6, 1.5);
+    // stone ring
+    round_rect(cr, w * 0.12, h * 0.62, w * 0.76, ground - h * 0.62, 10);
+    body(cr, pal::stone, 2.2, 4);
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 4; ++i) {
+            double bx = w * 0.14 + (i + (r % 2) * 0.5) * w * 0.18, by = h * 0.66 + r * (ground - h * 0.62) * 0.45;
+            round_rect(cr, bx, by, w * 0.16, (ground - h * 0.62) * 0.36, 4);
+            line(cr, pal::stone_dark, 1.4, 0.7);
+        }
+    ellipse(cr, x, h * 0.63, w * 0.36, 6);
+    flat(cr, hex(0x2f4a5a));
+}
+
+void sheepbarn(cairo_t* cr, double w, double h) {
+    double ground = h - 10;
+    ground_shadow(cr, w / 2, ground, w * 0.5, 10, 0.3);
+    // a red barn with a gambrel roof and big doors
+    double top = h * 0.04, eave = h * 0.4, knee = h * 0.18;
+    wall(cr, w * 0.08, eave - 6, w * 0.84, ground - eave + 6, hex(0xc8503a), true);
+    round_poly(cr, {{w * 0.02, eave}, {w * 0.16, knee}, {w * 0.5, top}, {w * 0.84, knee}, {w * 0.98, eave}}, 6);
+    body(cr, hex(0x7a3a2e), 2.2, 5);
+    round_poly(cr, {{w * 0.14, eave - 4}, {w * 0.22, knee + 8}, {w * 0.5, top + 16}, {w * 0.78, knee + 8}, {w * 0.86, eave - 4}}, 5);
+    body(cr, hex(0xc8503a), 1.6, 3);
+    // hay loft
+    round_rect(cr, w * 0.42, h * 0.2, w * 0.16, h * 0.14, 3);
+    body_lined(cr, hex(0x3b2a1e), kTrim, 3, 1);
+    // doors with white X braces
+    for (int s = 0; s < 2; ++s) {
+        double dx = w * (0.3 + s * 0.2), dw = w * 0.2, dy = h * 0.5;
+        round_rect(cr, dx, dy, dw, ground - dy, 2);
+        body_lined(cr, hex(0xb04434), kTrim, 3, 2);
+        cairo_move_to(cr, dx + 4, dy + 4);
+        cairo_line_to(cr, dx + dw - 4, ground - 4);
+        cairo_move_to(cr, dx + dw - 4, dy + 4);
+        cairo_line_to(cr, dx + 4, ground - 4);
+        line(cr, kTrim, 4);
+    }
+    window(cr, w * 0.13, h * 0.52, 36, 30, false);
+    window(cr, w * 0.87 - 36, h * 0.52, 36, 30, false);
+}
+
+void fence_pic(cairo_t* cr, double w, double h) {
+    double ground = h - 10, ph = h * 0.72;
+    for (int r = 0; r < 2; ++r) {
+        double y = ground - ph * (0.3 + r * 0.38);
+        round_rect(cr, -6, y - 7, w + 12, 14, 4);
+        body(cr, kPlank, 2, 2);
+    }
+    for (double x = 20; x < w; x += 74) {
+        round_poly(cr, {{x - 9, ground + 4}, {x - 9, ground - ph + 10}, {x, ground - ph}, {x + 9, ground - ph + 10}, {x + 9, ground + 4}}, 3);
+        body(cr, lighten(kPlank, 0.05), 2, 2.5);
+    }
+}
+
+void silo(cairo_t* cr, double w, double h) {
+    double x = w / 2, ground = h - 8, r = w * 0.4;
+    ground_shadow(cr, x, ground, w * 0.48, 8, 0.3);
+    round_rect(cr, x - r, h * 0.16, 2 * r, ground - h * 0.16, 6);
+    body(cr, hex(0xd8dde4), 2.2, 6);
+    for (double y = h * 0.24; y < ground - 10; y += 26) {
+        cairo_move_to(cr, x - r, y);
+        cairo_line_to(cr, x + r, y);
+        line(cr, hex(0xa4acb8), 2);
+    }
+    // dome
+    cairo_new_path(cr);
+    cairo_arc(cr, x, h * 0.17, r + 4, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    body(cr, kRoof, 2.2, 5);
+    // ladder
+    for (int s = 0; s < 2; ++s) {
+        cairo_move_to(cr, x + r * 0.45 + s * 12, h * 0.2);
+        cairo_line_to(cr, x + r * 0.45 + s * 12, ground);
+        line(cr, hex(0x6a7280), 2);
+    }
+    for (double y = h * 0.22; y < ground; y += 12) {
+        cairo_move_to(cr, x + r * 0.45, y);
+        cairo_line_to(cr, x + r * 0.45 + 12, y);
+        line(cr, hex(0x6a7280), 1.6);
+    }
+}
+
+void hive(cairo_t* cr, double w, double h) {
+    double x = w / 2, ground = h - 6;
+    ground_shadow(cr, x, ground, w * 0.45, 5, 0.3);
+    round_rect(cr, x - 3, h * 0.6, 6, ground - h * 0.6, 2);
+    body(cr, hex(0x8a5a32), 1.4, 1);
+    round_rect(cr, x - w * 0.4, h * 0.58, w * 0.8, 8, 2);
+    body(cr, kPlank, 1.4, 1);
+    // a straw skep: stacked rounded rings
+    for (int i = 0; i < 4; ++i) {
+        double rw = w * (0.4 - i * 0.07), y = h * 0.52 - i * h * 0.11;
+        round_rect(cr, x - rw, y - h * 0.1, 2 * rw, h * 0.12, h * 0.06);
+        body(cr, hex(0xe8b84a), 1.6, 1.5);
+    }
+    circle(cr, x, h * 0.48, 5);
+    flat(cr, hex(0x3b2a1e));
+}
+
+void scarecrow(cairo_t* cr, double w, double h) {
+    double x = w / 2, ground = h - 6;
+    ground_shadow(cr, x, ground, w * 0.3, 5, 0.3);
+    cairo_move_to(cr, x, ground);
+    cairo_line_to(cr, x, h * 0.2);
+    stroke_lined(cr, hex(0x8a5a32), 6, 1.5);
+    cairo_move_to(cr, x - w * 0.46, h * 0.38);
+    cairo_line_to(cr, x + w * 0.46, h * 0.38);
+    stroke_lined(cr, hex(0x8a5a32), 5, 1.5);
+    // shirt
+    round_poly(cr, {{x - w * 0.42, h * 0.34}, {x + w * 0.42, h * 0.34}, {x + w * 0.2, h * 0.44}, {x + w * 0.22, h * 0.7}, {x - w * 0.22, h * 0.7}, {x - w * 0.2, h * 0.44}}, 5);
+    body(cr, hex(0x5a8cc8), 2, 3);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, x - w * 0.2, h * (0.46 + i * 0.08));
+        cairo_line_to(cr, x + w * 0.2, h * (0.46 + i * 0.08));
+        line(cr, hex(0x3f6aa8), 2, 0.7);
+    }
+    // straw hands, head and hat
+    for (int s = -1; s <= 1; s += 2)
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, x + s * w * 0.42, h * 0.38);
+            cairo_line_to(cr, x + s * w * 0.5, h * 0.38 + k * 5);
+            line(cr, hex(0xe8c058), 2);
+        }
+    circle(cr, x, h * 0.24, w * 0.16);
+    body(cr, hex(0xf2dca0), 2, 2);
+    circle(cr, x - 4, h * 0.23, 1.8);
+    circle(cr, x + 4, h * 0.23, 1.8);
+    flat(cr, hex(0x3b2a1e));
+    cairo_new_path(cr);
+    cairo_arc(cr, x, h * 0.26, 5, 0.2 * kPi, 0.8 * kPi);
+    line(cr, hex(0x3b2a1e), 1.4);
+    round_rect(cr, x - w * 0.3, h * 0.13, w * 0.6, 6, 3);
+    body(cr, hex(0xb8803a), 1.8, 1.5);
+    round_rect(cr, x - w * 0.15, h * 0.03, w * 0.3, h * 0.11, 4);
+    body(cr, hex(0xb8803a), 1.8, 1.5);
+}
+
+// Picture numbers 1..16 as the building table names them.
+const Building kBuildings[17] = {
+    {0, 0, nullptr},
+    {170, 190, tree1},        // 1 tree1 at (312, 410)
+    {160, 180, tree2},        // 2 tree2 at (474, 508)
+    {180, 200, tree3},        // 3 tree3 at (1106, 526)
+    {130, 210, water_tower},  // 4 water at (198, 288), behind the house
+    {120, 100, doghouse},     // 5 doghouse at (12, 490)
+    {180, 240, tree4},        // 6 tree4 at (-4, 242), behind the house
+    {260, 250, house},        // 7 house at (0, 270)
+    {200, 160, henhouse},     // 8 henhouse at (640, 164)
+    {100, 70, henfood},       // 9 henfood at (907, 292)
+    {150, 100, hay},          // 10 hay at (651, 260)
+    {110, 140, well},         // 11 well at (526, 201)
+    {300, 230, sheepbarn},    // 12 sheepbarn at (1001, 306)
+    {1366, 148, fence_pic},   // 13 fence at (0, 620), across the screen
+    {110, 300, silo},         // 14 silo at (142, 12)
+    {70, 90, hive},           // 15 hive at (880, 360)
+    {90, 150, scarecrow},     // 16 scarecrow at (940, 440)
+};
+
+}  // namespace
+
+bool gen_buildings(const std::string& out) {
+    const std::string dir = out + "/data/bg/bg0/";
+    bool ok = true;
+    for (int n = 1; n <= 16; ++n) {
+        const Building& b = kBuildings[n];
+        for (int narrow = 0; narrow < 2; ++narrow) {
+            int w = b.w, h = b.h;
+            double k = 1;
+            if (narrow) {
+                if (n == 13) {
+                    w = 1024;
+                    h = 114;
+                } else {
+                    k = 0.8;
+                    w = int(b.w * k + 0.5);
+                    h = int(b.h * k + 0.5);
+                }
+            }
+            Canvas c(w, h);
+            cairo_scale(c.cr, k, k);
+            b.draw(c.cr, w / k, h / k);
+            ok = save_png(c, dir + "el-" + (narrow ? "1024-" : "1366-") + std::to_string(n) + ".png") && ok;
+        }
+    }
+    return ok;
+}
+
+}  // namespace pics
