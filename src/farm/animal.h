@@ -1,4 +1,13 @@
-// The farm animals.
+// The farm animals and the farm's bonus tasks.
 #pragma once
 
+// Item kinds an order of each animal kind may want, [kind 1..30][place 1..4];
+// 0 for kinds that order nothing.
+extern int animalfood[31][11];
+extern int molerun;   // 0 while no mole order exists
+
 void loadanimals();
+// Clears every bonus task of the farm (eggs, bees, birds, apples, sky sheep).
+void resetbonustasks();
+// Frees every animal slot; a new fox and mole order may come.
+void killanimals();

@@ -15,6 +15,8 @@
 TImage ddblack;
 TImage ddpopupsmall;
 TImage ddbutt3[21];
+TImage ddniner;
+TImage ddhelptileexpl;
 int showalt = 0;
 int menurun = 0;
 

@@ -6,6 +6,8 @@
 extern TImage ddblack;       // black tile of the darkening grid
 extern TImage ddpopupsmall;  // small popup frame
 extern TImage ddbutt3[21];   // image-button pictures 1..6
+extern TImage ddniner;       // 3 x 3 frame of the help illustrations
+extern TImage ddhelptileexpl;   // help explanation picture
 extern int showalt;          // the screen shown before the current one
 extern int menurun;          // frames since the menu (map, trophy room) was entered
 

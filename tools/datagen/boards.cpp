@@ -16,6 +16,7 @@
 
 #include "boards.h"
 #include "datagen.h"
+#include "match3/boardfiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -925,24 +926,41 @@ std::string board_text(const int F[301])
 // ---------------------------------------------------------------------------
 // Writing
 
-// Read-back hook for the game's own board readers. Today it re-reads the
-// written bytes and compares them with F. Once the match-3 code has its board
-// readers, this is the place to run the statistics, board and preview readers
-// on the written file and compare what they build (cells, moss, stones, bugs,
-// spots, allowed kinds, background, moss count and spot list) with F.
+// Reads each written file back through the game's own board readers and
+// compares what they see with F: the whole file, the board reader's grid (the
+// played board), the statistics reader's grid, and that both views give the
+// same moss cells and the same animals in the same order, so the medal times
+// and task cards agree with the board that is played.
 static bool check_with_game_readers(const std::string& path, const int F[301], std::string& why)
 {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return fail(why, "cannot read back %s", path.c_str());
-    unsigned char buf[1205];
-    size_t n = fread(buf, 1, sizeof buf, f);
-    fclose(f);
-    if (n != 1204) return fail(why, "%s holds %zu bytes, not 1204", path.c_str(), n);
-    for (int i = 0; i < 301; ++i) {
-        uint32_t u = (uint32_t)buf[4 * i] | ((uint32_t)buf[4 * i + 1] << 8) | ((uint32_t)buf[4 * i + 2] << 16) |
-                     ((uint32_t)buf[4 * i + 3] << 24);
-        if ((int32_t)u != F[i]) return fail(why, "%s differs at integer %d", path.c_str(), i);
+    int G[boardfileints];
+    if (!readboardints(path, G)) return fail(why, "the game cannot read %s", path.c_str());
+    for (int i = 0; i < 301; ++i)
+        if (G[i] != F[i]) return fail(why, "%s differs at integer %d", path.c_str(), i);
+
+    if (!readboardgridpath(path)) return fail(why, "the board reader refuses %s", path.c_str());
+    int board_moss = 0;
+    std::vector<int> board_spots;
+    for (int r = 1; r <= GRID_H; ++r)
+        for (int c = 1; c <= GRID_W; ++c) {
+            int code = hla[(r - 1) * GRID_W + c];
+            if (code != F[place(c, r)] + 1) return fail(why, "the board reader sees column %d, row %d wrong", c, r);
+            bool made = c * 48 > 50 && r * 48 - 20 > 50;
+            if (code == BOARD_MOSS + 1 && made) ++board_moss;
+            if (spotkind(code) > 0) board_spots.push_back(spotkind(code));
+        }
+
+    if (!readstatisticsgridpath(path)) return fail(why, "the statistics reader refuses %s", path.c_str());
+    if (hla[0] != F[0]) return fail(why, "the statistics reader sees background %d, not %d", hla[0], F[0]);
+    int stat_moss = 0;
+    std::vector<int> stat_spots;
+    for (int n = 1; n <= 300; ++n) {
+        if (hla[n] == BOARD_MOSS + 1) ++stat_moss;
+        if (spotkind(hla[n]) > 0) stat_spots.push_back(spotkind(hla[n]));
     }
+    if (stat_moss != board_moss)
+        return fail(why, "the statistics count %d moss, the board has %d moss cells", stat_moss, board_moss);
+    if (stat_spots != board_spots) return fail(why, "the statistics list other animals than the board");
     return true;
 }
 

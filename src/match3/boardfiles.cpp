@@ -1,0 +1,114 @@
+// Board files: their names, the three ways the game reads them, and the
+// per-level statistics taken from them at start-up (background of each
+// board, moss and order totals that pace the time bar, the animals of each
+// board's order spots for the map and the task cards).
+//
+// A file that does not hold exactly 301 ints is treated as unreadable: it is
+// reported, and neither the statistics nor a board is taken from it, so no
+// board is ever built from the leftovers of another file.
+#include "match3/boardfiles.h"
+
+#include "frame/bugreport.h"
+#include "frame/drawings.h"
+#include "platform/platform.h"
+
+int hla[311];
+int leveltaskbg[200][11];
+int levelmossmax[200];
+int levelordermax[200];
+int preview_order_animaltype[121][6][21];
+int preview_order_animaltypemax[121][6];
+
+std::string boardfilename(int level, int t)
+{
+    std::string name;
+    if (level < 10)
+        name = datapath + "levelz/board-00";
+    else if (level < 100)
+        name = datapath + "levelz/board-0";
+    else
+        name = datapath + "levelz/board-";
+    return name + std::to_string(level) + "-" + std::to_string(t) + ".lvl";
+}
+
+bool readboardints(const std::string& path, int F[boardfileints])
+{
+    TStream s = ReadFile(path);
+    if (!s) {
+        protokoll("board file missing", path);
+        return false;
+    }
+    for (int i = 0; i < boardfileints; ++i) F[i] = ReadInt(s);
+    bool whole = !ReadShort(s) && Eof(s);
+    CloseFile(s);
+    if (!whole) {
+        protokoll("board file is not 301 ints", path);
+        return false;
+    }
+    return true;
+}
+
+bool readboardgridpath(const std::string& path)
+{
+    int F[boardfileints];
+    if (!readboardints(path, F)) return false;
+    for (int n = 1; n <= 300; ++n) hla[n] = F[n - 1] + 1;
+    return true;
+}
+
+bool readboardgrid(int level, int t) { return readboardgridpath(boardfilename(level, t)); }
+
+bool readstatisticsgridpath(const std::string& path)
+{
+    int F[boardfileints];
+    if (!readboardints(path, F)) return false;
+    hla[0] = F[0];
+    for (int n = 1; n <= 300; ++n) hla[n] = F[n] + 1;
+    return true;
+}
+
+int levelmaxorders(int l)
+{
+    int o = l + 6;
+    if (o > 18) o = 18;
+    return o;
+}
+
+int spotkind(int code)
+{
+    if (code <= 100) return 0;
+    int kind = code - 101;
+    if (kind < 1 || kind > 30) return 0;
+    return kind;
+}
+
+void load_preview_level_data()
+{
+    where = "load_preview_level_data()";
+    for (int l = 1; l <= 120; ++l) {
+        levelmossmax[l] = 0;
+        levelordermax[l] = 0;
+        for (int t = 1; t <= 5; ++t) {
+            std::string path = boardfilename(l, t);
+            // Levels have one or three boards, yet boards 1..5 are tried:
+            // a missing file is the normal case and is not reported.
+            if (FileExists(path) && readstatisticsgridpath(path)) {
+                int bg = hla[0];
+                if (bg < 1) bg = 1;
+                if (bg > 12) bg = 12;
+                leveltaskbg[l][t] = bg;
+                int k = 0;
+                for (int n = 1; n <= 300; ++n) {
+                    int code = hla[n];
+                    if (code == 4) levelmossmax[l] += 1;
+                    if (code > 100 && spotkind(code) > 0 && k < maxorderspots) {
+                        k += 1;
+                        preview_order_animaltype[l][t][k] = spotkind(code);
+                        preview_order_animaltypemax[l][t] = k;
+                    }
+                }
+            }
+            levelordermax[l] += levelmaxorders(l);
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// Board files and the level statistics taken from them.
+//
+// A board file is 301 little-endian ints: a background number and a 15 x 20
+// grid of cell values, row by row. Three readers share the grid buffer hla:
+// the statistics reader (once at start-up) reads the background number and
+// then the grid; the board and preview readers take the first 300 ints as the
+// grid, so the background number sits in the grid's first place (column 1,
+// row 1, never a cell). Stored files rely on that difference, so each reader
+// keeps its own view. A reader adds 1 to every value: the result is the cell
+// code (0 or below nothing, 1..98 a cell, above 100 an order spot).
+//
+// Only a file of exactly 301 ints is read; a missing, shorter or longer file
+// is reported and leaves hla untouched.
+#pragma once
+
+#include <string>
+
+const int boardfileints = 301;
+const int maxorderspots = 20;
+
+extern int hla[311];   // grid buffer: hla[n], place n = (r - 1) * 20 + c
+
+// Level statistics, filled once by load_preview_level_data; index 0 stays empty.
+extern int leveltaskbg[200][11];                    // [level][board]: background 1..12, 0 no file
+extern int levelmossmax[200];                       // [level]: moss over all its board files
+extern int levelordermax[200];                      // [level]: 5 * levelmaxorders(level)
+extern int preview_order_animaltype[121][6][21];    // [level][board][k]: animal of spot k
+extern int preview_order_animaltypemax[121][6];     // [level][board]: order spots
+
+// "data\levelz/board-" + level in three digits + "-" + board + ".lvl".
+std::string boardfilename(int level, int t);
+
+// Reads a whole board file into F[0..300]; false (reported) when it cannot be
+// opened or does not hold exactly 301 ints.
+bool readboardints(const std::string& path, int F[boardfileints]);
+
+// The board and preview readers: hla[n] = F[n - 1] + 1 for n = 1..300 of the
+// board file of (level, t). False when the file is not readable (hla unchanged).
+bool readboardgrid(int level, int t);
+bool readboardgridpath(const std::string& path);
+
+// The statistics reader's view of one file: hla[0] = F[0], hla[n] = F[n] + 1.
+bool readstatisticsgridpath(const std::string& path);
+
+// Orders to serve on each board of level l: l + 6, at most 18.
+int levelmaxorders(int l);
+
+// Reads the board files of levels 1..120, boards 1..5, into the statistics.
+void load_preview_level_data();
+
+// An order spot's animal kind from a cell code: 1..30, or 0 when the code is
+// no usable spot (not above 100, or a kind outside the animal tables).
+int spotkind(int code);

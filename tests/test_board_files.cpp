@@ -1,0 +1,167 @@
+// Board files through real files: the names, the statistics reader with its
+// clamps, counts and spot lists, the board reader's one-place shift against
+// it, files of the wrong size, too many spots and unknown animals, and the
+// generated files of all 120 levels.
+
+#include "support/board_support.h"
+
+namespace {
+
+TEST(BoardFileNames, Names)
+{
+    EXPECT_EQ(boardfilename(7, 2), "data\\levelz/board-007-2.lvl");
+    EXPECT_EQ(boardfilename(6, 3), "data\\levelz/board-006-3.lvl");
+    EXPECT_EQ(boardfilename(10, 1), "data\\levelz/board-010-1.lvl");
+    EXPECT_EQ(boardfilename(99, 1), "data\\levelz/board-099-1.lvl");
+    EXPECT_EQ(boardfilename(100, 1), "data\\levelz/board-100-1.lvl");
+}
+
+TEST(BoardFileNames, OrdersPerBoard)
+{
+    const int table[][2] = {{1, 7}, {2, 8}, {11, 17}, {12, 18}, {50, 18}, {120, 18}};
+    for (const auto& row : table) EXPECT_EQ(levelmaxorders(row[0]), row[1]) << row[0];
+}
+
+TEST_F(BoardFileTest, StatisticsWithoutFiles)
+{
+    capture();
+    load_preview_level_data();
+    end_capture();
+    // Missing files are normal (boards 1..5 are tried) and not reported.
+    EXPECT_FALSE(reported("board"));
+    EXPECT_EQ(levelordermax[1], 35);
+    EXPECT_EQ(levelordermax[11], 85);
+    EXPECT_EQ(levelordermax[12], 90);
+    EXPECT_EQ(levelordermax[120], 90);
+    EXPECT_EQ(leveltaskbg[1][1], 0);
+    EXPECT_EQ(levelmossmax[1], 0);
+
+}
+
+TEST_F(BoardFileTest, StatisticsClampTheBackgroundCountMossAndListSpots)
+{
+    // The statistics reader sees F[n] at place n: set values through F directly.
+    BoardFile a(0);
+    a.F[5] = 3;      // moss at place 5
+    a.F[20] = 3;     // moss at column 20, row 1 (statistics view): counted though no cell is made there
+    a.F[40] = 103;   // spots in reading order: 3, 1, 16
+    a.F[41] = 101;
+    a.F[90] = 116;
+    a.F[300] = 3;    // the last int is read by the statistics reader
+    write_board(4, 1, a);
+    BoardFile b(40);
+    b.F[10] = 3;
+    write_board(4, 2, b);
+    load_preview_level_data();
+    EXPECT_EQ(leveltaskbg[4][1], 1);
+    EXPECT_EQ(leveltaskbg[4][2], 12);
+    EXPECT_EQ(leveltaskbg[4][3], 0);
+    EXPECT_EQ(levelmossmax[4], 4);
+    EXPECT_EQ(preview_order_animaltypemax[4][1], 3);
+    EXPECT_EQ(preview_order_animaltype[4][1][1], 3);
+    EXPECT_EQ(preview_order_animaltype[4][1][2], 1);
+    EXPECT_EQ(preview_order_animaltype[4][1][3], 16);
+    EXPECT_EQ(preview_order_animaltypemax[4][2], 0);
+    EXPECT_EQ(levelordermax[4], 50);
+}
+
+TEST_F(BoardFileTest, BoardReaderSeesTheGridOnePlaceLater)
+{
+    BoardFile f(3);
+    f.F[20] = 3;   // the statistics reader's column 20 of row 1
+    f.F[44] = 7;
+    write_board(9, 1, f);
+    ASSERT_TRUE(readstatisticsgridpath(boardfilename(9, 1)));
+    EXPECT_EQ(hla[0], 3);
+    EXPECT_EQ(hla[44], 8);
+    EXPECT_EQ(hla[20], 4);
+    for (int n = 0; n <= 300; ++n) hla[n] = -77;
+    ASSERT_TRUE(readboardgrid(9, 1));
+    EXPECT_EQ(hla[0], -77);     // not written by the board reader
+    EXPECT_EQ(hla[1], 4);       // background 3 reads as the moss code
+    EXPECT_EQ(hla[45], 8);      // one place later
+    EXPECT_EQ(hla[21], 4);      // column 1 of row 2
+    EXPECT_EQ(hla[300], 0);     // F[299] + 1
+}
+
+TEST_F(BoardFileTest, FilesOfTheWrongSizeAreNotRead)
+{
+    BoardFile f(5);
+    f.F[10] = 3;
+    struct Case {
+        int ints;
+        int extra_bytes;
+    } cases[] = {{300, 0}, {301, 2}, {302, 0}, {0, 0}, {150, 3}};
+    for (const Case& c : cases) {
+        std::string bytes = f.bytes(c.ints) + std::string(c.extra_bytes, '\0');
+        std::ofstream(root + "/data/levelz/board-003-1.lvl", std::ios::binary) << bytes;
+        for (int n = 0; n <= 300; ++n) hla[n] = -5;
+        capture();
+        EXPECT_FALSE(readboardgrid(3, 1)) << c.ints << "+" << c.extra_bytes;
+        end_capture();
+        EXPECT_EQ(hla[11], -5) << "the grid is left as it was";
+        EXPECT_TRUE(reported("board-003-1.lvl"));
+        load_preview_level_data();
+        EXPECT_EQ(leveltaskbg[3][1], 0);
+        EXPECT_EQ(levelmossmax[3], 0);
+        EXPECT_EQ(levelordermax[3], 45);
+    }
+    write_board(3, 1, f);
+    EXPECT_TRUE(readboardgrid(3, 1));
+    capture();
+    EXPECT_FALSE(readboardgrid(3, 2));
+    end_capture();
+    EXPECT_TRUE(reported("board-003-2.lvl"));
+}
+
+TEST_F(BoardFileTest, SpotsPastTheTwentiethAndUnknownAnimalsAreIgnored)
+{
+    BoardFile f(1);
+    f.F[1] = 100;   // kind 0
+    f.F[2] = 131;   // kind 31: outside the animal tables
+    f.F[3] = 5000;
+    for (int k = 0; k < 25; ++k) f.F[100 + k] = 100 + 1 + (k % 17);
+    write_board(20, 1, f);
+    load_preview_level_data();
+    EXPECT_EQ(preview_order_animaltypemax[20][1], 20);
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(preview_order_animaltype[20][1][k], 1 + ((k - 1) % 17)) << k;
+    EXPECT_EQ(spotkind(101), 0);
+    EXPECT_EQ(spotkind(102), 1);
+    EXPECT_EQ(spotkind(131), 30);
+    EXPECT_EQ(spotkind(132), 0);
+    EXPECT_EQ(spotkind(100), 0);
+}
+
+// The generated files: every board of every level reads, backgrounds are in
+// range, and no file exists beyond a level's board count.
+TEST(BoardFileReaders, EveryLevelReads)
+{
+    const std::string build = TILLBROOK_BUILD_DIR;
+    if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) GTEST_SKIP() << "boards not generated";
+    collected_reports().clear();
+    SetDiagnosticHook(collect_report);
+    PlatformConfig c;
+    c.headless = true;
+    c.base_dir = build;
+    ASSERT_TRUE(PlatformInit(c));
+    instleveltypes();
+    load_preview_level_data();
+    for (int l = 1; l <= 120; ++l) {
+        for (int t = 1; t <= 5; ++t) {
+            if (t <= leveltaskcount[l]) {
+                EXPECT_GE(leveltaskbg[l][t], 1) << l << "/" << t;
+                EXPECT_LE(leveltaskbg[l][t], 12) << l << "/" << t;
+                EXPECT_GE(preview_order_animaltypemax[l][t], 1) << l << "/" << t;
+                EXPECT_TRUE(readboardgrid(l, t)) << l << "/" << t;
+            } else {
+                EXPECT_EQ(leveltaskbg[l][t], 0) << l << "/" << t;
+            }
+        }
+        EXPECT_EQ(levelordermax[l], 5 * levelmaxorders(l));
+    }
+    EXPECT_TRUE(collected_reports().empty());
+    PlatformShutdown();
+    SetDiagnosticHook(nullptr);
+}
+
+}  // namespace
