@@ -104,8 +104,9 @@ TEST(DataGen, ManifestListsTheSplashPicturesTheConfigurationNames) {
         if (line.compare(0, 4, "file") == 0 && line.size() > 5 && line.substr(5) != "none")
             named.push_back("data/branding/" + line.substr(5));
     }
-    for (const std::string& rel : m.sections.at("pictures"))
-        if (rel.rfind("data/branding/", 0) == 0) listed.push_back(rel);
+    for (const auto& s : m.sections)
+        for (const std::string& rel : s.second)
+            if (rel.rfind("data/branding/", 0) == 0 && rel.find(".txt") == std::string::npos) listed.push_back(rel);
     std::sort(named.begin(), named.end());
     std::sort(listed.begin(), listed.end());
     EXPECT_FALSE(named.empty());

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         {"icon", [](const std::string& o, const std::string&) { return gen_icon(o); }},
         {"fonts", [](const std::string& o, const std::string&) { return gen_fonts(o); }},
         {"pictures1", [](const std::string& o, const std::string&) { return gen_pictures1(o); }},
+        {"pictures2", [](const std::string& o, const std::string&) { return gen_pictures2(o); }},
         {"sheets", [](const std::string&, const std::string& s) { return gen_contact_sheets(s + "/../../docs/art"); }},
     };
 

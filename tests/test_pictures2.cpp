@@ -1,0 +1,388 @@
+// Tests of the generated farm, front-end, map, story and trophy pictures:
+// each one exists in the build's data folder and decodes through the game's
+// own picture loader at its size, with a clear surround where it is drawn
+// over other things and a solid body where a click is tested pixel by pixel.
+// The animals are checked row by row: equal frame sizes within a row, and
+// the feet where the game draws the shadow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/headless_platform.h"
+
+namespace {
+
+const std::string kBuild = TILLBROOK_BUILD_DIR;
+
+class Pictures2 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        collected_reports().clear();
+        SetDiagnosticHook(collect_report);
+        PlatformConfig config;
+        config.headless = true;
+        config.base_dir = kBuild;
+        ASSERT_TRUE(PlatformInit(config));
+    }
+    void TearDown() override {
+        PlatformShutdown();
+        SetDiagnosticHook(nullptr);
+    }
+};
+
+// Alpha of pixel (x, y) of a loaded picture; 0 outside it.
+int alpha_at(const TImage& img, int x, int y) {
+    if (x < 0 || y < 0 || x >= ImageWidth(img) || y >= ImageHeight(img)) return 0;
+    TPixmap p = LockImage(img, 0, 1, 0);
+    int a = p.pixels ? p.pixels[y * p.pitch + x * 4 + 3] : 0;
+    UnlockImage(img, 0);
+    return a;
+}
+
+struct Coverage {
+    int opaque = 0, clear = 0, total = 0;
+};
+
+Coverage coverage(const TImage& img, int x0, int y0, int x1, int y1) {
+    Coverage c;
+    TPixmap p = LockImage(img, 0, 1, 0);
+    for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+            int a = p.pixels[y * p.pitch + x * 4 + 3];
+            c.opaque += a == 255;
+            c.clear += a == 0;
+            ++c.total;
+        }
+    UnlockImage(img, 0);
+    return c;
+}
+
+// ALPHA: a clear surround; OPAQUE: no transparency; SOLID: a clear surround and
+// a solid body; MASK: a pointer mask, solid (its opaque pixels are the click).
+enum Look { ALPHA, OPAQUE, SOLID, MASK };
+
+struct Case {
+    const char* path;   // as the game writes it
+    int w, h;
+    Look look;
+};
+
+// Pictures of fixed size. Sizes the game relies on: the darkening tile
+// (a 200-pixel grid), progress bars (192 wide), the check box's 40-pixel
+// box, level medals within 43, task dots within 14, the inner curtain wide
+// and tall enough to close the room, full-screen room and splash pages.
+const Case kCases[] = {
+    {"data\\ui\\coll.png", 5, 5, MASK},
+    {"data\\ui\\coll2.png", 12, 12, MASK},
+    {"data\\ui\\coll3.png", 10, 10, MASK},
+    {"data\\ui\\ui-menu-down-1366.png", 672, 120, ALPHA},
+    {"data\\ui\\ui-menu-down-1280.png", 628, 120, ALPHA},
+    {"data\\ui\\ui-menu-down-1024.png", 492, 120, ALPHA},
+    {"data\\ui\\welcomesign.png", 380, 100, ALPHA},
+    {"data\\ui\\clover.png", 64, 64, ALPHA},
+    {"data\\ui\\gras1.png", 170, 64, ALPHA},
+    {"data\\ui\\gras2.png", 150, 76, ALPHA},
+    {"data\\ui\\field.png", 184, 52, ALPHA},
+    {"data\\characters\\farmer1.png", 180, 300, ALPHA},
+    {"data\\texts\\casual-mode.png", 136, 56, ALPHA},
+    {"data\\texts\\action-mode.png", 136, 56, ALPHA},
+    {"data\\ui\\popupmedium.png", 546, 566, ALPHA},
+    {"data\\ui\\popupbig.png", 826, 626, ALPHA},
+    {"data\\ui\\popupsmall.png", 366, 426, ALPHA},
+    {"data\\ui\\optionstrack.png", 304, 26, ALPHA},
+    {"data\\ui\\cb.png", 40, 40, ALPHA},
+    {"data\\ui\\h.png", 44, 40, ALPHA},
+    {"data\\ui\\helparrow2.png", 74, 46, ALPHA},
+    {"data\\ui\\helpstoneexpl.png", 150, 150, ALPHA},
+    {"data\\ui\\helpmoleexpl.png", 110, 110, ALPHA},
+    {"data\\ui\\helpdialog2.png", 476, 234, ALPHA},
+    {"data\\ui\\black.png", 200, 200, OPAQUE},
+    {"data\\ui\\menufarmer.png", 360, 520, SOLID},
+    {"data\\ui\\menuchicken.png", 72, 72, ALPHA},
+    {"data\\ui\\menugrain.png", 96, 104, ALPHA},
+    {"data\\ui\\htf1.png", 440, 24, ALPHA},
+    {"data\\ui\\htf5.png", 440, 24, ALPHA},
+    {"data\\ui\\scores2.png", 440, 300, ALPHA},
+    {"data\\ui\\bar.png", 464, 26, ALPHA},
+    {"data\\ui\\createplayer.png", 320, 46, ALPHA},
+    {"data\\ui\\playermenu.png", 490, 334, ALPHA},
+    {"data\\ui\\gametypeselector1.png", 340, 380, SOLID},
+    {"data\\ui\\gametypeselector2.png", 340, 380, SOLID},
+    {"data\\ui\\loadbgcorr1366.png", 1366, 28, ALPHA},
+    {"data\\ui\\loadbgcorr1024.png", 1024, 28, ALPHA},
+    {"data\\animals/hive.png", 84, 96, SOLID},
+    {"data\\animals/hiveshadow1.png", 130, 140, ALPHA},
+    {"data\\animals/hiveshadow3.png", 130, 140, ALPHA},
+    {"data\\animals/bee1.png", 36, 32, ALPHA},
+    {"data\\animals/bee4.png", 36, 32, ALPHA},
+    {"data\\animals/skysheep1.png", 150, 104, SOLID},
+    {"data\\animals/skysheep4.png", 150, 104, SOLID},
+    {"data\\animals/bird1-1.png", 44, 36, ALPHA},
+    {"data\\animals/bird1-4.png", 44, 36, ALPHA},
+    {"data\\animals/bird-shadow.png", 34, 12, ALPHA},
+    {"data\\animals/scarecrow1.png", 110, 156, SOLID},
+    {"data\\animals/scarecrow4.png", 110, 156, SOLID},
+    {"data\\animals/tree1.png", 200, 190, ALPHA},
+    {"data\\animals/tree2.png", 200, 190, ALPHA},
+    {"data\\animals/apple11.png", 22, 24, ALPHA},
+    {"data\\animals/apple12.png", 22, 24, ALPHA},
+    {"data\\animals/apple21.png", 22, 24, ALPHA},
+    {"data\\animals/apple22.png", 22, 24, ALPHA},
+    {"data\\animals/egg1.png", 26, 32, SOLID},
+    {"data\\animals/egg4.png", 26, 32, SOLID},
+    {"data\\effects\\glb1.png", 64, 64, ALPHA},
+    {"data\\effects\\glb9.png", 64, 64, ALPHA},
+    {"data\\effects\\dirt1.png", 28, 28, ALPHA},
+    {"data\\effects\\dirt9.png", 28, 28, ALPHA},
+    {"data\\effects\\wolle1.png", 28, 24, ALPHA},
+    {"data\\effects\\wolle2.png", 28, 24, ALPHA},
+    {"data\\effects\\feather1.png", 30, 18, ALPHA},
+    {"data\\effects\\feather4.png", 18, 12, ALPHA},
+    {"data\\effects\\eggpiece1.png", 20, 16, ALPHA},
+    {"data\\effects\\eggpiece2.png", 20, 16, ALPHA},
+    {"data\\effects\\bombflare.png", 160, 160, ALPHA},
+    {"data\\effects\\sparkle.png", 48, 48, ALPHA},
+    {"data\\effects\\sound.png", 64, 64, ALPHA},
+    {"data\\effects\\sound2.png", 64, 64, ALPHA},
+    {"data\\effects\\star.png", 44, 44, ALPHA},
+    {"data\\effects\\cloud.png", 96, 72, ALPHA},
+    {"data\\effects\\rainbow.png", 460, 232, ALPHA},
+    {"data\\effects\\glowstar.png", 64, 64, ALPHA},
+    {"data\\effects\\glowstar2.png", 64, 64, ALPHA},
+    {"data\\map\\levelholder.png", 452, 58, ALPHA},
+    {"data\\map\\mapdot.png", 12, 12, ALPHA},
+    {"data\\map\\mapdotempty.png", 12, 12, ALPHA},
+    {"data\\map\\levels-wood.png", 40, 40, ALPHA},
+    {"data\\map\\levels-gold.png", 40, 40, ALPHA},
+    {"data\\map\\map-ui-up-1366.png", 672, 104, ALPHA},
+    {"data\\map\\map-ui-up-1024.png", 492, 104, ALPHA},
+    {"data\\map\\map-ui-down-1280.png", 628, 111, ALPHA},
+    {"data\\map\\map-icon1-1.png", 150, 100, ALPHA},
+    {"data\\map\\map-icon12-2.png", 100, 96, ALPHA},
+    {"data\\map\\stagebg1.png", 300, 232, ALPHA},
+    {"data\\map\\stagebg12.png", 300, 232, ALPHA},
+    {"data\\map\\mapsign.png", 178, 46, ALPHA},
+    {"data\\map\\mapbar1.png", 192, 12, ALPHA},
+    {"data\\map\\mapbar4.png", 192, 12, ALPHA},
+    {"data\\map\\buildbar.png", 292, 36, ALPHA},
+    {"data\\map\\buildbarfill.png", 276, 22, ALPHA},
+    {"data\\map\\buildbarover.png", 46, 46, ALPHA},
+    {"data\\map\\hook.png", 40, 40, ALPHA},
+    {"data\\/trophies/tr1.png", 90, 90, SOLID},
+    {"data\\/trophies/tr20.png", 90, 90, SOLID},
+    {"data\\/trophies/uiup.png", 640, 92, ALPHA},
+    {"data\\/trophies/uidown.png", 1366, 212, ALPHA},
+    {"data\\/trophies/curtain1.png", 260, 768, OPAQUE},
+    {"data\\/trophies/curtain2.png", 700, 768, OPAQUE},
+    {"data\\/texts/trophyroom.jpg", 1366, 768, OPAQUE},
+    {"data\\story\\storytextfield.png", 752, 132, ALPHA},
+    {"data\\story\\arrow.png", 64, 52, ALPHA},
+    {"data\\story\\farmer1.png", 240, 304, ALPHA},
+    {"data\\story\\farmer2.png", 240, 304, ALPHA},
+    {"data\\story\\farmer3.png", 240, 304, ALPHA},
+    {"data\\branding\\tillbrook-team.png", 1366, 768, OPAQUE},
+    {"data\\branding\\tillbrook-title.png", 1366, 768, OPAQUE},
+};
+
+TEST_F(Pictures2, EachPictureLoadsAtItsSizeWithItsAlpha) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.path);
+        TImage img = LoadImage(c.path);
+        ASSERT_TRUE(img);
+        EXPECT_EQ(ImageFrames(img), 1);
+        EXPECT_EQ(ImageWidth(img), c.w);
+        EXPECT_EQ(ImageHeight(img), c.h);
+        const Coverage all = coverage(img, 0, 0, c.w, c.h);
+        if (c.look == OPAQUE || c.look == MASK) {
+            if (c.look == OPAQUE) {
+                EXPECT_EQ(all.opaque, all.total);
+            }
+        } else {
+            EXPECT_GT(all.clear, 0) << "no transparent surround";
+            EXPECT_GT(all.opaque + (all.total - all.clear), 0) << "nothing drawn";
+        }
+        if (c.look == SOLID || c.look == MASK) {
+            // A pixel-exact click target: fully opaque at its middle.
+            EXPECT_EQ(alpha_at(img, c.w / 2, c.h / 2), 255);
+        }
+    }
+}
+
+// Series whose every member must load at one size: the loops of the bonus
+// tasks, the nine colours of each effect, the twelve stage icons, the
+// trophies and the coloured bars.
+TEST_F(Pictures2, EverySeriesIsCompleteAndOfOneSize) {
+    struct Series {
+        std::string prefix, suffix;
+        std::vector<int> members;
+    };
+    const std::vector<Series> series = {
+        {"data/animals/bee", ".png", {1, 2, 3, 4}},
+        {"data/animals/skysheep", ".png", {1, 2, 3, 4}},
+        {"data/animals/bird1-", ".png", {1, 2, 3, 4}},
+        {"data/animals/scarecrow", ".png", {1, 2, 3, 4}},
+        {"data/animals/egg", ".png", {1, 2, 3, 4}},
+        {"data/animals/hiveshadow", ".png", {1, 2, 3}},
+        {"data/effects/glb", ".png", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"data/effects/dirt", ".png", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"data/ui/htf", ".png", {1, 2, 3, 4, 5}},
+        {"data/map/map-icon", "-1.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"data/map/map-icon", "-2.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"data/map/stagebg", ".png", {1, 3, 4, 5, 6, 7, 8, 10, 11, 12}},
+        {"data/map/mapbar", ".png", {1, 2, 3, 4}},
+        {"data/trophies/tr", ".png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"data/story/farmer", ".png", {1, 2, 3}},
+    };
+    for (const Series& s : series) {
+        int w = -1, h = -1;
+        for (int n : s.members) {
+            const std::string path = s.prefix + std::to_string(n) + s.suffix;
+            SCOPED_TRACE(path);
+            TImage img = LoadImage(path);
+            ASSERT_TRUE(img);
+            if (w < 0) {
+                w = ImageWidth(img);
+                h = ImageHeight(img);
+            }
+            EXPECT_EQ(ImageWidth(img), w);
+            EXPECT_EQ(ImageHeight(img), h);
+        }
+    }
+    for (const char* path : {"data/ui/ui-menu-down-", "data/map/map-ui-up-", "data/map/map-ui-down-"})
+        for (int w : {1366, 1280, 1024}) {
+            SCOPED_TRACE(std::string(path) + std::to_string(w));
+            TImage img = LoadImage(std::string(path) + std::to_string(w) + ".png");
+            ASSERT_TRUE(img);
+            // The two halves meet at the centre: half the width less the inset.
+            const int inset = w == 1366 ? 11 : (w == 1280 ? 12 : 20);
+            EXPECT_EQ(ImageWidth(img), w / 2 - inset);
+        }
+}
+
+// Every animal row and frame the game can show, with its feet where the
+// shadow goes: the shadow is drawn a fixed number of screen pixels below the
+// animal's centre, at a perspective scale of about 0.8, so the lowest solid
+// pixel of a frame lies about offset / 0.8 below the picture's centre.
+TEST_F(Pictures2, AnimalsHaveEveryRowAndTheirFeetOverTheShadow) {
+    struct Kind {
+        const char* word;
+        int frames[3];
+        int shadow[3];   // shadow offset per row (0: row not checked)
+    };
+    const Kind kinds[] = {
+        {"sheep", {4, 4, 4}, {33, 33, 27}},  {"lamb", {4, 4, 4}, {20, 20, 10}},
+        {"sheepshore", {4, 4, 4}, {0, 0, 0}}, {"cow", {4, 4, 4}, {43, 43, 17}},
+        {"calf", {4, 4, 4}, {25, 25, 9}},     {"goat", {4, 4, 4}, {40, 50, 15}},
+        {"goatling", {4, 4, 4}, {20, 20, 10}}, {"horse", {4, 4, 4}, {40, 52, 15}},
+        {"foal", {4, 4, 3}, {27, 27, 10}},    {"pig", {4, 4, 4}, {35, 35, 15}},
+        {"piglet", {4, 4, 4}, {20, 20, 10}},  {"hen", {3, 3, 4}, {20, 20, 15}},
+        {"chick", {4, 4, 3}, {10, 10, 10}},   {"fox", {4, 4, 4}, {25, 25, 15}},
+        {"mole", {3, 2, 0}, {13, 13, 0}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.word);
+        TImage shadow = LoadImage(std::string("data\\animals/") + k.word + "-shadow.png");
+        EXPECT_TRUE(shadow);
+        int w12 = -1, h12 = -1;
+        for (int row = 1; row <= 3; ++row) {
+            int w = -1, h = -1;
+            for (int f = 1; f <= k.frames[row - 1]; ++f) {
+                const std::string path =
+                    std::string("data\\animals/") + k.word + std::to_string(row) + "-" + std::to_string(f) + ".png";
+                SCOPED_TRACE(path);
+                TImage img = LoadImage(path);
+                ASSERT_TRUE(img);
+                if (w < 0) {
+                    w = ImageWidth(img);
+                    h = ImageHeight(img);
+                }
+                // One size per row (rows 1 and 2 share it: both set the
+                // half sizes the animals turn by when they bump).
+                EXPECT_EQ(ImageWidth(img), w);
+                EXPECT_EQ(ImageHeight(img), h);
+                if (row < 3) {
+                    if (w12 < 0) {
+                        w12 = w;
+                        h12 = h;
+                    }
+                    EXPECT_EQ(w, w12);
+                    EXPECT_EQ(h, h12);
+                }
+                // Clear corners: the game draws it again additively and tinted.
+                EXPECT_EQ(alpha_at(img, 0, 0), 0);
+                EXPECT_EQ(alpha_at(img, w - 1, 0), 0);
+                int lowest = -1;
+                TPixmap p = LockImage(img, 0, 1, 0);
+                for (int y = p.height - 1; y >= 0 && lowest < 0; --y)
+                    for (int x = 0; x < p.width; ++x)
+                        if (p.pixels[y * p.pitch + x * 4 + 3] > 128) {
+                            lowest = y;
+                            break;
+                        }
+                UnlockImage(img, 0);
+                const int off = k.shadow[row - 1];
+                if (off > 0) {
+                    EXPECT_NEAR(lowest, h / 2.0 + off / 0.8, 4.0);
+                }
+            }
+        }
+    }
+    // Kinds drawn by no picture (the ducks) have no files; frame 5 is never drawn.
+    EXPECT_FALSE(LoadImage("data/animals/sheep1-5.png"));
+    collected_reports().clear();
+}
+
+// Shape checks for the pictures whose pixels the game's logic reads.
+TEST_F(Pictures2, ClickTargetsAndPlacesSitOnSolidPixels) {
+    // The apple places on the tree (offsets from its top-left corner) lie on the crown.
+    TImage tree = LoadImage("data\\animals/tree1.png");
+    ASSERT_TRUE(tree);
+    const int spots[7][2] = {{71, 33}, {93, 76}, {153, 60}, {133, 93}, {117, 37}, {43, 90}, {42, 53}};
+    for (auto& s : spots) EXPECT_EQ(alpha_at(tree, s[0], s[1]), 255) << s[0] << "," << s[1];
+
+    // Menu farmer: the sparkle test picks points 104..184 px left of and
+    // 142..272 px above the centre; a good share of that region is farmer.
+    TImage farmer = LoadImage("data\\ui\\menufarmer.png");
+    ASSERT_TRUE(farmer);
+    const int cx = ImageWidth(farmer) / 2, cy = ImageHeight(farmer) / 2;
+    const Coverage c = coverage(farmer, cx - 184, cy - 272, cx - 104, cy - 142);
+    EXPECT_GT(c.opaque * 10, c.total) << c.opaque << " of " << c.total;
+
+    // The mole the pointer tests, the fox in every row: solid bodies.
+    for (const char* path : {"data/animals/mole2-1.png", "data/animals/fox1-1.png", "data/animals/fox2-3.png",
+                             "data/animals/fox3-1.png"}) {
+        TImage img = LoadImage(path);
+        ASSERT_TRUE(img) << path;
+        const Coverage a = coverage(img, 0, 0, ImageWidth(img), ImageHeight(img));
+        EXPECT_GT(a.opaque * 8, a.total) << path;
+        EXPECT_GT(a.clear, 0) << path;
+    }
+
+    // Trophies: one solid object each, never the whole square (the room
+    // shows through), and no two alike.
+    std::vector<std::vector<uint8_t>> seen;
+    for (int n = 1; n <= 20; ++n) {
+        TImage img = LoadImage("data\\/trophies/tr" + std::to_string(n) + ".png");
+        ASSERT_TRUE(img) << n;
+        const Coverage a = coverage(img, 0, 0, 90, 90);
+        EXPECT_GT(a.opaque, 90 * 90 / 6) << n;
+        EXPECT_GT(a.clear, 90 * 90 / 5) << n;
+        TPixmap p = LockImage(img, 0, 1, 0);
+        std::vector<uint8_t> px;
+        for (int y = 0; y < p.height; ++y) px.insert(px.end(), p.pixels + y * p.pitch, p.pixels + y * p.pitch + p.width * 4);
+        UnlockImage(img, 0);
+        for (const auto& o : seen) EXPECT_NE(o, px) << "trophy " << n << " repeats another";
+        seen.push_back(px);
+    }
+
+    // The darkening tile is dark everywhere (the game never keys it out).
+    TImage black = LoadImage("data\\ui\\black.png");
+    ASSERT_TRUE(black);
+    TPixmap p = LockImage(black, 0, 1, 0);
+    EXPECT_LT(p.pixels[0] + p.pixels[1] + p.pixels[2], 60);
+    UnlockImage(black, 0);
+}
+
+}  // namespace

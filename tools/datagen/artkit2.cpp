@@ -1,0 +1,223 @@
+// More drawing kit (see artkit2.h): panels, medals, the farmer figure and
+// grass tufts shared by the farm-scene, front-end, map and story pictures.
+#include "artkit2.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace art2 {
+
+using namespace art;
+
+void save(const Canvas& c, const std::string& out, const std::string& rel, int& fails, bool opaque) {
+    if (!save_png(c, out + "/" + rel, opaque)) {
+        std::fprintf(stderr, "datagen: pictures2: cannot write %s\n", rel.c_str());
+        ++fails;
+    }
+}
+
+void plank(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base, uint64_t seed) {
+    Rng rng(seed);
+    round_rect(cr, x, y, w, h, r);
+    body_lined(cr, base, pal::outline, std::max(1.5, std::min(w, h) * 0.03), std::min(h, w) * 0.12);
+    // Grain: a few soft lines running along the board, clipped to it.
+    cairo_save(cr);
+    round_rect(cr, x + 2, y + 2, w - 4, h - 4, std::max(0.0, r - 2));
+    cairo_clip(cr);
+    int lines = std::max(2, int(h / 9));
+    for (int i = 0; i < lines; ++i) {
+        double gy = y + h * (i + 0.5 + rng.range(-0.25, 0.25)) / lines;
+        double amp = rng.range(0.5, 2.0);
+        cairo_move_to(cr, x, gy);
+        for (double gx = x; gx <= x + w + 8; gx += 8)
+            cairo_line_to(cr, gx, gy + amp * std::sin((gx - x) * 0.05 + i * 1.7));
+        line(cr, darken(base, 0.22), std::max(1.0, h * 0.02), 0.45);
+    }
+    // A knot or two.
+    for (int k = 0; k < int(w / 160) + 1; ++k) {
+        double kx = x + rng.range(w * 0.15, w * 0.85), ky = y + rng.range(h * 0.3, h * 0.7);
+        ellipse(cr, kx, ky, std::min(9.0, h * 0.12), std::min(4.0, h * 0.06));
+        line(cr, darken(base, 0.3), 1.2, 0.5);
+    }
+    cairo_restore(cr);
+}
+
+void sheet(cairo_t* cr, double x, double y, double w, double h, double r) {
+    round_rect(cr, x, y, w, h, r);
+    body_lined(cr, pal::parchment, darken(pal::parchment_dark, 0.25), 1.5, std::min(w, h) * 0.05);
+    round_rect(cr, x + 6, y + 6, w - 12, h - 12, std::max(0.0, r - 4));
+    line(cr, pal::parchment_dark, 2, 0.8);
+}
+
+void dialog(cairo_t* cr, double x, double y, double w, double h, double border, uint64_t seed) {
+    // Soft drop shadow below the frame.
+    round_rect(cr, x + 4, y + 8, w - 4, h - 6, border + 10);
+    flat(cr, pal::outline, 0.25);
+    plank(cr, x, y, w - 6, h - 10, border + 8, pal::wood, seed);
+    sheet(cr, x + border, y + border, w - 6 - 2 * border, h - 10 - 2 * border, 12);
+    double nx[2] = {x + border * 0.5, x + w - 6 - border * 0.5};
+    double ny[2] = {y + border * 0.5, y + h - 10 - border * 0.5};
+    for (double a : nx)
+        for (double b : ny) {
+            circle(cr, a, b, std::max(2.5, border * 0.18));
+            body(cr, pal::stone, 1);
+        }
+}
+
+void medal(cairo_t* cr, double x, double y, double r, Rgb c) {
+    circle(cr, x, y, r);
+    body(cr, c, std::max(1.0, r * 0.08));
+    circle(cr, x, y, r * 0.72);
+    line(cr, darken(c, 0.25), std::max(1.0, r * 0.08), 0.8);
+    shine(cr, x - r * 0.35, y - r * 0.4, r * 0.28, r * 0.16, 0.8);
+}
+
+void farmer(cairo_t* cr, double x, double y, double h, int mood) {
+    const double u = h / 100.0;
+    const Rgb skin = hex(0xf2c29a), shirt = hex(0xd8453a), denim = hex(0x3f6fb4),
+              boot = hex(0x6b4226), straw = hex(0xf0cf6a), hair = hex(0xa0643a);
+    const double lw = std::max(1.5, u * 0.9);
+    // Boots and legs.
+    for (int s = -1; s <= 1; s += 2) {
+        round_rect(cr, x + s * 9 * u - 5 * u, y - 40 * u, 10 * u, 36 * u, 3 * u);
+        body(cr, denim, lw);
+        ellipse(cr, x + s * 9 * u - 2 * u, y - 4 * u, 9 * u, 5 * u);
+        body(cr, boot, lw);
+    }
+    // Arms behind the body on the far side for the waving pose.
+    auto arm = [&](double sx, double sy, double ex, double ey) {
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, ex, ey);
+        stroke_lined(cr, shirt, 9 * u, lw);
+        circle(cr, ex, ey, 4.6 * u);
+        body(cr, skin, lw);
+    };
+    // Torso: shirt, then the bib of the dungarees.
+    round_rect(cr, x - 17 * u, y - 66 * u, 34 * u, 32 * u, 9 * u);
+    body(cr, shirt, lw);
+    // Checks on the shirt.
+    cairo_save(cr);
+    round_rect(cr, x - 17 * u, y - 66 * u, 34 * u, 32 * u, 9 * u);
+    cairo_clip(cr);
+    for (double cx = x - 16 * u; cx < x + 17 * u; cx += 7 * u) {
+        cairo_move_to(cr, cx, y - 66 * u);
+        cairo_line_to(cr, cx, y - 30 * u);
+        line(cr, darken(shirt, 0.35), 1.6 * u, 0.5);
+    }
+    for (double cy = y - 64 * u; cy < y - 30 * u; cy += 7 * u) {
+        cairo_move_to(cr, x - 17 * u, cy);
+        cairo_line_to(cr, x + 17 * u, cy);
+        line(cr, darken(shirt, 0.35), 1.6 * u, 0.5);
+    }
+    cairo_restore(cr);
+    round_rect(cr, x - 14 * u, y - 54 * u, 28 * u, 20 * u, 4 * u);
+    body(cr, denim, lw);
+    round_rect(cr, x - 18 * u, y - 42 * u, 36 * u, 8 * u, 3 * u);
+    body(cr, denim, lw);
+    for (int s = -1; s <= 1; s += 2) {
+        circle(cr, x + s * 10 * u, y - 51 * u, 1.8 * u);
+        flat(cr, pal::gold);
+    }
+    if (mood == 4) {
+        arm(x + 15 * u, y - 60 * u, x + 21 * u, y - 38 * u);
+        arm(x - 15 * u, y - 60 * u, x - 26 * u, y - 98 * u);
+    } else if (mood == 3) {
+        // Fists on the hips.
+        arm(x + 15 * u, y - 60 * u, x + 24 * u, y - 44 * u);
+        arm(x - 15 * u, y - 60 * u, x - 24 * u, y - 44 * u);
+    } else if (mood == 2) {
+        arm(x + 15 * u, y - 60 * u, x + 20 * u, y - 40 * u);
+        arm(x - 15 * u, y - 60 * u, x - 12 * u, y - 47 * u);   // hand on the belly
+    } else {
+        arm(x + 15 * u, y - 60 * u, x + 21 * u, y - 38 * u);
+        arm(x - 15 * u, y - 60 * u, x - 21 * u, y - 38 * u);
+    }
+    // Head.
+    double hx = x, hy = y - 76 * u;
+    ellipse(cr, hx - 11.5 * u, hy + 1 * u, 3 * u, 4 * u);
+    body(cr, skin, lw);
+    ellipse(cr, hx + 11.5 * u, hy + 1 * u, 3 * u, 4 * u);
+    body(cr, skin, lw);
+    circle(cr, hx, hy, 12 * u);
+    body(cr, mood == 3 ? mix(skin, hex(0xe0604a), 0.35) : skin, lw);
+    // Side hair under the hat and a grey-brown moustache.
+    for (int s = -1; s <= 1; s += 2) {
+        ellipse(cr, hx + s * 9 * u, hy - 6 * u, 4 * u, 3 * u);
+        flat(cr, hair);
+    }
+    // Cheeks.
+    for (int s = -1; s <= 1; s += 2) {
+        circle(cr, hx + s * 6.5 * u, hy + 3.5 * u, 2.6 * u);
+        flat(cr, hex(0xf08a7a), 0.6);
+    }
+    // Eyes.
+    if (mood == 2) {
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_arc(cr, hx + s * 4.5 * u, hy - 1 * u, 2.2 * u, kPi * 1.1, kPi * 1.9);
+            line(cr, pal::outline, 1.3 * u);
+        }
+    } else {
+        for (int s = -1; s <= 1; s += 2) {
+            ellipse(cr, hx + s * 4.5 * u, hy - 1.5 * u, 1.5 * u, 2.1 * u);
+            flat(cr, hex(0x2a1d14));
+        }
+    }
+    if (mood == 3) {
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_move_to(cr, hx + s * 7.5 * u, hy - 6.5 * u);
+            cairo_line_to(cr, hx + s * 2 * u, hy - 4 * u);
+            line(cr, pal::outline, 1.5 * u);
+        }
+    }
+    // Nose and moustache.
+    circle(cr, hx, hy + 1.8 * u, 2.6 * u);
+    body(cr, mix(skin, hex(0xe08a6a), 0.4), lw * 0.6);
+    ellipse(cr, hx - 3 * u, hy + 5 * u, 3.5 * u, 1.6 * u, -10);
+    flat(cr, hair);
+    ellipse(cr, hx + 3 * u, hy + 5 * u, 3.5 * u, 1.6 * u, 10);
+    flat(cr, hair);
+    // Mouth.
+    if (mood == 2) {
+        cairo_move_to(cr, hx - 4 * u, hy + 6.5 * u);
+        cairo_curve_to(cr, hx - 3 * u, hy + 11.5 * u, hx + 3 * u, hy + 11.5 * u, hx + 4 * u, hy + 6.5 * u);
+        cairo_close_path(cr);
+        body(cr, hex(0x9a2a2a), lw * 0.6);
+    } else if (mood == 3) {
+        cairo_move_to(cr, hx - 3.5 * u, hy + 9 * u);
+        cairo_curve_to(cr, hx - 1 * u, hy + 7 * u, hx + 1 * u, hy + 7 * u, hx + 3.5 * u, hy + 9 * u);
+        line(cr, pal::outline, 1.3 * u);
+    } else {
+        cairo_move_to(cr, hx - 3 * u, hy + 7.5 * u);
+        cairo_curve_to(cr, hx - 1 * u, hy + 9.5 * u, hx + 1 * u, hy + 9.5 * u, hx + 3 * u, hy + 7.5 * u);
+        line(cr, pal::outline, 1.3 * u);
+    }
+    // Straw hat with a red band.
+    ellipse(cr, hx, hy - 9 * u, 21 * u, 5 * u);
+    body(cr, straw, lw);
+    cairo_move_to(cr, hx - 11 * u, hy - 9 * u);
+    cairo_curve_to(cr, hx - 11 * u, hy - 24 * u, hx + 11 * u, hy - 24 * u, hx + 11 * u, hy - 9 * u);
+    cairo_close_path(cr);
+    body(cr, straw, lw);
+    cairo_move_to(cr, hx - 10.8 * u, hy - 12 * u);
+    cairo_line_to(cr, hx + 10.8 * u, hy - 12 * u);
+    line(cr, hex(0xc8352c), 3 * u);
+}
+
+void tuft(cairo_t* cr, double x, double y, double w, double h, uint64_t seed) {
+    Rng rng(seed);
+    int blades = 7;
+    for (int i = 0; i < blades; ++i) {
+        double bx = x - w / 2 + w * (i + 0.5) / blades;
+        double tip_x = bx + rng.range(-w * 0.18, w * 0.18);
+        double tip_y = y - h * rng.range(0.55, 1.0);
+        Rgb c = i % 3 == 0 ? pal::grass_light : (i % 3 == 1 ? pal::grass : pal::grass_dark);
+        double bw = w / blades * 0.9;
+        cairo_move_to(cr, bx - bw, y);
+        cairo_curve_to(cr, bx - bw * 0.5, y - h * 0.5, tip_x, tip_y + h * 0.2, tip_x, tip_y);
+        cairo_curve_to(cr, tip_x, tip_y + h * 0.2, bx + bw * 0.5, y - h * 0.5, bx + bw, y);
+        cairo_close_path(cr);
+        body(cr, c, 1.2);
+    }
+}
+
+}  // namespace art2

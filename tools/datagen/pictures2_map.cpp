@@ -1,0 +1,401 @@
+// The adventure map: the frame bars (top and bottom, in three widths), the
+// twelve stage icons (a patch of land and the stage's landmark), the stage
+// backdrops behind the board preview, the stage sign, the progress bars in
+// four colours, the level medals and their holder, the task dots, the build
+// bar and the tick hook.
+//
+// Stages and backdrops follow the farm places of the background sets: 1
+// orchard, 2 pond, 3 wheat field, 4 hills, 5 vegetable garden, 6 windmill
+// meadow, 7 flower and bee garden, 8 vineyard, 9 pasture with a creek, 10
+// autumn wood, 11 hay field, 12 winter-edge field.
+#include <cmath>
+#include <string>
+
+#include "pictures2.h"
+
+namespace pics2 {
+
+using namespace art;
+
+namespace {
+
+const double kTau = 2 * kPi;
+
+Rgb ground_of(int n) {
+    switch (n) {
+        case 3: case 11: return hex(0xd8b84a);
+        case 10: return hex(0xc8843a);
+        case 12: return hex(0xe6eef4);
+        case 4: return hex(0x6ab04a);
+        default: return pal::grass;
+    }
+}
+
+void fir(cairo_t* cr, double x, double y, double s, bool snow) {
+    round_rect(cr, x - 3 * s, y - 8 * s, 6 * s, 10 * s, 1.5 * s);
+    body(cr, pal::wood_dark, 1.2);
+    for (int i = 0; i < 3; ++i) {
+        double w = (16 - i * 4) * s, yy = y - 6 * s - i * 9 * s;
+        cairo_move_to(cr, x - w, yy);
+        cairo_line_to(cr, x, yy - 16 * s);
+        cairo_line_to(cr, x + w, yy);
+        cairo_close_path(cr);
+        body(cr, pal::grass_dark, 1.4);
+        if (snow) {
+            cairo_move_to(cr, x - w * 0.45, yy - 9 * s);
+            cairo_line_to(cr, x, yy - 16 * s);
+            cairo_line_to(cr, x + w * 0.45, yy - 9 * s);
+            cairo_close_path(cr);
+            flat(cr, hex(0xffffff));
+        }
+    }
+}
+
+void round_tree(cairo_t* cr, double x, double y, double s, Rgb crown, bool fruit) {
+    round_rect(cr, x - 3.5 * s, y - 16 * s, 7 * s, 17 * s, 2 * s);
+    body(cr, pal::wood_dark, 1.3);
+    cairo_new_path(cr);
+    circle(cr, x, y - 26 * s, 14 * s);
+    circle(cr, x - 10 * s, y - 20 * s, 9 * s);
+    circle(cr, x + 10 * s, y - 20 * s, 9 * s);
+    body(cr, crown, 1.6);
+    if (fruit)
+        for (int i = 0; i < 4; ++i) {
+            circle(cr, x - 9 * s + i * 6 * s, y - 22 * s - (i % 2) * 8 * s, 2.6 * s);
+            body(cr, pal::red, 0.9);
+        }
+}
+
+// The landmark of stage n, standing on (x, y), about 60 * s tall.
+void landmark(cairo_t* cr, int n, double x, double y, double s) {
+    Rng rng(800 + n);
+    switch (n) {
+        case 6:   // meadow with a windmill, flowers and a sheep
+            cairo_move_to(cr, x - 24 * s, y - 20 * s);
+            cairo_line_to(cr, x - 21 * s, y - 44 * s);
+            cairo_line_to(cr, x - 11 * s, y - 44 * s);
+            cairo_line_to(cr, x - 8 * s, y - 20 * s);
+            cairo_close_path(cr);
+            body(cr, hex(0xf2e6c8), 1.4);
+            for (int i = 0; i < 4; ++i) {
+                cairo_save(cr);
+                cairo_translate(cr, x - 16 * s, y - 43 * s);
+                cairo_rotate(cr, kTau * i / 4 + 0.4);
+                round_rect(cr, -2.2 * s, 0, 4.4 * s, 17 * s, 1.5 * s);
+                body(cr, pal::wood, 1.1);
+                cairo_restore(cr);
+            }
+            circle(cr, x - 16 * s, y - 43 * s, 2.2 * s);
+            body(cr, pal::stone, 1);
+            for (int i = 0; i < 5; ++i) {
+                double fx = x - 26 * s + i * 13 * s, fy = y - rng.range(2, 10) * s;
+                cairo_move_to(cr, fx, y);
+                cairo_line_to(cr, fx, fy);
+                line(cr, pal::grass_dark, 1.6 * s);
+                circle(cr, fx, fy, 4 * s);
+                body(cr, i % 2 ? pal::yellow : hex(0xf4a6d4), 1);
+            }
+            cairo_new_path(cr);
+            for (int i = 0; i < 7; ++i) circle(cr, x + 12 * s + std::cos(i * 0.9) * 12 * s, y - 22 * s + std::sin(i * 0.9) * 7 * s, 8 * s);
+            body(cr, hex(0xfbf8f0), 1.4);
+            ellipse(cr, x - 4 * s, y - 26 * s, 6 * s, 5 * s);
+            body(cr, hex(0x4a4040), 1.2);
+            break;
+        case 1: round_tree(cr, x, y, s * 1.4, pal::grass, true); break;
+        case 2:   // pond with a duck
+            ellipse(cr, x, y - 8 * s, 30 * s, 11 * s);
+            body(cr, hex(0x5ab4e6), 1.6);
+            shine(cr, x - 12 * s, y - 11 * s, 7 * s, 2 * s, 0.7, 0);
+            ellipse(cr, x + 6 * s, y - 13 * s, 8 * s, 5 * s);
+            body(cr, hex(0xfbfbf6), 1.2);
+            circle(cr, x, y - 20 * s, 4 * s);
+            body(cr, hex(0xfbfbf6), 1.2);
+            cairo_move_to(cr, x - 3.5 * s, y - 21 * s);
+            cairo_line_to(cr, x - 8 * s, y - 19 * s);
+            cairo_line_to(cr, x - 3.5 * s, y - 18 * s);
+            cairo_close_path(cr);
+            flat(cr, pal::orange);
+            break;
+        case 3:   // wheat sheaf
+        case 11:  // hay bale
+            if (n == 3) {
+                for (int i = -3; i <= 3; ++i) {
+                    cairo_move_to(cr, x, y - 16 * s);
+                    cairo_line_to(cr, x + i * 5 * s, y - 44 * s + std::abs(i) * 3 * s);
+                    line(cr, hex(0xc89a30), 2.2 * s);
+                    ellipse(cr, x + i * 5 * s, y - 46 * s + std::abs(i) * 3 * s, 3 * s, 6 * s, i * 8);
+                    body(cr, hex(0xf2c84a), 1);
+                }
+                cairo_move_to(cr, x - 9 * s, y);
+                cairo_line_to(cr, x - 3 * s, y - 20 * s);
+                cairo_line_to(cr, x + 3 * s, y - 20 * s);
+                cairo_line_to(cr, x + 9 * s, y);
+                cairo_close_path(cr);
+                body(cr, hex(0xe8b840), 1.3);
+                cairo_move_to(cr, x - 6 * s, y - 14 * s);
+                cairo_line_to(cr, x + 6 * s, y - 14 * s);
+                line(cr, hex(0xc8353a), 2.5 * s);
+            } else {
+                ellipse(cr, x, y - 16 * s, 26 * s, 16 * s);
+                body(cr, hex(0xe8c45a), 1.6);
+                for (int i = 0; i < 3; ++i) {
+                    cairo_arc(cr, x + 10 * s, y - 16 * s, (4 + i * 4) * s, 0, kTau);
+                    line(cr, hex(0xc89a30), 1.2, 0.8);
+                }
+            }
+            break;
+        case 4:   // hill with a flag
+            cairo_move_to(cr, x - 32 * s, y);
+            cairo_curve_to(cr, x - 20 * s, y - 40 * s, x + 20 * s, y - 40 * s, x + 32 * s, y);
+            cairo_close_path(cr);
+            body(cr, pal::grass_light, 1.6);
+            cairo_move_to(cr, x, y - 30 * s);
+            cairo_line_to(cr, x, y - 54 * s);
+            line(cr, pal::wood_deep, 2 * s);
+            cairo_move_to(cr, x, y - 54 * s);
+            cairo_line_to(cr, x - 14 * s, y - 49 * s);
+            cairo_line_to(cr, x, y - 44 * s);
+            cairo_close_path(cr);
+            body(cr, pal::red, 1);
+            break;
+        case 5:   // pumpkin and carrots
+            ellipse(cr, x, y - 12 * s, 17 * s, 12 * s);
+            body(cr, hex(0xf08a24), 1.6);
+            for (int i = -1; i <= 1; i += 2) {
+                ellipse(cr, x + i * 7 * s, y - 12 * s, 5 * s, 11 * s);
+                line(cr, darken(hex(0xf08a24), 0.3), 1.2, 0.8);
+            }
+            round_rect(cr, x - 2 * s, y - 28 * s, 4 * s, 7 * s, 1);
+            body(cr, pal::grass_dark, 1);
+            for (int i = 0; i < 2; ++i) {
+                double cx = x + (22 + i * 9) * s;
+                leaf(cr, cx, y - 8 * s, cx + 2 * s, y - 22 * s, 5 * s);
+                body(cr, pal::grass, 1);
+                cairo_move_to(cr, cx - 3 * s, y - 8 * s);
+                cairo_line_to(cr, cx, y + 1 * s);
+                cairo_line_to(cr, cx + 3 * s, y - 8 * s);
+                cairo_close_path(cr);
+                body(cr, pal::orange, 1);
+            }
+            break;
+        case 7:   // hive among flowers
+            for (int i = 0; i < 3; ++i) {
+                double w = (30 - i * 8) * s;
+                round_rect(cr, x - w / 2, y - (10 + i * 10) * s, w, 10 * s, 5 * s);
+                body(cr, hex(0xe8b84a), 1.3);
+            }
+            for (int i = 0; i < 4; ++i) {
+                double fx = x + (i < 2 ? -24 : 22) * s + (i % 2) * 6 * s;
+                circle(cr, fx, y - (6 + (i % 2) * 8) * s, 4 * s);
+                body(cr, i % 2 ? hex(0xf4a6d4) : hex(0xb07ae0), 1);
+            }
+            break;
+        case 8:   // grapes on a post
+            round_rect(cr, x - 2.5 * s, y - 44 * s, 5 * s, 44 * s, 1.5 * s);
+            body(cr, pal::wood_dark, 1.2);
+            for (int r = 0; r < 4; ++r)
+                for (int i = 0; i <= 3 - r; ++i) {
+                    circle(cr, x + 8 * s + (i - (3 - r) / 2.0) * 7 * s, y - (34 - r * 6) * s, 4 * s);
+                    body(cr, hex(0x7a4ab0), 1);
+                }
+            leaf(cr, x + 4 * s, y - 40 * s, x + 18 * s, y - 48 * s, 8 * s);
+            body(cr, pal::grass, 1);
+            break;
+        case 9:   // little bridge over a creek
+            ellipse(cr, x, y - 5 * s, 32 * s, 7 * s);
+            body(cr, hex(0x5ab4e6), 1.4);
+            cairo_move_to(cr, x - 24 * s, y - 6 * s);
+            cairo_curve_to(cr, x - 12 * s, y - 24 * s, x + 12 * s, y - 24 * s, x + 24 * s, y - 6 * s);
+            stroke_lined(cr, pal::wood, 6 * s, 1.4);
+            break;
+        case 10: round_tree(cr, x, y, s * 1.4, hex(0xe0803a), false); break;
+        case 12: fir(cr, x - 10 * s, y, s * 1.1, true); fir(cr, x + 14 * s, y, s * 0.8, true); break;
+        default: break;
+    }
+}
+
+void icons(const std::string& out, int& fails) {
+    for (int n = 1; n <= 12; ++n) {
+        {
+            Canvas c(150, 100);
+            cairo_t* cr = c.cr;
+            ground_shadow(cr, 75, 78, 70, 18, 0.3);
+            ellipse(cr, 75, 62, 66, 30);
+            body(cr, pal::soil, 2);
+            ellipse(cr, 75, 56, 66, 30);
+            body(cr, ground_of(n), 2, 8);
+            Rng rng(820 + n);
+            for (int i = 0; i < 6; ++i) {
+                art2::tuft(cr, rng.range(30, 120), rng.range(46, 76), 14, 10, 830 + n * 10 + i);
+            }
+            if (n == 12)
+                for (int i = 0; i < 6; ++i) {
+                    circle(cr, rng.range(30, 120), rng.range(40, 72), rng.range(3, 6));
+                    flat(cr, hex(0xffffff), 0.9);
+                }
+            art2::save(c, out, "data/map/map-icon" + std::to_string(n) + "-1.png", fails);
+        }
+        {
+            Canvas c(100, 96);
+            landmark(c.cr, n, 50, 88, 1.35);
+            art2::save(c, out, "data/map/map-icon" + std::to_string(n) + "-2.png", fails);
+        }
+    }
+}
+
+void backdrops(const std::string& out, int& fails) {
+    for (int n = 1; n <= 12; ++n) {
+        if (n == 2 || n == 9) continue;   // these two sets show no backdrop
+        Canvas c(300, 232);
+        cairo_t* cr = c.cr;
+        round_rect(cr, 2, 2, 296, 228, 16);
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        fill_vgrad(cr, 0, 232, pal::sky_day_top, pal::sky_day_bottom);
+        Rng rng(850 + n);
+        cloud(cr, 30, 24, 70, 30, rng, 4);
+        flat(cr, hex(0xffffff), 0.9);
+        cloud(cr, 190, 40, 60, 24, rng, 4);
+        flat(cr, hex(0xffffff), 0.8);
+        cairo_move_to(cr, 0, 150);
+        cairo_curve_to(cr, 80, 120, 200, 150, 300, 130);
+        cairo_line_to(cr, 300, 232);
+        cairo_line_to(cr, 0, 232);
+        cairo_close_path(cr);
+        body(cr, darken(ground_of(n), 0.12), 1.5);
+        cairo_move_to(cr, 0, 175);
+        cairo_curve_to(cr, 100, 160, 220, 180, 300, 165);
+        cairo_line_to(cr, 300, 232);
+        cairo_line_to(cr, 0, 232);
+        cairo_close_path(cr);
+        body(cr, ground_of(n), 1.5);
+        landmark(cr, n, 56, 178, 1.1);
+        landmark(cr, n, 250, 170, 0.8);
+        cairo_restore(cr);
+        round_rect(cr, 2, 2, 296, 228, 16);
+        line(cr, pal::wood_deep, 4);
+        art2::save(c, out, "data/map/stagebg" + std::to_string(n) + ".png", fails);
+    }
+}
+
+void parts(const std::string& out, int& fails) {
+    const int widths[3] = {1366, 1280, 1024}, inset[3] = {11, 12, 20};
+    for (int i = 0; i < 3; ++i) {
+        int w = widths[i] / 2 - inset[i];
+        {
+            Canvas c(w, 104);
+            art2::plank(c.cr, 4, 4, w + 30, 70, 16, pal::wood, 860 + i);
+            Rng rng(870 + i);
+            for (double lx = 24; lx < w; lx += rng.range(50, 90)) {
+                leaf(c.cr, lx, 74, lx + rng.range(-10, 10), 74 + rng.range(14, 26), 10);
+                body(c.cr, pal::grass, 1.2);
+            }
+            art2::save(c, out, "data/map/map-ui-up-" + std::to_string(widths[i]) + ".png", fails);
+        }
+        {
+            Canvas c(w, 111);
+            cairo_t* cr = c.cr;
+            cairo_move_to(cr, 0, 30);
+            cairo_curve_to(cr, w * 0.3, 18, w * 0.7, 28, w + 20, 22);
+            cairo_line_to(cr, w + 20, 120);
+            cairo_line_to(cr, 0, 120);
+            cairo_close_path(cr);
+            body(cr, pal::grass, 2, 8);
+            art2::plank(cr, 6, 40, w + 30, 50, 14, pal::wood, 880 + i);
+            Rng rng(890 + i);
+            for (double tx = 20; tx < w; tx += rng.range(70, 120))
+                art2::tuft(cr, tx, 109, 26, 22, 900 + i * 50 + int(tx));
+            art2::save(c, out, "data/map/map-ui-down-" + std::to_string(widths[i]) + ".png", fails);
+        }
+    }
+    {   // Level holder: a plank with ten round slots 43 apart.
+        Canvas c(452, 58);
+        art2::plank(c.cr, 2, 4, 448, 50, 20, pal::wood_dark, 910);
+        for (int l = 0; l < 10; ++l) {
+            circle(c.cr, 226 - 195 + 43 * l - 2, 29, 19);
+            flat(c.cr, pal::outline, 0.3);
+        }
+        art2::save(c, out, "data/map/levelholder.png", fails);
+    }
+    {
+        Canvas d(12, 12);
+        circle(d.cr, 6, 6, 4.6);
+        body(d.cr, pal::gold, 1.2);
+        art2::save(d, out, "data/map/mapdot.png", fails);
+        Canvas e(12, 12);
+        circle(e.cr, 6, 6, 4.3);
+        body_lined(e.cr, hex(0xe8d8b8), pal::outline, 1.0);
+        art2::save(e, out, "data/map/mapdotempty.png", fails);
+    }
+    {   // Level medals: wood (no medal), bronze, silver, gold.
+        const char* name[4] = {"wood", "bronze", "silver", "gold"};
+        const Rgb col[4] = {pal::wood, pal::bronze, pal::silver, pal::gold};
+        for (int i = 0; i < 4; ++i) {
+            Canvas c(40, 40);
+            art2::medal(c.cr, 20, 20, 17.5, col[i]);
+            art2::save(c, out, std::string("data/map/levels-") + name[i] + ".png", fails);
+        }
+    }
+    {   // Stage sign.
+        Canvas c(178, 46);
+        art2::plank(c.cr, 2, 2, 174, 42, 12, pal::wood, 920);
+        art2::save(c, out, "data/map/mapsign.png", fails);
+    }
+    {   // Progress bars, 192 wide: green, bronze, silver, gold.
+        const Rgb col[5] = {{}, hex(0x6ac24a), pal::bronze, pal::silver, pal::gold};
+        for (int n = 1; n <= 4; ++n) {
+            Canvas c(192, 12);
+            round_rect(c.cr, 0.5, 1, 191, 10, 4);
+            fill_vgrad(c.cr, 1, 11, lighten(col[n], 0.35), darken(col[n], 0.15));
+            cairo_rectangle(c.cr, 0, 2.5, 192, 2);
+            flat(c.cr, hex(0xffffff), 0.35);
+            art2::save(c, out, "data/map/mapbar" + std::to_string(n) + ".png", fails);
+        }
+    }
+    {   // Build bar: frame, filling and the left end with a hammer.
+        Canvas f(292, 36);
+        round_rect(f.cr, 2, 2, 288, 32, 14);
+        body(f.cr, pal::wood, 1.8);
+        round_rect(f.cr, 8, 7, 276, 22, 10);
+        flat(f.cr, pal::outline, 0.55);
+        art2::save(f, out, "data/map/buildbar.png", fails);
+        Canvas g(276, 22);
+        round_rect(g.cr, 0.5, 0.5, 275, 21, 10);
+        fill_vgrad(g.cr, 0, 22, lighten(pal::gold, 0.35), darken(pal::gold, 0.1), 0.95);
+        art2::save(g, out, "data/map/buildbarfill.png", fails);
+        Canvas o(46, 46);
+        circle(o.cr, 23, 23, 20);
+        body(o.cr, pal::wood_dark, 1.8);
+        cairo_save(o.cr);
+        cairo_translate(o.cr, 23, 23);
+        cairo_rotate(o.cr, -0.7);
+        round_rect(o.cr, -2.5, -4, 5, 20, 2);
+        body(o.cr, pal::wood, 1.2);
+        round_rect(o.cr, -9, -11, 18, 8, 2);
+        body(o.cr, pal::stone, 1.2);
+        cairo_restore(o.cr);
+        art2::save(o, out, "data/map/buildbarover.png", fails);
+    }
+    {   // Tick hook on a finished stage.
+        Canvas c(40, 40);
+        circle(c.cr, 20, 20, 16);
+        body(c.cr, pal::cream, 1.6);
+        cairo_move_to(c.cr, 11, 20);
+        cairo_line_to(c.cr, 18, 27);
+        cairo_line_to(c.cr, 30, 11);
+        stroke_lined(c.cr, hex(0x4aa83a), 4.5, 1.4);
+        art2::save(c, out, "data/map/hook.png", fails);
+    }
+}
+
+}  // namespace
+
+int gen_map(const std::string& out) {
+    int fails = 0;
+    icons(out, fails);
+    backdrops(out, fails);
+    parts(out, fails);
+    return fails;
+}
+
+}  // namespace pics2

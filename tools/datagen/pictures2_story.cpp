@@ -1,0 +1,116 @@
+// The story screen (text field, speech arrow, the farmer in three moods)
+// and the two splash pages shown at start-up (the team page and the title
+// page), both full-screen pictures drawn on their own black screen.
+#include <cmath>
+#include <string>
+
+#include "pictures2.h"
+
+namespace pics2 {
+
+using namespace art;
+
+namespace {
+
+void story(const std::string& out, int& fails) {
+    {   // Text field, about 750 x 130, its bottom at the screen's bottom.
+        Canvas c(752, 132);
+        art2::plank(c.cr, 2, 2, 748, 128, 20, pal::wood, 950);
+        art2::sheet(c.cr, 9, 10, 734, 112, 12);   // lines run from 8 to 740
+        art2::save(c, out, "data/story/storytextfield.png", fails);
+    }
+    {   // Speech arrow, pointing left (down-left toward the speaker).
+        Canvas c(64, 52);
+        cairo_move_to(c.cr, 10, 6);
+        cairo_line_to(c.cr, 58, 22);
+        cairo_line_to(c.cr, 46, 46);
+        cairo_close_path(c.cr);
+        body_lined(c.cr, pal::parchment, darken(pal::parchment_dark, 0.3), 2);
+        art2::save(c, out, "data/story/arrow.png", fails);
+    }
+    for (int m = 1; m <= 3; ++m) {
+        Canvas c(240, 304);
+        art2::farmer(c.cr, 120, 300, 296, m);
+        art2::save(c, out, "data/story/farmer" + std::to_string(m) + ".png", fails);
+    }
+}
+
+void landscape(cairo_t* cr, double w, double h, uint64_t seed) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    fill_vgrad(cr, 0, h, pal::sky_day_top, pal::sky_day_bottom);
+    Rng rng(seed);
+    for (int i = 0; i < 5; ++i) {
+        cloud(cr, rng.range(0, w - 200), rng.range(30, 220), rng.range(140, 240), rng.range(50, 80), rng, 5);
+        flat(cr, hex(0xffffff), 0.9);
+    }
+    cairo_move_to(cr, 0, h * 0.62);
+    cairo_curve_to(cr, w * 0.25, h * 0.5, w * 0.55, h * 0.66, w, h * 0.56);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    body(cr, pal::grass_light, 3, 14);
+    cairo_move_to(cr, 0, h * 0.78);
+    cairo_curve_to(cr, w * 0.3, h * 0.7, w * 0.7, h * 0.82, w, h * 0.74);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    body(cr, pal::grass, 3, 14);
+}
+
+void splash(const std::string& out, int& fails) {
+    const int W = 1366, H = 768;
+    {   // Team page: a farm sign held up by the farmer on a sunny hill.
+        Canvas c(W, H);
+        cairo_t* cr = c.cr;
+        landscape(cr, W, H, 960);
+        for (int s = -1; s <= 1; s += 2) {
+            round_rect(cr, W / 2 + s * 240 - 12, 400, 24, 210, 6);
+            body(cr, pal::wood_dark, 2.5);
+        }
+        art2::plank(cr, W / 2 - 330, 230, 660, 190, 30, pal::wood, 961);
+        art::text(cr, "Tillbrook Farm Team", W / 2, 318, 54, pal::cream, pal::outline, 5);
+        art::text(cr, "presents", W / 2, 380, 34, pal::cream, pal::outline, 3.5);
+        art2::farmer(cr, 300, 700, 300, 4);
+        art2::tuft(cr, 1000, 700, 80, 50, 962);
+        art2::tuft(cr, 1120, 720, 90, 60, 963);
+        art2::save(c, out, "data/branding/tillbrook-team.png", fails, true);
+    }
+    {   // Title page: the game's name over the farm.
+        Canvas c(W, H);
+        cairo_t* cr = c.cr;
+        landscape(cr, W, H, 970);
+        // A red barn on the hill.
+        double bx = 1150, by = 520;
+        cairo_move_to(cr, bx - 110, by);
+        cairo_line_to(cr, bx - 110, by - 120);
+        cairo_line_to(cr, bx, by - 200);
+        cairo_line_to(cr, bx + 110, by - 120);
+        cairo_line_to(cr, bx + 110, by);
+        cairo_close_path(cr);
+        body(cr, hex(0xc8453a), 3);
+        round_rect(cr, bx - 40, by - 90, 80, 90, 4);
+        body(cr, hex(0xfbf6ec), 2.5);
+        cairo_move_to(cr, bx - 40, by - 90);
+        cairo_line_to(cr, bx + 40, by);
+        cairo_move_to(cr, bx + 40, by - 90);
+        cairo_line_to(cr, bx - 40, by);
+        line(cr, hex(0xc8453a), 6);
+        art::glow(cr, 220, 140, 120, hex(0xfff2a0), 0.8);
+        circle(cr, 220, 140, 50);
+        body(cr, pal::yellow, 3);
+        art::text(cr, "Tillbrook", W / 2, 300, 150, hex(0xffd84a), pal::outline, 9);
+        art::text(cr, "a match-three farm story", W / 2, 380, 40, pal::cream, pal::outline, 4);
+        art2::save(c, out, "data/branding/tillbrook-title.png", fails, true);
+    }
+}
+
+}  // namespace
+
+int gen_story(const std::string& out) {
+    int fails = 0;
+    story(out, fails);
+    splash(out, fails);
+    return fails;
+}
+
+}  // namespace pics2

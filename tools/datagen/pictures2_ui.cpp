@@ -1,0 +1,430 @@
+// The front end: pointer masks, the main menu's bar, sign and decor, the
+// three dialog frames, the options, check box and tick, the help dialog's
+// panels and explanation marks, the player and score panels, the game-type
+// selectors and signs, and the loading screen's bottom strips.
+//
+// Dialogs are parchment on a wooden frame; bars and signs are wood with
+// grass at their feet. The pointer masks are never drawn: their opaque
+// pixels are the area a click covers.
+#include <cmath>
+#include <string>
+
+#include "pictures2.h"
+
+namespace pics2 {
+
+using namespace art;
+
+namespace {
+
+const double kTau = 2 * kPi;
+
+void masks(const std::string& out, int& fails) {
+    // Small mask: a 5 x 5 round tip. Second mask: a 12 x 12 disc for the
+    // moving targets. Third: a 10 x 10 disc, centred.
+    const int size[3] = {5, 12, 10};
+    const char* name[3] = {"coll", "coll2", "coll3"};
+    for (int i = 0; i < 3; ++i) {
+        Canvas c(size[i], size[i]);
+        double r = size[i] / 2.0;
+        cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_NONE);
+        circle(c.cr, r, r, r + (i == 0 ? 0.6 : 0.2));
+        flat(c.cr, hex(0xffffff));
+        art2::save(c, out, std::string("data/ui/") + name[i] + ".png", fails);
+    }
+}
+
+// Left half of a bottom or top bar, w x h: a wooden beam with grass at its
+// lower edge (bottom bars) or a hanging beam (top bars); the right half is
+// the same picture mirrored.
+void bar_half(Canvas& c, bool bottom, uint64_t seed) {
+    cairo_t* cr = c.cr;
+    double w = c.w, h = c.h;
+    if (bottom) {
+        // A low hill of grass along the bottom, then the beam on posts.
+        cairo_move_to(cr, 0, h * 0.55);
+        cairo_curve_to(cr, w * 0.3, h * 0.42, w * 0.7, h * 0.5, w + 20, h * 0.46);
+        cairo_line_to(cr, w + 20, h + 10);
+        cairo_line_to(cr, 0, h + 10);
+        cairo_close_path(cr);
+        body(cr, pal::grass, 2, 8);
+        art2::plank(cr, 8, h * 0.3, w + 30, h * 0.34, 10, pal::wood, seed);
+        for (double px = 40; px < w; px += 210) {
+            round_rect(cr, px, h * 0.22, 16, h * 0.5, 4);
+            body(cr, pal::wood_dark, 1.8);
+            circle(cr, px + 8, h * 0.3, 2.5);
+            body(cr, pal::stone, 1);
+        }
+        Rng rng(seed);
+        for (double tx = 20; tx < w; tx += rng.range(60, 110))
+            art2::tuft(cr, tx, h - 2, 26, 20 + rng.range(0, 10), seed + int(tx));
+    } else {
+        art2::plank(cr, 6, 6, w + 30, h * 0.62, 14, pal::wood, seed);
+        for (double px = 30; px < w; px += 230) {
+            circle(cr, px, h * 0.35, 3);
+            body(cr, pal::stone, 1);
+        }
+        // Leaves hanging along the beam.
+        Rng rng(seed);
+        for (double lx = 20; lx < w; lx += rng.range(45, 80)) {
+            double ly = h * 0.62 + 2;
+            leaf(cr, lx, ly, lx + rng.range(-8, 8), ly + rng.range(14, 26), 9);
+            body(cr, pal::grass, 1.2);
+        }
+    }
+}
+
+void menu(const std::string& out, int& fails) {
+    const int widths[3] = {1366, 1280, 1024}, inset[3] = {11, 12, 20};
+    for (int i = 0; i < 3; ++i) {
+        Canvas c(widths[i] / 2 - inset[i], 120);
+        bar_half(c, true, 500 + i);
+        art2::save(c, out, "data/ui/ui-menu-down-" + std::to_string(widths[i]) + ".png", fails);
+    }
+    {   // Welcome sign hanging from two ropes.
+        Canvas c(380, 100);
+        cairo_t* cr = c.cr;
+        for (int s = 0; s < 2; ++s) {
+            cairo_move_to(cr, 62 + s * 256, 0);
+            cairo_line_to(cr, 70 + s * 240, 20);
+            stroke_lined(cr, hex(0xd8b878), 4, 1.2);
+        }
+        // The greeting is written 13 px above the picture's centre.
+        art2::plank(cr, 8, 12, 364, 76, 16, pal::wood, 510);
+        round_rect(cr, 20, 22, 340, 56, 10);
+        line(cr, pal::wood_deep, 2, 0.5);
+        for (int s = 0; s < 2; ++s) {
+            circle(cr, 70 + s * 240, 20, 3.5);
+            body(cr, pal::stone, 1);
+        }
+        art2::save(c, out, "data/ui/welcomesign.png", fails);
+    }
+    {   // Clover.
+        Canvas c(64, 64);
+        cairo_t* cr = c.cr;
+        cairo_move_to(cr, 32, 34);
+        cairo_curve_to(cr, 34, 46, 40, 54, 46, 60);
+        stroke_lined(cr, pal::grass_dark, 4, 1.2);
+        for (int i = 0; i < 4; ++i) {
+            double a = kTau * i / 4 + kPi / 4;
+            cairo_save(cr);
+            cairo_translate(cr, 32, 30);
+            cairo_rotate(cr, a);
+            art::heart(cr, 0, -11, 20, 20);
+            cairo_restore(cr);
+            body(cr, i == 0 ? pal::grass_light : pal::grass, 1.8);
+        }
+        shine(cr, 24, 20, 3, 2, 0.6);
+        art2::save(c, out, "data/ui/clover.png", fails);
+    }
+    {   // Grass tufts.
+        Canvas a(170, 64);
+        art2::tuft(a.cr, 50, 64, 80, 58, 520);
+        art2::tuft(a.cr, 115, 64, 90, 46, 521);
+        art2::save(a, out, "data/ui/gras1.png", fails);
+        Canvas b(150, 76);
+        art2::tuft(b.cr, 75, 76, 120, 70, 522);
+        circle(b.cr, 40, 40, 6);
+        body(b.cr, hex(0xf7d23e), 1.2);
+        circle(b.cr, 108, 30, 5);
+        body(b.cr, hex(0xfbfbf6), 1.2);
+        art2::save(b, out, "data/ui/gras2.png", fails);
+    }
+    {   // Header field: parchment in a thin wooden rim; text runs 160 px.
+        Canvas c(184, 52);
+        art2::plank(c.cr, 1, 1, 182, 50, 12, pal::wood_dark, 530);
+        art2::sheet(c.cr, 6, 6, 172, 40, 8);
+        art2::save(c, out, "data/ui/field.png", fails);
+    }
+    {   // Menu farmer: big, waving; his hat and raised hand fill the upper
+        // left where the sparkles are tested; the bar hides his legs.
+        Canvas c(360, 520);
+        art2::farmer(c.cr, 175, 540, 480, 4);
+        art2::save(c, out, "data/ui/menufarmer.png", fails);
+    }
+    {   // Chicken on the bar.
+        Canvas c(72, 72);
+        cairo_t* cr = c.cr;
+        cairo_translate(cr, 38, 66);
+        cairo_scale(cr, 1.2, 1.2);
+        // A simple hen, facing left.
+        std::vector<Pt> pts = {{-12, -32}, {-4, -40}, {12, -38}, {19, -26}, {10, -13}, {-6, -14}, {-14, -23}};
+        for (int i = 0; i < 3; ++i) {
+            ellipse(cr, 17 + i * 2.5, -36 + i * 3, 4.5, 9, 25 + i * 15);
+            body(cr, hex(0xfbf6ec), 1.6);
+        }
+        smooth_closed(cr, pts);
+        body(cr, hex(0xfbf6ec), 1.6);
+        for (int i = 0; i < 3; ++i) {
+            circle(cr, -16 + i * 3.5, -47 - (i == 1 ? 1.5 : 0), 3);
+            body(cr, hex(0xe0342c), 1.1);
+        }
+        circle(cr, -13, -39, 7.5);
+        body(cr, hex(0xfbf6ec), 1.6);
+        cairo_move_to(cr, -19, -42);
+        cairo_line_to(cr, -26, -38);
+        cairo_line_to(cr, -19, -35);
+        cairo_close_path(cr);
+        body(cr, hex(0xf5a623), 1);
+        eye(cr, -15, -41, 2.3, -0.8, 0);
+        for (int s = 0; s < 2; ++s) {
+            cairo_move_to(cr, -2 + s * 8, -14);
+            cairo_line_to(cr, -3 + s * 8, -2);
+            line(cr, hex(0xf0a030), 2.4);
+        }
+        art2::save(c, out, "data/ui/menuchicken.png", fails);
+    }
+    {   // Grain sack.
+        Canvas c(96, 104);
+        cairo_t* cr = c.cr;
+        cairo_move_to(cr, 30, 22);
+        cairo_curve_to(cr, 10, 40, 8, 80, 14, 96);
+        cairo_line_to(cr, 82, 96);
+        cairo_curve_to(cr, 88, 80, 86, 40, 66, 22);
+        cairo_close_path(cr);
+        body(cr, hex(0xd8c090), 2);
+        // Open top with grain.
+        ellipse(cr, 48, 22, 22, 8);
+        body(cr, hex(0xc8a870), 1.8);
+        Rng rng(540);
+        for (int i = 0; i < 14; ++i) {
+            ellipse(cr, 48 + rng.range(-15, 15), 21 + rng.range(-4, 3), 2.6, 1.7, rng.range(0, 180));
+            body(cr, hex(0xf2c230), 0.6);
+        }
+        cairo_move_to(cr, 28, 60);
+        cairo_line_to(cr, 68, 60);
+        line(cr, darken(hex(0xd8c090), 0.3), 2, 0.6);
+        art2::save(c, out, "data/ui/menugrain.png", fails);
+    }
+}
+
+void dialogs(const std::string& out, int& fails) {
+    struct D {
+        const char* name;
+        int w, h;
+        double border;
+    } ds[3] = {{"popupsmall", 366, 426, 16}, {"popupmedium", 546, 566, 20}, {"popupbig", 826, 626, 22}};
+    for (auto& d : ds) {
+        Canvas c(d.w, d.h);
+        art2::dialog(c.cr, 0, 2, d.w, d.h - 2, d.border, 600 + d.w);
+        art2::save(c, out, std::string("data/ui/") + d.name + ".png", fails);
+    }
+    {   // Slider track.
+        Canvas c(304, 26);
+        round_rect(c.cr, 2, 5, 300, 16, 8);
+        body(c.cr, pal::wood_deep, 1.8);
+        round_rect(c.cr, 8, 10, 288, 6, 3);
+        flat(c.cr, pal::outline, 0.5);
+        for (int i = 0; i <= 4; ++i) {
+            cairo_move_to(c.cr, 12 + i * 70, 3);
+            cairo_line_to(c.cr, 12 + i * 70, 7);
+            line(c.cr, pal::outline, 1.5, 0.6);
+        }
+        art2::save(c, out, "data/ui/optionstrack.png", fails);
+    }
+    {   // Check box and tick.
+        Canvas c(40, 40);
+        round_rect(c.cr, 4, 4, 32, 32, 7);
+        body(c.cr, pal::wood, 1.8);
+        round_rect(c.cr, 9, 9, 22, 22, 4);
+        body_lined(c.cr, pal::parchment, darken(pal::parchment_dark, 0.3), 1.2);
+        art2::save(c, out, "data/ui/cb.png", fails);
+        Canvas h(44, 40);
+        cairo_move_to(h.cr, 9, 21);
+        cairo_line_to(h.cr, 18, 31);
+        cairo_line_to(h.cr, 37, 7);
+        stroke_lined(h.cr, hex(0x4aa83a), 6, 1.8);
+        art2::save(h, out, "data/ui/h.png", fails);
+    }
+    {   // Help arrow (before -> after).
+        Canvas c(74, 46);
+        round_poly(c.cr, {{6, 15}, {40, 15}, {40, 5}, {68, 23}, {40, 41}, {40, 31}, {6, 31}}, 3);
+        body(c.cr, pal::orange, 2);
+        art2::save(c, out, "data/ui/helparrow2.png", fails);
+    }
+    {   // Stone explanation: burst and cracks over the right board.
+        Canvas c(150, 150);
+        cairo_t* cr = c.cr;
+        glow(cr, 75, 75, 72, hex(0xfff0b0), 0.55);
+        for (int i = 0; i < 8; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 75, 75);
+            cairo_rotate(cr, kTau * i / 8 + 0.2);
+            cairo_move_to(cr, 22, -4);
+            cairo_line_to(cr, 58, 0);
+            cairo_line_to(cr, 22, 4);
+            cairo_close_path(cr);
+            flat(cr, hex(0xffe070), 0.8);
+            cairo_restore(cr);
+        }
+        Rng rng(610);
+        for (int i = 0; i < 5; ++i) {
+            double a = kTau * i / 5 + 0.4;
+            blob(cr, 75 + std::cos(a) * 30, 75 + std::sin(a) * 30, 8, 6, 0.3, rng, 6);
+            body(cr, pal::stone, 1.5);
+        }
+        art2::save(c, out, "data/ui/helpstoneexpl.png", fails);
+    }
+    {   // Mole explanation: a "tap" ring with a star over the mole.
+        Canvas c(110, 110);
+        cairo_t* cr = c.cr;
+        for (int i = 0; i < 3; ++i) {
+            circle(cr, 55, 55, 18 + i * 14);
+            line(cr, hex(0xfff6dc), 4, 0.9 - i * 0.25);
+        }
+        star(cr, 55, 55, 16, 7, 5, -90, 0.25);
+        body(cr, pal::gold, 1.6);
+        art2::save(c, out, "data/ui/helpmoleexpl.png", fails);
+    }
+    {   // Help text panel.
+        Canvas c(476, 234);
+        art2::sheet(c.cr, 2, 2, 472, 230, 14);
+        art2::save(c, out, "data/ui/helpdialog2.png", fails);
+    }
+    {   // Darkening tile: near black, fully opaque (never pure black).
+        Canvas c(200, 200);
+        cairo_rectangle(c.cr, 0, 0, 200, 200);
+        flat(c.cr, hex(0x0c0906));
+        art2::save(c, out, "data/ui/black.png", fails);
+    }
+    {   // Speech strips behind one help line: farmer, dog, cat, cock, pig.
+        const uint32_t tint[6] = {0, 0xfff6dc, 0xf2dcc0, 0xe4e0f0, 0xfbe6c8, 0xfbdde2};
+        for (int n = 1; n <= 5; ++n) {
+            Canvas c(440, 24);
+            round_rect(c.cr, 1, 1, 438, 22, 11);
+            flat(c.cr, hex(tint[n]), 0.85);
+            round_rect(c.cr, 1, 1, 438, 22, 11);
+            line(c.cr, darken(hex(tint[n]), 0.3), 1.2, 0.8);
+            art2::save(c, out, "data/ui/htf" + std::to_string(n) + ".png", fails);
+        }
+    }
+}
+
+void panels(const std::string& out, int& fails) {
+    {   // High-score list: eight ruled rows.
+        Canvas c(440, 300);
+        art2::sheet(c.cr, 2, 2, 436, 296, 12);
+        for (int r = 0; r < 8; ++r) {
+            round_rect(c.cr, 14, 22 + r * 35, 412, 30, 8);
+            flat(c.cr, r % 2 ? pal::parchment : pal::parchment_dark, 0.6);
+        }
+        art2::save(c, out, "data/ui/scores2.png", fails);
+    }
+    {   // Row highlight.
+        Canvas c(464, 26);
+        round_rect(c.cr, 2, 2, 460, 22, 11);
+        body_lined(c.cr, hex(0xf7d86a), darken(hex(0xf7d86a), 0.35), 1.2);
+        art2::save(c, out, "data/ui/bar.png", fails);
+    }
+    {   // Name entry.
+        Canvas c(320, 46);
+        art2::plank(c.cr, 1, 1, 318, 44, 12, pal::wood_dark, 700);
+        round_rect(c.cr, 8, 7, 304, 32, 8);
+        body_lined(c.cr, hex(0xfffaf0), pal::wood_deep, 1.2);
+        art2::save(c, out, "data/ui/createplayer.png", fails);
+    }
+    {   // Player list.
+        Canvas c(490, 334);
+        art2::sheet(c.cr, 2, 2, 486, 330, 12);
+        for (int r = 0; r < 12; ++r) {
+            cairo_move_to(c.cr, 16, 36 + r * 26);
+            cairo_line_to(c.cr, 474, 36 + r * 26);
+            line(c.cr, pal::parchment_dark, 1.5, 0.8);
+        }
+        art2::save(c, out, "data/ui/playermenu.png", fails);
+    }
+    // Game-type selectors: a panel with a little scene (calm meadow for the
+    // casual game, a clock and running sheep for the action game); solid
+    // everywhere inside, so the whole panel is the click area.
+    for (int t = 1; t <= 2; ++t) {
+        Canvas c(340, 380);
+        cairo_t* cr = c.cr;
+        art2::plank(cr, 4, 4, 332, 372, 20, t == 1 ? pal::wood : hex(0xb87a44), 720 + t);
+        round_rect(cr, 20, 20, 300, 340, 14);
+        fill_vgrad(cr, 20, 360, pal::sky_day_top, pal::sky_day_bottom);
+        // Meadow at the bottom (the description lines sit above it).
+        cairo_move_to(cr, 20, 290);
+        cairo_curve_to(cr, 110, 270, 220, 280, 320, 268);
+        cairo_line_to(cr, 320, 346);
+        cairo_arc(cr, 306, 346, 14, 0, kPi / 2);
+        cairo_line_to(cr, 34, 360);
+        cairo_arc(cr, 34, 346, 14, kPi / 2, kPi);
+        cairo_close_path(cr);
+        body(cr, pal::grass, 1.6);
+        if (t == 1) {
+            circle(cr, 270, 230, 20);
+            body(cr, pal::yellow, 1.6);
+            art2::tuft(cr, 70, 330, 40, 26, 730);
+            // A resting sheep.
+            cairo_new_path(cr);
+            for (int i = 0; i < 7; ++i) circle(cr, 150 + std::cos(i * 0.9) * 24, 316 + std::sin(i * 0.9) * 10, 13);
+            body(cr, hex(0xfbf8f0), 1.6);
+            ellipse(cr, 118, 310, 10, 8);
+            body(cr, hex(0x4a4040), 1.4);
+            eye(cr, 114, 308, 2.2, -0.8, 0);
+        } else {
+            // A clock.
+            circle(cr, 250, 226, 26);
+            body(cr, hex(0xfbfbf6), 2);
+            cairo_move_to(cr, 250, 226);
+            cairo_line_to(cr, 250, 208);
+            cairo_move_to(cr, 250, 226);
+            cairo_line_to(cr, 264, 232);
+            line(cr, pal::outline, 2.5);
+            // Speed lines and a running sheep.
+            for (int i = 0; i < 3; ++i) {
+                cairo_move_to(cr, 196, 300 + i * 10);
+                cairo_line_to(cr, 226, 300 + i * 10);
+                line(cr, hex(0xffffff), 3, 0.8);
+            }
+            cairo_new_path(cr);
+            for (int i = 0; i < 7; ++i) circle(cr, 160 + std::cos(i * 0.9) * 22, 302 + std::sin(i * 0.9) * 10, 12);
+            body(cr, hex(0xfbf8f0), 1.6);
+            for (int i = 0; i < 2; ++i) {
+                cairo_move_to(cr, 145 + i * 28, 314);
+                cairo_line_to(cr, 138 + i * 34, 332);
+                line(cr, hex(0x4a4040), 4);
+            }
+            ellipse(cr, 130, 296, 10, 8);
+            body(cr, hex(0x4a4040), 1.4);
+            eye(cr, 126, 294, 2.2, -0.8, 0);
+        }
+        art2::save(c, out, "data/ui/gametypeselector" + std::to_string(t) + ".png", fails);
+    }
+    // Game-type signs.
+    for (int t = 1; t <= 2; ++t) {
+        Canvas c(136, 56);
+        art2::plank(c.cr, 2, 2, 132, 52, 12, t == 1 ? pal::wood : hex(0xb87a44), 740 + t);
+        art::text(c.cr, t == 1 ? "Casual" : "Action", 68, 36, 22, pal::cream, pal::outline, 2.5);
+        art2::save(c, out, std::string("data/texts/") + (t == 1 ? "casual-mode" : "action-mode") + ".png", fails);
+    }
+    {   // Help farmer.
+        Canvas c(180, 300);
+        art2::farmer(c.cr, 92, 296, 290, 1);
+        art2::save(c, out, "data/characters/farmer1.png", fails);
+    }
+    // Loading-screen strips along the bottom edge.
+    for (int w : {1366, 1024}) {
+        Canvas c(w, 28);
+        cairo_move_to(c.cr, 0, 12);
+        for (int x = 0; x <= w; x += 24) cairo_line_to(c.cr, x, 10 + 4 * std::sin(x * 0.02));
+        cairo_line_to(c.cr, w, 28);
+        cairo_line_to(c.cr, 0, 28);
+        cairo_close_path(c.cr);
+        body(c.cr, pal::grass, 1.5, 4);
+        art2::save(c, out, "data/ui/loadbgcorr" + std::to_string(w) + ".png", fails);
+    }
+}
+
+}  // namespace
+
+int gen_ui(const std::string& out) {
+    int fails = 0;
+    masks(out, fails);
+    menu(out, fails);
+    dialogs(out, fails);
+    panels(out, fails);
+    return fails;
+}
+
+}  // namespace pics2
