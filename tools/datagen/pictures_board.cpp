@@ -148,8 +148,8 @@ void moss(cairo_t* cr, double size, uint64_t seed) {
 
 void glow_square(cairo_t* cr) {
     // Warm light over the tile, brightest along its rim.
-    for (int i = 6; i >= 1; --i) {
-        double g = i * 1.3;
+    for (int i = 5; i >= 1; --i) {
+        double g = i * 1.1;
         round_rect(cr, 4 - g, 4 - g, 48 + 2 * g, 48 + 2 * g, 8 + g);
         flat(cr, hex(0xffe9a0), 0.07);
     }

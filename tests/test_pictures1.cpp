@@ -1,0 +1,292 @@
+// Tests of the generated pictures of the frame, the board, the game screen,
+// the sky, the stage pictures and the farm buildings: each one exists in the
+// build's data folder, decodes through the game's own picture loader under
+// the path spelling the game uses, and has the size the game's drawing
+// relies on, a single frame, and the right transparency: a clear surround
+// where it is drawn over other things, an opaque body where the game tests
+// clicks pixel by pixel or pastes it into the board, and no holes in the
+// skies drawn as solid backgrounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/headless_platform.h"
+
+namespace {
+
+const std::string kBuild = TILLBROOK_BUILD_DIR;
+
+// What a picture's alpha must look like.
+enum Alpha {
+    CLEAR,    // drawn over things: all four corners fully transparent
+    SOME,     // has transparent pixels somewhere (shapes that fill their corners)
+    SOLID,    // every pixel opaque
+    GLOW,     // soft light: corners clear, translucent inside (no opaque pixel needed)
+};
+
+struct Pic {
+    std::string path;   // as the game spells it
+    int w, h;
+    Alpha alpha;
+};
+
+std::vector<Pic> catalogue() {
+    std::vector<Pic> v = {
+        {"data\\UI\\cursor.png", 38, 50, CLEAR},
+        {"data\\ui\\logopart1.png", 640, 250, CLEAR},
+        {"data\\ui\\button1.png", 240, 56, CLEAR},
+        {"data\\ui\\button2.png", 150, 46, CLEAR},
+        {"data\\ui\\button3.png", 140, 44, CLEAR},
+        {"data\\ui\\button4.png", 150, 44, CLEAR},
+        {"data\\ui\\button5.png", 36, 36, CLEAR},
+        {"data\\ui\\button6.png", 150, 44, CLEAR},
+        {"data\\ui\\cursorcat.png", 88, 88, CLEAR},
+        {"data\\/ui/niner.png", 180, 180, CLEAR},
+        {"data\\/ui/helptileexpl.png", 64, 64, CLEAR},
+        {"data\\/trophies/trophypopup.png", 560, 80, CLEAR},
+        {"data\\texts\\winsign.png", 440, 170, CLEAR},
+        {"data\\texts\\game_uiup_fields1.png", 284, 40, CLEAR},
+        {"data\\texts\\game_uiup_fields2.png", 284, 40, CLEAR},
+        {"data\\texts\\goldsign.png", 300, 226, CLEAR},
+        {"data\\texts\\silversign.png", 300, 226, CLEAR},
+        {"data\\texts\\bronzesign.png", 300, 226, CLEAR},
+        // panel halves meet in the middle: (width - 2 x margin) / 2
+        {"data\\game\\game-ui-up-1366.png", 672, 100, SOME},
+        {"data\\game\\game-ui-up-1280.png", 628, 100, SOME},
+        {"data\\game\\game-ui-up-1024.png", 492, 100, SOME},
+        {"data\\game\\game-ui-down-1366.png", 672, 135, SOME},
+        {"data\\game\\game-ui-down-1280.png", 628, 135, SOME},
+        {"data\\game\\game-ui-down-1024.png", 492, 135, SOME},
+        {"data\\game\\hook.png", 48, 48, CLEAR},
+        {"data\\game\\heart.png", 40, 36, CLEAR},
+        {"data\\game\\timebar.png", 328, 46, CLEAR},
+        {"data\\game\\timebard.png", 4, 34, SOLID},
+        {"data\\game\\timebargold.png", 204, 34, SOLID},
+        {"data\\game\\timebarsilver.png", 52, 34, SOLID},
+        {"data\\game\\timebarbronze.png", 52, 34, SOLID},
+        {"data\\game\\bones.png", 68, 44, CLEAR},
+        {"data\\game\\foxarrow1.png", 64, 60, CLEAR},
+        {"data\\game\\foxarrow2.png", 64, 60, CLEAR},
+        {"data\\game\\foxscared.png", 64, 64, CLEAR},
+        {"data\\game\\tasknumber1.png", 44, 44, CLEAR},
+        {"data\\game\\tasknumber2.png", 44, 44, CLEAR},
+        {"data\\game\\tasknumber3.png", 44, 44, CLEAR},
+        {"data\\game/coin.png", 40, 40, CLEAR},
+        {"data\\match3/cell.png", 48, 48, SOLID},
+        {"data\\match3/mapcell.png", 24, 24, SOLID},
+        {"data\\match3/dirt2.png", 52, 52, CLEAR},
+        {"data\\match3/mapdirt2.png", 26, 26, CLEAR},
+        {"data\\match3/cellmask.png", 48, 48, CLEAR},
+        {"data\\match3/cellmark.png", 48, 48, CLEAR},
+        {"data\\match3/cellglow.png", 56, 56, GLOW},
+        {"data\\effects\\rainbowgold.png", 460, 232, GLOW},
+        {"data\\effects\\rainbowsilver.png", 460, 232, GLOW},
+        {"data\\effects\\rainbowbronze.png", 460, 232, GLOW},
+        {"data\\bg\\day\\1.jpg", 1366, 300, SOLID},
+        {"data\\bg\\day\\2.png", 1366, 160, SOME},
+        {"data\\bg\\day\\3.png", 150, 150, CLEAR},
+        {"data\\bg\\day\\4.png", 300, 130, CLEAR},
+        {"data\\bg\\day\\5.png", 240, 108, CLEAR},
+        {"data\\bg\\day\\6.png", 340, 140, CLEAR},
+        {"data\\bg\\day\\sunglow.png", 256, 256, GLOW},
+        {"data\\bg\\night\\1.jpg", 1366, 300, SOLID},
+    };
+    // border pieces: full size and the previews' half size
+    const int bw[25] = {0, 48, 48, 20, 20, 66, 66, 66, 66, 20, 20, 84, 84, 20, 20, 84, 84, 66, 66, 66, 66, 84, 84, 84, 84};
+    const int bh[25] = {0, 20, 20, 48, 48, 66, 66, 66, 66, 48, 48, 84, 84, 49, 49, 84, 84, 68, 68, 66, 66, 84, 84, 84, 84};
+    for (int n = 1; n <= 24; ++n) {
+        v.push_back({"data\\match3/border" + std::to_string(n) + ".png", bw[n], bh[n], SOME});
+        v.push_back({"data\\match3/mapborder" + std::to_string(n) + ".png", (bw[n] + 1) / 2, (bh[n] + 1) / 2, SOME});
+    }
+    for (int n = 1; n <= 16; ++n) v.push_back({"data\\match3/item-" + std::to_string(n) + ".png", 48, 48, CLEAR});
+    for (int n = 1; n <= 4; ++n) v.push_back({"data\\match3/arrow" + std::to_string(n) + ".png", 32, 32, CLEAR});
+    for (int n = 1; n <= 9; ++n) v.push_back({"data\\effects\\glo" + std::to_string(n) + ".png", 64, 64, GLOW});
+    struct Char {
+        const char* name;
+        int w, h, idle, action;
+    };
+    const Char chars[4] = {{"dog", 120, 180, 4, 4}, {"cat", 116, 150, 8, 9}, {"cock", 116, 152, 4, 4}, {"pig", 128, 180, 4, 4}};
+    for (const Char& c : chars)
+        for (int row = 1; row <= 2; ++row)
+            for (int f = 1; f <= (row == 1 ? c.idle : c.action); ++f)
+                v.push_back({std::string("data\\characters\\pu-") + c.name + std::to_string(row) + "-" + std::to_string(f) + ".png",
+                             c.w, c.h, CLEAR});
+    for (int n = 0; n <= 12; ++n) {
+        v.push_back({"data\\bg\\bg" + std::to_string(n) + "\\1-1366.png", 1366, 768, SOME});
+        v.push_back({"data\\bg\\bg" + std::to_string(n) + "\\1-1024.png", 1024, 768, SOME});
+    }
+    const int ew[17] = {0, 170, 160, 180, 130, 120, 180, 260, 200, 100, 150, 110, 300, 1366, 110, 70, 90};
+    const int eh[17] = {0, 190, 180, 200, 210, 100, 240, 250, 160, 70, 100, 140, 230, 148, 300, 90, 150};
+    for (int n = 1; n <= 16; ++n) {
+        v.push_back({"data\\bg\\bg0\\el-1366-" + std::to_string(n) + ".png", ew[n], eh[n], CLEAR});
+        int w = n == 13 ? 1024 : int(ew[n] * 0.8 + 0.5), h = n == 13 ? 114 : int(eh[n] * 0.8 + 0.5);
+        v.push_back({"data\\bg\\bg0\\el-1024-" + std::to_string(n) + ".png", w, h, CLEAR});
+    }
+    return v;
+}
+
+class Pictures1 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        collected_reports().clear();
+        SetDiagnosticHook(collect_report);
+        PlatformConfig config;
+        config.headless = true;
+        config.base_dir = kBuild;
+        ASSERT_TRUE(PlatformInit(config));
+    }
+    void TearDown() override {
+        PlatformShutdown();
+        SetDiagnosticHook(nullptr);
+    }
+};
+
+int alpha_at(const TPixmap& p, int x, int y) { return p.pixels[y * p.pitch + x * 4 + 3]; }
+
+struct Count {
+    int opaque = 0, clear = 0, total = 0;
+};
+
+Count count(const TPixmap& p, int x0, int y0, int x1, int y1) {
+    Count c;
+    for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+            int a = alpha_at(p, x, y);
+            c.opaque += a == 255;
+            c.clear += a == 0;
+            ++c.total;
+        }
+    return c;
+}
+
+TEST_F(Pictures1, EveryPictureLoadsAtItsSizeWithItsTransparency) {
+    std::vector<Pic> pics = catalogue();
+    EXPECT_EQ(pics.size(), 233u);
+    for (const Pic& pic : pics) {
+        SCOPED_TRACE(pic.path);
+        TImage img = LoadImage(pic.path);
+        ASSERT_TRUE(img != nullptr);
+        EXPECT_EQ(ImageWidth(img), pic.w);
+        EXPECT_EQ(ImageHeight(img), pic.h);
+        EXPECT_EQ(ImageFrames(img), 1);
+        TPixmap p = LockImage(img, 0, 1, 0);
+        ASSERT_TRUE(p.pixels != nullptr);
+        Count all = count(p, 0, 0, p.width, p.height);
+        switch (pic.alpha) {
+            case GLOW:
+                EXPECT_LT(all.clear, all.total);
+                [[fallthrough]];
+            case CLEAR:
+                EXPECT_EQ(alpha_at(p, 0, 0), 0);
+                EXPECT_EQ(alpha_at(p, p.width - 1, 0), 0);
+                EXPECT_EQ(alpha_at(p, 0, p.height - 1), 0);
+                EXPECT_EQ(alpha_at(p, p.width - 1, p.height - 1), 0);
+                if (pic.alpha == CLEAR) {
+                    EXPECT_GT(all.opaque, 0);
+                }
+                break;
+            case SOME:
+                EXPECT_GT(all.clear, 0);
+                EXPECT_GT(all.opaque, 0);
+                break;
+            case SOLID:
+                EXPECT_EQ(all.opaque, all.total);
+                break;
+        }
+        UnlockImage(img, 0);
+    }
+    EXPECT_TRUE(collected_reports().empty()) << collected_reports().front();
+}
+
+TEST_F(Pictures1, SkiesAreJpegOnlySoTheLoaderFallsBack) {
+    // The sky loader opens the ".png" first; only the ".jpg" may exist.
+    for (const char* base : {"/data/bg/day/1", "/data/bg/night/1"}) {
+        EXPECT_FALSE(std::filesystem::exists(kBuild + base + ".png")) << base;
+        EXPECT_TRUE(std::filesystem::exists(kBuild + base + ".jpg")) << base;
+    }
+}
+
+TEST_F(Pictures1, ItemsSitInTheirCellWithASolidMiddle) {
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        TImage img = LoadImage("data\\match3/item-" + std::to_string(n) + ".png");
+        ASSERT_TRUE(img != nullptr);
+        TPixmap p = LockImage(img, 0, 1, 0);
+        EXPECT_EQ(alpha_at(p, 24, 26), 255);
+        // the body covers a good part of the cell but leaves its rim mostly free
+        Count body = count(p, 0, 0, 48, 48), rim_top = count(p, 0, 0, 48, 2);
+        EXPECT_GT(body.opaque, 48 * 48 / 4);
+        EXPECT_GT(rim_top.clear, 48);
+        UnlockImage(img, 0);
+    }
+}
+
+TEST_F(Pictures1, CellMaskCoversOneCellAndNoMore) {
+    TImage img = LoadImage("data\\match3/cellmask.png");
+    ASSERT_TRUE(img != nullptr);
+    TPixmap p = LockImage(img, 0, 1, 0);
+    // a one-pixel clear rim keeps two neighbouring cells from both being hit
+    EXPECT_EQ(count(p, 1, 1, 47, 47).opaque, 46 * 46);
+    Count rim = count(p, 0, 0, 48, 48);
+    EXPECT_EQ(rim.clear, 48 * 48 - 46 * 46);
+    UnlockImage(img, 0);
+}
+
+TEST_F(Pictures1, PointerTipIsAtTheTopLeftCorner) {
+    // The game draws the pointer's centre 19 right of and 25 below the mouse.
+    TImage img = LoadImage("data\\UI\\cursor.png");
+    ASSERT_TRUE(img != nullptr);
+    TPixmap p = LockImage(img, 0, 1, 0);
+    EXPECT_GT(count(p, 0, 0, 5, 5).opaque, 0);
+    UnlockImage(img, 0);
+}
+
+TEST_F(Pictures1, CharactersStandOnTheBottomEdge) {
+    // Drawn from their bottom middle: the feet reach the last rows, the head
+    // stays inside the hover box, and the tops are clear sky.
+    for (const char* name : {"dog", "cat", "cock", "pig"}) {
+        for (int row = 1; row <= 2; ++row) {
+            SCOPED_TRACE(std::string(name) + std::to_string(row));
+            TImage img = LoadImage(std::string("data\\characters\\pu-") + name + std::to_string(row) + "-1.png");
+            ASSERT_TRUE(img != nullptr);
+            TPixmap p = LockImage(img, 0, 1, 0);
+            EXPECT_GT(count(p, p.width / 2 - 45, p.height - 14, p.width / 2 + 45, p.height).opaque, 20);
+            EXPECT_EQ(count(p, 0, 0, p.width, 1).opaque, 0);
+            UnlockImage(img, 0);
+        }
+    }
+}
+
+TEST_F(Pictures1, StagePicturesShowTheSkyAboveAndCoverTheGroundBelow) {
+    for (int set = 0; set <= 12; ++set)
+        for (int w : {1366, 1024}) {
+            SCOPED_TRACE(std::to_string(set) + " " + std::to_string(w));
+            TImage img = LoadImage("data\\bg\\bg" + std::to_string(set) + "\\1-" + std::to_string(w) + ".png");
+            ASSERT_TRUE(img != nullptr);
+            TPixmap p = LockImage(img, 0, 1, 0);
+            // the sky band (the day sky reaches down to y 275) is clear at the top
+            Count top = count(p, 0, 0, p.width, 150);
+            EXPECT_GT(top.clear, top.total * 3 / 4);
+            // below the sky's lower edge everything is ground
+            Count ground = count(p, 0, 280, p.width, p.height);
+            EXPECT_EQ(ground.opaque, ground.total);
+            UnlockImage(img, 0);
+        }
+}
+
+TEST_F(Pictures1, BorderPiecesAreClearWhereTheTileIsPasted) {
+    // Piece 1 (top edge) lies 18 rows above its tile and two rows into it;
+    // those two rows are the tile's, so they stay clear, and the rim is solid.
+    TImage img = LoadImage("data\\match3/border1.png");
+    ASSERT_TRUE(img != nullptr);
+    TPixmap p = LockImage(img, 0, 1, 0);
+    EXPECT_EQ(count(p, 0, 18, 48, 20).clear, 96);
+    EXPECT_EQ(count(p, 0, 2, 48, 16).opaque, 48 * 14);
+    UnlockImage(img, 0);
+}
+
+}  // namespace
