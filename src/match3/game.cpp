@@ -13,6 +13,7 @@ int loserun = 0;
 int taskdir = 0;
 int points = 0;
 int showlevel = 0;
+int level = 0;
 TImage ddcursorcat;
 
 void instgame()

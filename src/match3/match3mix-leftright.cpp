@@ -1,10 +1,28 @@
-// The board: its cell and item tables and the operations that add to them,
-// the board's geometry per screen width, and its permanent pictures.
+// The board: its tables, its permanent pictures, and the building of a board
+// from its file.
+//
+// Building a board reads the grid (in the board reader's view) and makes the
+// cells in reading order, records the order spots and opens their orders,
+// decides which kinds may appear, puts an invisible floor marker below every
+// column segment, fills every cell with an item, turns bug cells' items into
+// power-up tokens, sets the stones (the cells below a stone start empty and
+// fill when it breaks), restores a saved board when the player resumes, and
+// re-picks items until the opening holds no line of three. The slot order of
+// a fresh board is its creation order, and the steps rely on it.
+
 #include "match3/match3mix-leftright.h"
 
+#include "farm/animal.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
+#include "frame/fader.h"
 #include "frontend/menu.h"
+#include "frontend/playerstuff.h"
+#include "match3/boarddraw.h"
+#include "match3/boardfiles.h"
+#include "match3/game.h"
+#include "match3/gamestuff.h"
+#include "match3/orders.h"
 
 int m3ox = 0;
 
@@ -58,6 +76,25 @@ TImage ddcellglow;
 TImage ddcoin;
 TImage dditem[30];
 TImage ddcellarrow[7];
+
+int order_animaltype[21];
+int order_animaltypemax = 0;
+int omax = 0;
+int maxorderplaces = 0;
+int mosscount = 0;
+int maxmoss = 0;
+int bugcount = 0;
+int geholfen = 0;
+int firstlevelhelp = 0;
+
+int erstfumm = 0, fummcol = 0, letztfumm = 0, fummcount = 0;
+int fummpipe[201];
+int gt3partner1 = 0, gt3partner2 = 0;
+int gt3swap = 0, gt3swapdir = 0;
+int gt3partner1fumm = 0, gt3partner2fumm = 0;
+
+// The farm building whose water makes kind 5 give way to kinds 1 and 2.
+static const int waterelement = 11;
 
 int m3ox_for_width(int w)
 {
@@ -145,6 +182,24 @@ int institem(int x, int y, int a, int fall)
     return institemslots + 1;
 }
 
+void resetboardrules()
+{
+    erstfumm = 0;
+    fummcol = 0;
+    letztfumm = 0;
+    fummcount = 0;
+    for (int i = 1; i <= 200; ++i) fummpipe[i] = 0;
+    gt3partner1 = 0;
+    gt3partner2 = 0;
+    gt3swap = 0;
+    gt3swapdir = 0;
+    gt3partner1fumm = 0;
+    gt3partner2fumm = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Building a board
+
 int bordershape(int ob, int un, int li, int re, int obli, int obre, int unli, int unre)
 {
     int s = 0;
@@ -175,3 +230,287 @@ int bordershape(int ob, int un, int li, int re, int obli, int obre, int unli, in
     return s;
 }
 
+static int cellat(int x, int y, int self)
+{
+    for (int j = 1; j <= maxcells; ++j)
+        if (j != self && cella[j] != 0 && cellx[j] == x && celly[j] == y) return 1;
+    return 0;
+}
+
+int itemauswahl(int orderitems)
+{
+    (void)orderitems;
+    food[4] = 1;   // kind 4 is allowed on every board, so the draw always ends
+    int r;
+    do {
+        r = Rand(1, 20);
+    } while (food[r] != 1);
+    if (r == 5 && aktplayer >= 1 && aktplayer <= 15 && playerbg0elrun[aktplayer][waterelement] > 1) r = Rand(1, 2);
+    if (r <= 5 && Rand(1, 15) == 1) r = 8;
+    return r;
+}
+
+// Kinds that take part in lines at the opening: everything but stones, the
+// bug, kind 18 and floor markers.
+static bool linekind(int k) { return k >= 1 && k <= 998 && k != bug && k != stonekind && k != 18; }
+
+static int itemkindat(int x, int y)
+{
+    for (int j = 1; j <= maxitem; ++j)
+        if (itema[j] != 0 && itemx[j] == x && itemy[j] == y) return itema[j];
+    return 0;
+}
+
+static bool no3pass(int dx, int dy)
+{
+    bool changed = false;
+    for (int i = 1; i <= maxitem; ++i) {
+        if (!linekind(itema[i])) continue;
+        int k = itema[i];
+        if (itemkindat(itemx[i] + dx, itemy[i] + dy) == k && itemkindat(itemx[i] - dx, itemy[i] - dy) == k) {
+            itema[i] = itemauswahl(0);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void makeno3groups()
+{
+    bool changed = true;
+    while (changed) {
+        bool v = no3pass(0, cellsize);
+        bool h = no3pass(cellsize, 0);
+        changed = v || h;
+    }
+}
+
+// Power-up of a bug cell's token by level: the early levels teach one power-up each.
+static int tokenpowerup(int lev)
+{
+    int h = Rand(1, 4);
+    if (lev <= 5) h = Rand(1, 3);
+    if (lev <= 4) h = Rand(1, 2);
+    if (lev <= 2) h = Rand(1, 1);
+    if (lev == 2) h = 1;
+    if (lev == 3) h = 2;
+    if (lev == 5) h = 3;
+    if (lev == 6) h = 4;
+    return h;
+}
+
+// A saved board is taken only when its first items exist and every kind is
+// one the board knows; anything else would draw or match outside the tables.
+static bool savedboardusable(int p)
+{
+    for (int i = 1; i <= 10; ++i)
+        if (itemloada[p][i] < 1) return false;
+    for (int i = 1; i <= maxitems; ++i) {
+        int k = itemloada[p][i];
+        if (!((k >= 0 && k <= 18) || k == floormarker)) return false;
+    }
+    return true;
+}
+
+int preparelevelmatch3()
+{
+    where = "preparelevelmatch3()";
+    int p = aktplayer;
+    if (p < 1 || p > 15) {
+        protokoll("board", "no player chosen");
+        return 0;
+    }
+
+    // 1. Empty board and per-board counts.
+    geholfen = 0;
+    for (int k = 1; k <= maxorderspots; ++k) order_animaltype[k] = 0;
+    maxmoss = 0;
+    maxorderplaces = 0;
+    omax = levelmaxorders(level);
+    for (int i = 1; i <= 200; ++i) {
+        cella[i] = 0;
+        itema[i] = 0;
+        itemalter[i] = 0;
+    }
+
+    // 2. The grid. A board file that cannot be read builds nothing.
+    int t = playertask[p];
+    if (showlevel >= 1 && showlevel < maxlevel && t > leveltaskcount[showlevel]) t = leveltaskcount[showlevel];
+    if (!readboardgrid(showlevel, t)) {
+        protokoll("board not built", "level " + std::to_string(showlevel) + " board " + std::to_string(t));
+        order_animaltypemax = 0;
+        mosscount = 0;
+        bugcount = 0;
+        return 0;
+    }
+
+    // 3, 4. Order slots: emptied for a fresh board, kept when resuming.
+    if (adload[p] == 0) {
+        for (int o = 1; o <= 20; ++o) {
+            ordsize[p][o] = 0;
+            ordfoxed[p][o] = 0;
+            ordx[p][o] = 0;
+            ordy[p][o] = 0;
+            playerorderclient[p][o] = 0;
+            playerorderrun[p][o] = 0;
+            playerorderrundir[p][o] = 0;
+            playerorderprev[p][o] = 0;
+            playerorderpartner[p][o] = 0;
+            for (int j = 1; j <= 3; ++j) {
+                pof[p][o][j] = 0;
+                pofserve[p][o][j] = 0;
+                playerordercoin[p][o][j] = 0;
+            }
+        }
+        playerordercount[p] = 0;
+    } else {
+        for (int o = 1; o <= 20; ++o)
+            if (ordsize[p][o] > 0) maxorderplaces = o;
+    }
+
+    // 5. Cells and order spots in reading order. Codes are counted before the
+    // position test, so column 1 and row 1 count without making a cell.
+    bugcount = 0;
+    mosscount = 0;
+    order_animaltypemax = 0;
+    int k = 0;
+    for (int r = 1; r <= 15; ++r)
+        for (int c = 1; c <= 20; ++c) {
+            int code = hla[(r - 1) * 20 + c];
+            if (code > 0 && code < 99) {
+                int moss = 0, kaefer = 0, stone = 0, door = 0;
+                if (code == 4) {
+                    moss = 1;
+                    mosscount += 1;
+                    maxmoss = mosscount;
+                }
+                if (code == 3 && adload[p] == 0) {
+                    kaefer = 1;
+                    bugcount += 1;
+                }
+                if (code == 5) stone = 1;
+                if (code == 6) door = 1;
+                int x = c * cellsize + celloffsetx, y = r * cellsize + celloffsety;
+                if (x > 50 && y > 50) instcell(x, y, 1, moss, kaefer, stone, door);
+            }
+            // Spots past the twentieth and animals outside the tables are not spots.
+            if (code > 100 && spotkind(code) > 0 && k < maxorderspots) {
+                k += 1;
+                order_animaltypemax = k;
+                order_animaltype[k] = spotkind(code);
+                if (adload[p] == 0) instorder(c * cellsize, r * cellsize + 10, 0);
+            }
+        }
+
+    // 6. Kinds allowed on this board.
+    for (int f = 1; f <= 20; ++f) food[f] = 0;
+    for (int s = 1; s <= order_animaltypemax; ++s)
+        if (order_animaltype[s] > 0)
+            for (int j = 1; j <= 4; ++j) {
+                int kind = animalfood[order_animaltype[s]][j];
+                if (kind >= 0 && kind <= 30) food[kind] = 1;
+            }
+    food[0] = 0;
+    food[4] = 1;
+
+    // 7. A floor marker below every cell.
+    for (int i = 1; i <= maxcells; ++i)
+        if (cella[i] != 0) institem(cellx[i], celly[i] + cellsize, floormarker, 0);
+
+    // 8. Border shapes.
+    for (int i = 1; i <= maxcells; ++i) {
+        if (cella[i] == 0) continue;
+        int x = cellx[i], y = celly[i], d = cellsize;
+        cellbord[i] = bordershape(cellat(x, y - d, i), cellat(x, y + d, i), cellat(x - d, y, i), cellat(x + d, y, i),
+                                  cellat(x - d, y - d, i), cellat(x + d, y - d, i), cellat(x - d, y + d, i),
+                                  cellat(x + d, y + d, i));
+    }
+
+    // 9. A saved board must be whole to be taken.
+    if (adload[p] == 1 && !savedboardusable(p)) {
+        protokoll("board", "saved board refused");
+        adload[p] = 0;
+    }
+
+    // 10. Items: the marker on a cell gives way to the cell's item, so markers
+    // stay only below the lowest cell of each column segment.
+    for (int i = 1; i <= maxcells; ++i) {
+        if (cella[i] == 0) continue;
+        for (int j = 1; j <= maxitems; ++j)
+            if (itema[j] == floormarker && itemx[j] == cellx[i] && itemy[j] == celly[i]) itema[j] = 0;
+        institem(cellx[i], celly[i], itemauswahl(0), 0);
+    }
+
+    // 11. Tokens on bug cells, stones on stone cells.
+    for (int i = 1; i <= maxcells; ++i) {
+        if (cella[i] == 0) continue;
+        for (int j = 1; j <= maxitems; ++j) {
+            if (!(itema[j] >= 1 && itema[j] <= 99 && itemx[j] == cellx[i] && itemy[j] == celly[i])) continue;
+            if (cellbug[i] == 1) {
+                itema[j] = bug;
+                itema[j] = tokenkind + tokenpowerup(showlevel);
+            }
+            if (cellstone[i] == 1) {
+                itema[j] = stonekind;
+                itemnew[j] = 1;
+                for (int m = 1; m <= maxitems; ++m) {
+                    if (itema[m] == 0 || itemx[m] != itemx[j] || itemy[m] <= itemy[j]) continue;
+                    if (itema[m] == floormarker || itema[m] == stonekind || itema[m] == 18) break;
+                    itema[m] = 0;
+                    itemnew[j] += 1;
+                }
+            }
+        }
+    }
+
+    // 12. Restore the saved board.
+    if (adload[p] == 1) {
+        // The save does not keep what a stone drops when it breaks: a stone
+        // restored where the file puts one drops what that one would; any
+        // other drops one item.
+        int builtstone[201];
+        for (int i = 1; i <= maxitems; ++i) builtstone[i] = (itema[i] == stonekind) ? itemnew[i] : 0;
+        int builtx[201], builty[201];
+        for (int i = 1; i <= maxitems; ++i) {
+            builtx[i] = itemx[i];
+            builty[i] = itemy[i];
+        }
+        for (int i = 1; i <= maxitems; ++i) itema[i] = 0;
+        for (int i = 1; i <= 200; ++i) {
+            cellmoss[i] = cellloadmoss[p][i];
+            cellstone[i] = cellloadstone[p][i];
+            itemx[i] = itemloadx[p][i];
+            itemy[i] = itemloady[p][i];
+            itema[i] = itemloada[p][i];
+            if (itema[i] == stonekind) {
+                itemnew[i] = 1;
+                for (int j = 1; j <= maxitems; ++j)
+                    if (builtstone[j] > 0 && builtx[j] == itemx[i] && builty[j] == itemy[i]) itemnew[i] = builtstone[j];
+            }
+        }
+        points = adloadpoints[p];
+    }
+
+    // 13. Per-board state of the rules.
+    winrun = 0;
+    loserun = 0;
+    resetboardrules();
+    for (int i = 1; i <= 200; ++i) {
+        cellitem[i] = 0;
+        itemcell[i] = 0;
+    }
+    adload[p] = 0;
+
+    // 14..16.
+    resetbonustasks();
+    firstlevelhelp = (showlevel == 1 && playerpoints[p] <= 50) ? 1 : 0;
+    makeno3groups();
+    predrawlevel();
+    loadgamebg_dynamic(game, 0);
+    molerun = 0;
+
+    // 17. A resumed board whose quota is met gets no open order.
+    if (playerordercount[p] >= omax)
+        for (int o = 1; o <= 20; ++o) ordsize[p][o] = 0;
+    return 1;
+}

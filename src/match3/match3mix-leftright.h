@@ -1,6 +1,7 @@
 // The board: the cell and item tables that every board rule works on, the
-// item kinds, the board's geometry and permanent pictures, and the preview
-// tables of the map.
+// item kinds, the board's geometry and permanent pictures, the preview tables
+// of the map, and the building of a board from its file (cells, borders,
+// floor markers, items, tokens and stones, an opening with no line of three).
 //
 // The board is a 20 x 15 grid of 48-pixel cells. Grid place (c, r) lies at
 // board x = c * 48 + celloffsetx, y = r * 48 + celloffsety; on screen the
@@ -96,6 +97,35 @@ int instcell(int x, int y, int a, int moss, int kaefer, int stone, int door);
 int instmapcell(int t, int x, int y, int a, int moss, int kaefer, int stone);
 int institem(int x, int y, int a, int fall);
 
-// Border shape 0..24 of a cell from its eight neighbour flags (the last
-// matching rule wins).
+// ---- the board being built ----
+extern int order_animaltype[21];   // animal kind of each order spot 1..order_animaltypemax
+extern int order_animaltypemax;
+extern int omax;                   // orders to serve on this board
+extern int maxorderplaces;         // highest order slot in use
+extern int mosscount;              // moss cells left
+extern int maxmoss;                // moss the board started with
+extern int bugcount;               // bug cells (power-up tokens) on the board
+extern int geholfen;               // 1 once a help bomb was granted on this board
+extern int firstlevelhelp;         // 1 = the first-level help panel shows
+
+// Builds board playertask of level showlevel from its file, or restores the
+// saved board. Returns 1; 0 when the board file cannot be read, in which case
+// nothing is built (the board stays empty) and the failure is reported.
+int preparelevelmatch3();
+// Re-picks item kinds until no item is the middle of three equal ones.
+void makeno3groups();
+// A random item kind allowed on the current board (the argument is unused).
+int itemauswahl(int orderitems);
+// Border shape 0..24 of a cell from its eight neighbour flags.
 int bordershape(int ob, int un, int li, int re, int obli, int obre, int unli, int unre);
+
+// ---- state of the board rules that every new board starts afresh ----
+extern int erstfumm, fummcol, letztfumm, fummcount;   // the group selection
+extern int fummpipe[201];
+extern int gt3partner1, gt3partner2;                  // the swap under way
+extern int gt3swap, gt3swapdir;
+extern int gt3partner1fumm, gt3partner2fumm;
+
+// Clears the group selection and the swap state.
+void resetboardrules();
+

@@ -16,7 +16,9 @@
 #include "farm/animal.h"
 #include "frame/bugreport.h"
 #include "frontend/playerstuff.h"
+#include "match3/boarddraw.h"
 #include "match3/boardfiles.h"
+#include "match3/game.h"
 #include "match3/gamestuff.h"
 #include "match3/match3mix-leftright.h"
 #include "platform/platform.h"
@@ -87,10 +89,13 @@ protected:
         playertask[1] = 1;
         playerpoints[1] = 0;
         for (int b = 0; b < 31; ++b) playerbg0elrun[1][b] = 0;
+        level = showlevel = 12;
+        points = 0;
     }
 
     void TearDown() override
     {
+        ddlevel = nullptr;   // pictures go before the platform does
         PlatformShutdown();
         SetDiagnosticHook(nullptr);
         std::error_code ec;
@@ -103,6 +108,14 @@ protected:
         snprintf(name, sizeof name, "/data/levelz/board-%03d-%d.lvl", lev, t);
         std::ofstream out(root + name, std::ios::binary);
         out << b.bytes(ints);
+    }
+
+    // Builds board t of level lev (written beforehand) for player 1.
+    int build(int lev, int t = 1)
+    {
+        level = showlevel = lev;
+        playertask[1] = t;
+        return preparelevelmatch3();
     }
 
     // What the game reports goes to standard error; a line equal to the one
@@ -159,3 +172,4 @@ inline std::string find_line_of_three()
 
 // One fixture name per test file keeps the suites apart.
 class BoardFileTest : public BoardTest {};
+class BoardBuildTest : public BoardTest {};

@@ -1,0 +1,32 @@
+// The animals' orders. For now a stand-in: an order only takes its slot, its
+// spot, its customer and one wanted item; nothing ages, is served or drawn.
+#include "match3/orders.h"
+
+#include "farm/animal.h"
+#include "frontend/playerstuff.h"
+#include "match3/match3mix-leftright.h"
+
+int instorder(int x, int y, int a)
+{
+    (void)a;
+    int p = aktplayer;
+    if (p < 1 || p > 15 || order_animaltypemax < 1) return 21;
+    for (int o = 1; o <= 20; ++o) {
+        if (ordsize[p][o] != 0) continue;
+        int client = order_animaltype[Rand(1, order_animaltypemax)];
+        ordx[p][o] = x;
+        ordy[p][o] = y;
+        ordsize[p][o] = 1;
+        ordwait[p][o] = -Rand(20, 50);
+        ordfoxed[p][o] = 0;
+        playerorderclient[p][o] = client;
+        pof[p][o][1] = animalfood[client][Rand(1, 4)];
+        pof[p][o][2] = 0;
+        pof[p][o][3] = 0;
+        if (o > maxorderplaces) maxorderplaces = o;
+        return o;
+    }
+    return 21;
+}
+
+void draworders() {}

@@ -1,0 +1,9 @@
+// The animals' orders around the board.
+#pragma once
+
+// Opens an order for the spot at board (x, y) in the first free of the
+// current player's twenty order slots; its customer is drawn from the spots
+// recorded so far. Returns the slot, 21 when all are taken.
+int instorder(int x, int y, int a);
+// Ages, serves and draws the orders (for now draws nothing).
+void draworders();
