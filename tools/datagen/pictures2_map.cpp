@@ -225,14 +225,35 @@ void icons(const std::string& out, int& fails) {
             ellipse(cr, 75, 56, 66, 30);
             body(cr, ground_of(n), 2, 8);
             Rng rng(820 + n);
-            for (int i = 0; i < 6; ++i) {
-                art2::tuft(cr, rng.range(30, 120), rng.range(46, 76), 14, 10, 830 + n * 10 + i);
-            }
-            if (n == 12)
-                for (int i = 0; i < 6; ++i) {
-                    circle(cr, rng.range(30, 120), rng.range(40, 72), rng.range(3, 6));
-                    flat(cr, hex(0xffffff), 0.9);
+            // A sandy path winding in from the front edge.
+            cairo_move_to(cr, 40, 84);
+            cairo_curve_to(cr, 60, 70, 52, 58, 78, 50);
+            line(cr, pal::outline, 9, 0.5);
+            cairo_move_to(cr, 40, 84);
+            cairo_curve_to(cr, 60, 70, 52, 58, 78, 50);
+            line(cr, hex(0xe8d29a), 6.5);
+            // Field rows, snow or bushes, by the place.
+            if (n == 3 || n == 11) {
+                for (int r = 0; r < 4; ++r) {
+                    cairo_move_to(cr, 84, 40 + r * 8);
+                    cairo_line_to(cr, 126 - r * 3, 44 + r * 8);
+                    line(cr, darken(ground_of(n), 0.2), 3, 0.8);
                 }
+            }
+            const Rgb bush = n == 12 ? hex(0xffffff) : (n == 10 ? hex(0xe0803a) : pal::grass_dark);
+            const double bx[3] = {30, 118, 100}, by[3] = {54, 66, 36};
+            for (int i = 0; i < 3; ++i) {
+                if ((n == 3 || n == 11) && i == 2) continue;
+                cairo_new_path(cr);
+                circle(cr, bx[i], by[i], 7);
+                circle(cr, bx[i] + 7, by[i] + 1, 6);
+                circle(cr, bx[i] - 6, by[i] + 2, 5);
+                body(cr, bush, 1.4);
+            }
+            for (int i = 0; i < 5; ++i) {
+                circle(cr, rng.range(36, 116), rng.range(44, 76), 1.8);
+                flat(cr, i % 2 ? pal::yellow : hex(0xfbfbf6), 0.9);
+            }
             art2::save(c, out, "data/map/map-icon" + std::to_string(n) + "-1.png", fails);
         }
         {

@@ -145,7 +145,7 @@ void trophy(cairo_t* cr, int n) {
         }
         case 7: {   // four charged power-ups: a clover of four coloured gems
             plinth(cr, gold);
-            const uint32_t gc[4] = {0xc8843a, 0x8a8aa8, 0xe0342c, 0xf6b0bc};
+            const uint32_t gc[4] = {0xc8843a, 0xf0a040, 0xe0342c, 0xf6b0bc};   // dog, cat, cock, pig
             for (int i = 0; i < 4; ++i) {
                 double a = kTau * i / 4 - kPi / 4;
                 circle(cr, 45 + std::cos(a) * 14, 38 + std::sin(a) * 14, 11);

@@ -342,7 +342,12 @@ void panels(const std::string& out, int& fails) {
         art2::plank(cr, 4, 4, 332, 372, 20, t == 1 ? pal::wood : hex(0xb87a44), 720 + t);
         round_rect(cr, 20, 20, 300, 340, 14);
         fill_vgrad(cr, 20, 360, pal::sky_day_top, pal::sky_day_bottom);
-        // Meadow at the bottom (the description lines sit above it).
+        // A parchment band behind the four description lines (140 to 80
+        // pixels above the centre), then the meadow at the bottom.
+        round_rect(cr, 34, 40, 272, 84, 10);
+        flat(cr, pal::parchment, 0.85);
+        round_rect(cr, 34, 40, 272, 84, 10);
+        line(cr, pal::parchment_dark, 2);
         cairo_move_to(cr, 20, 290);
         cairo_curve_to(cr, 110, 270, 220, 280, 320, 268);
         cairo_line_to(cr, 320, 346);
