@@ -537,7 +537,8 @@ void remember(const Canvas& c, const std::string& path) {
     f[name] = Thumb{name, c.w, c.h, s};
 }
 
-bool write_bytes_png(const std::string& path, const uint8_t* rgba, int w, int h, bool opaque) {
+bool write_bytes_png(const std::string& path, const uint8_t* rgba, int w, int h, bool opaque,
+                     int level = 6) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -556,7 +557,7 @@ bool write_bytes_png(const std::string& path, const uint8_t* rgba, int w, int h,
         [](png_structp) {});
     png_set_IHDR(png, info, w, h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
+    png_set_compression_level(png, level);
     png_write_info(png, info);
     rowbuf.resize(size_t(w) * 4);
     for (int y = 0; y < h; ++y) {
@@ -670,16 +671,28 @@ bool write_contact_sheets(const std::string& dir) {
         Canvas s(std::max(sheet_w, 200), sheet_h);
         cairo_set_source_rgb(s.cr, 0.30, 0.33, 0.38);
         cairo_paint(s.cr);
+        // an 8-pixel checker as a repeating pattern
+        cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
+        cairo_t* tc = cairo_create(tile);
+        cairo_set_source_rgb(tc, 0.92, 0.92, 0.92);
+        cairo_paint(tc);
+        cairo_set_source_rgb(tc, 0.78, 0.78, 0.78);
+        cairo_rectangle(tc, 8, 0, 8, 8);
+        cairo_rectangle(tc, 0, 8, 8, 8);
+        cairo_fill(tc);
+        cairo_destroy(tc);
+        cairo_pattern_t* checker = cairo_pattern_create_for_surface(tile);
+        cairo_pattern_set_extend(checker, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(checker, CAIRO_FILTER_NEAREST);
         for (const Place& p : places) {
             int tw = cairo_image_surface_get_width(p.t->small);
             int th = cairo_image_surface_get_height(p.t->small);
-            for (int cy = 0; cy < th; cy += 8)
-                for (int cx = 0; cx < tw; cx += 8) {
-                    bool odd = ((cx / 8) + (cy / 8)) % 2;
-                    cairo_set_source_rgb(s.cr, odd ? 0.78 : 0.92, odd ? 0.78 : 0.92, odd ? 0.78 : 0.92);
-                    cairo_rectangle(s.cr, p.x + cx, p.y + cy, std::min(8, tw - cx), std::min(8, th - cy));
-                    cairo_fill(s.cr);
-                }
+            cairo_save(s.cr);
+            cairo_translate(s.cr, p.x, p.y);
+            cairo_rectangle(s.cr, 0, 0, tw, th);
+            cairo_set_source(s.cr, checker);
+            cairo_fill(s.cr);
+            cairo_restore(s.cr);
             cairo_set_source_surface(s.cr, p.t->small, p.x, p.y);
             cairo_paint(s.cr);
             std::string lab = p.t->name;
@@ -690,8 +703,10 @@ bool write_contact_sheets(const std::string& dir) {
             text(s.cr, lab, p.x + p.cw / 2.0, p.y + th + 12, 11, pal::cream, pal::outline, 0);
             cairo_restore(s.cr);
         }
+        cairo_pattern_destroy(checker);
+        cairo_surface_destroy(tile);
         std::vector<uint8_t> px = rgba_of(s);
-        ok = write_bytes_png(dir + "/sheet-" + folder + ".png", px.data(), s.w, s.h, true) && ok;
+        ok = write_bytes_png(dir + "/sheet-" + folder + ".png", px.data(), s.w, s.h, true, 1) && ok;
     }
     return ok;
 }

@@ -9,6 +9,7 @@
 // picture (button labels, counters, titles, captions) the picture leaves a
 // calm area there; sizes follow the positions the game draws at, noted at
 // each picture.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -276,32 +277,28 @@ void counter_field(Canvas& c, int icon_a, int icon_b, double split) {
 
 // Top panel, left half: a wooden bar across the top of the screen with the
 // title plaque at its right end (the screen's middle), where the two halves
-// meet. The counter field sits on the bar at (202 - m, 37).
-void panel_top(Canvas& c) {
-    double w = c.w;
-    cairo_new_path(c.cr);
-    cairo_move_to(c.cr, 14, 4);
-    cairo_line_to(c.cr, w + 20, 4);
-    cairo_line_to(c.cr, w + 20, 82);
-    cairo_line_to(c.cr, w - 168, 82);
-    cairo_curve_to(c.cr, w - 196, 82, w - 200, 66, w - 226, 66);
-    cairo_line_to(c.cr, 22, 66);
-    cairo_curve_to(c.cr, 8, 66, 4, 58, 4, 46);
-    cairo_line_to(c.cr, 4, 14);
-    cairo_curve_to(c.cr, 4, 8, 8, 4, 14, 4);
-    cairo_close_path(c.cr);
+// meet. The counter field sits on the bar at (202 - m, 37) and reaches 344 -
+// m, so on narrow screens the plaque starts just right of it.
+void panel_top(Canvas& c, int margin) {
+    double w = c.w, pl = std::max(w - 190, 352.0 - margin);
+    auto outline = [&](double in) {
+        cairo_new_path(c.cr);
+        cairo_move_to(c.cr, 14, 4 + in);
+        cairo_line_to(c.cr, w + 20, 4 + in);
+        cairo_line_to(c.cr, w + 20, 82 - in);
+        cairo_line_to(c.cr, pl + 22, 82 - in);
+        cairo_curve_to(c.cr, pl - 6, 82 - in, pl - 10, 66 - in, pl - 36, 66 - in);
+        cairo_line_to(c.cr, 22, 66 - in);
+        cairo_curve_to(c.cr, 8 + in, 66 - in, 4 + in, 58, 4 + in, 46);
+        cairo_line_to(c.cr, 4 + in, 14);
+        cairo_curve_to(c.cr, 4 + in, 8 + in, 8 + in, 4 + in, 14, 4 + in);
+        cairo_close_path(c.cr);
+    };
+    outline(0);
     body_lined(c.cr, kWood, pal::outline, 2.2, 5);
     Rng g(12);
     cairo_save(c.cr);
-    cairo_move_to(c.cr, 16, 7);
-    cairo_line_to(c.cr, w + 20, 7);
-    cairo_line_to(c.cr, w + 20, 79);
-    cairo_line_to(c.cr, w - 168, 79);
-    cairo_curve_to(c.cr, w - 196, 79, w - 200, 63, w - 226, 63);
-    cairo_line_to(c.cr, 20, 63);
-    cairo_line_to(c.cr, 7, 50);
-    cairo_line_to(c.cr, 7, 14);
-    cairo_close_path(c.cr);
+    outline(3);
     cairo_clip(c.cr);
     for (int i = 0; i < 7; ++i) {
         double ly = 10 + i * 10 + g.range(-2, 2), ph = g.range(0, 6);
@@ -310,7 +307,7 @@ void panel_top(Canvas& c) {
         line(c.cr, darken(kWood, 0.28), 1.1, 0.4);
     }
     // plank seams
-    for (double x = 150; x < w - 240; x += 190 + g.range(-20, 20)) {
+    for (double x = 150; x < pl - 50; x += 190 + g.range(-20, 20)) {
         cairo_move_to(c.cr, x, 6);
         cairo_line_to(c.cr, x, 64);
         line(c.cr, darken(kWood, 0.4), 2, 0.6);
@@ -323,7 +320,7 @@ void panel_top(Canvas& c) {
     cairo_line_to(c.cr, w, 7.5);
     line(c.cr, lighten(kWood, 0.45), 1.6, 0.6);
     // the title plaque's parchment (its middle is the screen's centre)
-    round_rect(c.cr, w - 190, 12, 220, 62, 12);
+    round_rect(c.cr, pl, 12, w - pl + 30, 62, 12);
     body_lined(c.cr, pal::parchment, darken(pal::wood_deep, 0.1), 1.8, 3);
     leaf_sprig(c.cr, 10, 64, 1.1, 160);
 }
@@ -607,7 +604,7 @@ bool gen_interface(const std::string& out) {
         for (int i = 0; i < 3; ++i) {
             int half = (widths[i] - 2 * margin[i]) / 2;
             Canvas t(half, 100);
-            panel_top(t);
+            panel_top(t, margin[i]);
             save(t, game + "game-ui-up-" + std::to_string(widths[i]) + ".png");
             Canvas d(half, 135);
             panel_bottom(d);
