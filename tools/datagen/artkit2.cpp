@@ -162,13 +162,6 @@ void farmer(cairo_t* cr, double x, double y, double h, int mood) {
             flat(cr, hex(0x2a1d14));
         }
     }
-    if (mood == 3) {
-        for (int s = -1; s <= 1; s += 2) {
-            cairo_move_to(cr, hx + s * 7.5 * u, hy - 6.5 * u);
-            cairo_line_to(cr, hx + s * 2 * u, hy - 4 * u);
-            line(cr, pal::outline, 1.5 * u);
-        }
-    }
     // Nose and moustache.
     circle(cr, hx, hy + 1.8 * u, 2.6 * u);
     body(cr, mix(skin, hex(0xe08a6a), 0.4), lw * 0.6);
@@ -201,6 +194,14 @@ void farmer(cairo_t* cr, double x, double y, double h, int mood) {
     cairo_move_to(cr, hx - 10.8 * u, hy - 12 * u);
     cairo_line_to(cr, hx + 10.8 * u, hy - 12 * u);
     line(cr, hex(0xc8352c), 3 * u);
+    // Angry brows, drawn over the brim's shadow so they read.
+    if (mood == 3) {
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_move_to(cr, hx + s * 7.5 * u, hy - 5.6 * u);
+            cairo_line_to(cr, hx + s * 2 * u, hy - 3.4 * u);
+            line(cr, hex(0x6b4a32), 2.2 * u);
+        }
+    }
 }
 
 void tuft(cairo_t* cr, double x, double y, double w, double h, uint64_t seed) {

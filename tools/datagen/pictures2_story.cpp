@@ -21,9 +21,12 @@ void story(const std::string& out, int& fails) {
     }
     {   // Speech arrow, pointing left (down-left toward the speaker).
         Canvas c(64, 52);
-        cairo_move_to(c.cr, 10, 6);
-        cairo_line_to(c.cr, 58, 22);
-        cairo_line_to(c.cr, 46, 46);
+        // Its base dips into the field's top edge; the tip points up and
+        // left at the speaker.
+        cairo_move_to(c.cr, 6, 5);
+        cairo_curve_to(c.cr, 24, 20, 30, 32, 28, 50);
+        cairo_line_to(c.cr, 58, 50);
+        cairo_curve_to(c.cr, 48, 30, 30, 14, 6, 5);
         cairo_close_path(c.cr);
         body_lined(c.cr, pal::parchment, darken(pal::parchment_dark, 0.3), 2);
         art2::save(c, out, "data/story/arrow.png", fails);
