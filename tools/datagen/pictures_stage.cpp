@@ -175,16 +175,143 @@ void fence(Scene& s, double x0, double x1, double y, double h) {
     }
 }
 
+// A line of distant trees along a crest: clumps of two to five round trees
+// of varied size and shade, with the odd tall poplar.
 void far_trees(Scene& s, double x0, double x1, double y, int n, Rgb c) {
     Rng& g = s.rng;
-    for (int i = 0; i < n; ++i) {
-        double x = x0 + (x1 - x0) * (i + g.range(0.2, 0.8)) / n;
-        double r = g.range(9, 15) * s.k;
-        circle(s.cr, x, y - r * 0.9, r);
-        circle(s.cr, x - r * 0.6, y - r * 0.5, r * 0.7);
-        circle(s.cr, x + r * 0.6, y - r * 0.5, r * 0.7);
-        body_lined(s.cr, c, darken(c, 0.3), 1.2, 2);
+    double x = x0 + g.range(0, 40);
+    double step = (x1 - x0) / std::max(1, n);
+    while (x < x1) {
+        int clump = g.irange(2, 5);
+        for (int i = 0; i < clump; ++i) {
+            double r = g.range(8, 15) * s.k, tx = x + i * r * 1.3;
+            double ty = y + g.range(-3, 4);
+            Rgb col = g.uni() < 0.5 ? c : mix(c, hex(0x8ab86a), g.range(0.1, 0.35));
+            if (g.uni() < 0.15) {
+                ellipse(s.cr, tx, ty - r * 1.6, r * 0.55, r * 1.6);
+            } else {
+                circle(s.cr, tx, ty - r * 0.95, r);
+                circle(s.cr, tx - r * 0.55, ty - r * 0.5, r * 0.7);
+                circle(s.cr, tx + r * 0.55, ty - r * 0.5, r * 0.7);
+            }
+            body_lined(s.cr, col, darken(col, 0.3), 1.2, 2);
+        }
+        x += step * g.range(1.2, 2.4) + clump * 12 * s.k;
     }
+}
+
+void pumpkin(Scene& s, double x, double y, double r) {
+    cairo_t* cr = s.cr;
+    ground_shadow(cr, x, y, r * 1.2, r * 0.25, 0.25);
+    for (int i = -1; i <= 1; ++i) ellipse(cr, x + i * r * 0.45, y - r * 0.7, r * 0.55, r * 0.7);
+    body(cr, hex(0xf08a24), 1.8, std::max(2.0, r * 0.12));
+    for (int i = -1; i <= 1; i += 2) {
+        cairo_move_to(cr, x + i * r * 0.22, y - r * 1.3);
+        cairo_curve_to(cr, x + i * r * 0.35, y - r * 0.9, x + i * r * 0.35, y - r * 0.4, x + i * r * 0.22, y - r * 0.08);
+        line(cr, hex(0xc8641c), 1.5, 0.8);
+    }
+    round_rect(cr, x - r * 0.1, y - r * 1.6, r * 0.2, r * 0.35, r * 0.08);
+    body(cr, hex(0x6a8a3a), 1.4, 1);
+    leaf(cr, x, y - r * 1.35, x + r * 0.7, y - r * 1.6, r * 0.28);
+    body(cr, hex(0x5aa83a), 1.2, 1);
+}
+
+void sunflower(Scene& s, double x, double y, double h) {
+    cairo_t* cr = s.cr;
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x - 3, y - h * 0.4, x + 3, y - h * 0.7, x, y - h);
+    stroke_lined(cr, hex(0x5aa83a), std::max(2.5, h * 0.04), 1.4);
+    leaf(cr, x, y - h * 0.45, x - h * 0.22, y - h * 0.55, h * 0.08);
+    body(cr, hex(0x5aa83a), 1.4, 1.5);
+    leaf(cr, x, y - h * 0.6, x + h * 0.22, y - h * 0.68, h * 0.08);
+    body(cr, hex(0x4f9a34), 1.4, 1.5);
+    double r = h * 0.16;
+    star(cr, x, y - h, r * 1.6, r * 1.05, 12, -90, 0.5);
+    body(cr, hex(0xf7d23e), 1.5, 1.5);
+    circle(cr, x, y - h, r * 0.85);
+    body(cr, hex(0x7a4e24), 1.5, 1.5);
+}
+
+void bridge(Scene& s, double x, double y, double w) {
+    cairo_t* cr = s.cr;
+    double h = w * 0.22;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - w / 2, y);
+    cairo_curve_to(cr, x - w / 4, y - h, x + w / 4, y - h, x + w / 2, y);
+    cairo_line_to(cr, x + w / 2, y + h * 0.35);
+    cairo_curve_to(cr, x + w / 4, y - h * 0.65, x - w / 4, y - h * 0.65, x - w / 2, y + h * 0.35);
+    cairo_close_path(cr);
+    body(cr, pal::wood, 2, 2);
+    for (int i = 1; i < 8; ++i) {
+        double t = i / 8.0, px = x - w / 2 + w * t, py = y - h * 4 * t * (1 - t) * 0.75;
+        cairo_move_to(cr, px, py - h * 0.05);
+        cairo_line_to(cr, px, py + h * 0.3);
+        line(cr, pal::wood_deep, 1.3, 0.7);
+    }
+    // rail
+    for (int i = 0; i <= 4; ++i) {
+        double t = 0.1 + i * 0.2, px = x - w / 2 + w * t, py = y - h * 4 * t * (1 - t) * 0.75;
+        cairo_move_to(cr, px, py);
+        cairo_line_to(cr, px, py - h * 0.7);
+        stroke_lined(cr, pal::wood, 3, 1.2);
+    }
+    cairo_move_to(cr, x - w * 0.4, y - h * 0.35 - h * 0.7 + h * 0.3);
+    cairo_curve_to(cr, x - w / 5, y - h * 1.45, x + w / 5, y - h * 1.45, x + w * 0.4, y - h * 0.75);
+    stroke_lined(cr, pal::wood, 3, 1.2);
+}
+
+void jetty(Scene& s, double x, double y, double w) {
+    cairo_t* cr = s.cr;
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, x + i * w * 0.45, y);
+        cairo_line_to(cr, x + i * w * 0.45, y + 18 * s.k);
+        stroke_lined(cr, pal::wood_deep, 4, 1.2);
+    }
+    round_poly(cr, {{x - 4, y - 8 * s.k}, {x + w, y - 4 * s.k}, {x + w, y + 4 * s.k}, {x - 4, y}}, 2);
+    body(cr, pal::wood, 1.8, 2);
+    for (int i = 1; i < 6; ++i) {
+        double px = x + w * i / 6.0;
+        cairo_move_to(cr, px, y - 7 * s.k + i * 0.6);
+        cairo_line_to(cr, px, y + 1 + i * 0.6);
+        line(cr, pal::wood_deep, 1, 0.6);
+    }
+}
+
+void mushroom(Scene& s, double x, double y, double r) {
+    cairo_t* cr = s.cr;
+    round_rect(cr, x - r * 0.3, y - r * 0.9, r * 0.6, r * 0.9, r * 0.2);
+    body(cr, hex(0xf6efe0), 1.4, 1);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y - r * 0.8, r, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    body(cr, hex(0xe0342c), 1.6, 1.5);
+    for (int i = -1; i <= 1; ++i) {
+        circle(cr, x + i * r * 0.45, y - r * (1.2 + (i == 0) * 0.3), r * 0.15);
+        flat(cr, pal::white);
+    }
+}
+
+void snowman(Scene& s, double x, double y, double r) {
+    cairo_t* cr = s.cr;
+    ground_shadow(cr, x, y, r * 1.3, r * 0.2, 0.25);
+    const double rr[3] = {r, r * 0.72, r * 0.52};
+    double cy = y - r;
+    for (int i = 0; i < 3; ++i) {
+        circle(cr, x, cy, rr[i]);
+        body_lined(cr, hex(0xf8fbff), hex(0x8aa4c0), 1.8, 3);
+        if (i < 2) cy -= rr[i] + rr[i + 1] * 0.8;
+    }
+    circle(cr, x - rr[2] * 0.35, cy - rr[2] * 0.15, 2);
+    circle(cr, x + rr[2] * 0.35, cy - rr[2] * 0.15, 2);
+    flat(cr, pal::outline);
+    round_poly(cr, {{x, cy}, {x - rr[2] * 0.9, cy + rr[2] * 0.2}, {x, cy + rr[2] * 0.25}}, 1);
+    body(cr, hex(0xf08424), 1.2, 1);
+    round_rect(cr, x - rr[2] * 0.8, cy - rr[2] * 0.9, rr[2] * 1.6, rr[2] * 0.22, 2);
+    body(cr, hex(0x4a4060), 1.4, 1);
+    round_rect(cr, x - rr[2] * 0.5, cy - rr[2] * 1.6, rr[2], rr[2] * 0.75, 2);
+    body(cr, hex(0x4a4060), 1.4, 1);
+    round_rect(cr, x - rr[2] * 0.75, cy + rr[2] * 0.6, rr[2] * 1.5, rr[2] * 0.3, 3);
+    body(cr, hex(0xd8493a), 1.4, 1);
 }
 
 void small_barn(Scene& s, double x, double y, double w) {
@@ -406,16 +533,18 @@ const Land kGreen{238, hex(0x9cc9a0), hex(0x7cbf52), hex(0x66ad3e)};
 void farmyard(Scene& s) {
     land(s, {232, hex(0xa4ccae), hex(0x86c45a), hex(0x6cb244)}, 0.7);
     far_trees(s, 0, s.W, 262, 16, hex(0x5f9e46));
+    tufts(s, 0, s.W, 320, H, 220, hex(0x4f9a34));
     // paths from the bottom to the yard, the house and the barn
     double cx = s.W * 0.52;
     dirt_path(s, {{cx + 10, 420}, {s.L(420), 470}, {s.L(250), 520}, {s.L(120), 540}}, 22, 40);
     dirt_path(s, {{cx + 5, 450}, {s.R(480), 500}, {s.R(360), 540}, {s.R(200), 556}}, 22, 40);
     dirt_path(s, {{cx - 20, H + 30}, {cx - 30, 640}, {cx + 10, 500}, {cx, 400}, {s.W * 0.55, 320}, {s.W * 0.56, 300}}, 18, 70);
-    tufts(s, 0, s.W, 320, H, 220, hex(0x4f9a34));
     flowers(s, 0, s.W * 0.3, 560, H - 20, 40, {hex(0xfff6f0), hex(0xf7d23e), hex(0xf4a6b4)});
     flowers(s, s.W * 0.7, s.W, 560, H - 20, 40, {hex(0xfff6f0), hex(0xf7d23e), hex(0xa0b8ff)});
     rock(s, s.L(380), 700, 14);
     rock(s, s.R(300), 640, 11);
+    pumpkin(s, s.R(250), 620, 13 * s.k);
+    pumpkin(s, s.R(222), 632, 10 * s.k);
 }
 
 void orchard(Scene& s) {
@@ -425,8 +554,12 @@ void orchard(Scene& s) {
     fence(s, -10, s.W + 10, 330, 26 * s.k);
     tufts(s, 0, s.W, 340, H, 200, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 360, H, 70, {hex(0xfff6f0), hex(0xf7d23e)});
-    bush(s, s.L(60), 640, 34 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
+    // big trees near the sides, clear of the scarecrow and the apple tree spots
+    tree(s, s.L(40), 400, 46 * s.k, hex(0x58a83c), hex(0xe0342c));
+    tree(s, s.R(40), 390, 44 * s.k, hex(0x58a83c), hex(0xe0342c));
+    bush(s, s.L(60), 650, 34 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
     bush(s, s.R(50), 700, 30 * s.k, hex(0x5aa83a));
+    pumpkin(s, s.L(120), 620, 12 * s.k);
 }
 
 void pond_scene(Scene& s) {
@@ -434,16 +567,19 @@ void pond_scene(Scene& s) {
     far_trees(s, 0, s.W, 264, 14, hex(0x4f9a4a));
     pond(s, s.L(130), 520, 150 * s.k, 70 * s.k);
     pond(s, s.R(110), 360, 120 * s.k, 40 * s.k);
+    jetty(s, s.L(170), 505, 70 * s.k);
     reeds(s, s.L(245), 560, 60 * s.k);
     reeds(s, s.L(30), 470, 50 * s.k);
     reeds(s, s.R(215), 375, 44 * s.k);
     tree(s, s.R(90), 640, 46 * s.k, hex(0x4f9f40));
+    tree(s, s.L(30), 380, 38 * s.k, hex(0x4f9f40));
     tufts(s, 0, s.W, 330, H, 180, hex(0x4a9536), 0.5);
     flowers(s, 0, s.W, 600, H, 40, {hex(0xfff6f0), hex(0xa0b8ff)});
 }
 
 void wheat(Scene& s) {
     land(s, {240, hex(0xb0cca0), hex(0x9cc45a), hex(0xe0b84a)}, 0.4);
+    far_trees(s, 0, s.W * 0.45, 268, 8, hex(0x5a9a44));
     small_barn(s, s.R(260), 282, 52 * s.k);
     // the wheat: golden field with rows running to the horizon
     cairo_rectangle(s.cr, 0, 330, s.W, H);
@@ -452,6 +588,8 @@ void wheat(Scene& s) {
     field_rows(s, 330, H + 40, 18, hex(0xf6dc80), 1.5, 0.4);
     band(s, 330, 6, 0.01, 1.0, hex(0xeccb62), hex(0xe2b850), 0.5);
     field_rows(s, 336, H + 40, 18, hex(0xc0862c), 3, 0.4);
+    flowers(s, 0, s.W, 350, H, 40, {hex(0xe0342c), hex(0x5a8cf0)});
+    for (int i = 0; i < 4; ++i) sunflower(s, s.R(30 + i * 36), 420 + (i % 2) * 16, (110 - i * 8) * s.k);
     // sheaves at the sides
     for (int i = 0; i < 3; ++i) {
         double x = i < 2 ? s.L(60 + i * 110) : s.R(120);
@@ -474,12 +612,15 @@ void hills(Scene& s) {
     Land l{214, hex(0x9cc8b4), hex(0x84c458), hex(0x6cb442)};
     band(s, l.horizon, 40, 0.0035, 0.2, l.far, mix(l.far, l.mid, 0.5), 0.35);
     band(s, l.horizon + 60, 50, 0.0028, 2.4, hex(0x8cc85c), hex(0x76b84c), 0.4);
+    far_trees(s, s.W * 0.3, s.W * 0.7, 290, 8, hex(0x4f8f44));
     band(s, l.horizon + 150, 40, 0.0022, 4.0, l.ground, darken(l.ground, 0.12), 0.45);
     for (int i = 0; i < 8; ++i) pine(s, s.L(20 + i * 24), 300 + (i % 3) * 10, 60 * s.k, hex(0x3f7f3a));
     for (int i = 0; i < 6; ++i) pine(s, s.R(40 + i * 26), 290 + (i % 2) * 12, 56 * s.k, hex(0x3f7f3a));
-    rock(s, s.L(90), 560, 28 * s.k);
-    rock(s, s.L(130), 580, 16 * s.k);
-    rock(s, s.R(70), 620, 24 * s.k);
+    pine(s, s.L(60), 520, 110 * s.k, hex(0x3f7f3a));
+    pine(s, s.R(60), 540, 120 * s.k, hex(0x3a7636));
+    rock(s, s.L(130), 580, 22 * s.k);
+    rock(s, s.L(160), 592, 12 * s.k);
+    rock(s, s.R(150), 620, 24 * s.k);
     tufts(s, 0, s.W, 380, H, 180, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 420, H, 50, {hex(0xfff6f0), hex(0xf7d23e), hex(0xc0a0ff)});
 }
@@ -490,24 +631,28 @@ void vegetables(Scene& s) {
     cairo_rectangle(s.cr, 0, 330, s.W, H);
     fill_vgrad(s.cr, 330, H, hex(0x9a6a3a), hex(0x7a4e2a));
     band(s, 330, 4, 0.01, 2.2, hex(0x8a5a32), hex(0x7a4e2a), 0.4);
-    // beds: rows of cabbages and carrot tops
+    // beds: rows of cabbages
     plant_rows(s, 352, H + 20, 9, hex(0x7cc24a), {-1, 0, 0}, 22);
     fence(s, -10, s.W + 10, 344, 22 * s.k);
-    round_rect(s.cr, s.L(40), 610, 46 * s.k, 60 * s.k, 6);   // watering can body
+    for (int i = 0; i < 3; ++i) pumpkin(s, s.R(60 + i * 46), 470 + (i % 2) * 30, (22 - i * 3) * s.k);
+    round_rect(s.cr, s.L(40), 610, 46 * s.k, 60 * s.k, 6);   // watering can
     body(s.cr, hex(0x6aa0c8), 2, 3);
     cairo_move_to(s.cr, s.L(40) + 46 * s.k, 630);
     cairo_line_to(s.cr, s.L(40) + 78 * s.k, 604);
     stroke_lined(s.cr, hex(0x6aa0c8), 6, 2);
+    sunflower(s, s.L(30), 420, 120 * s.k);
+    sunflower(s, s.L(64), 410, 100 * s.k);
 }
 
 void windmill_meadow(Scene& s) {
     land(s, {236, hex(0xa2c8b6), hex(0x8ac65c), hex(0x70b848)}, 5.1);
-    windmill(s, s.R(140), 330, 170 * s.k);
     far_trees(s, 0, s.W * 0.6, 262, 10, hex(0x5a9a44));
+    windmill(s, s.R(140), 330, 170 * s.k);
     tree(s, s.L(80), 420, 40 * s.k, hex(0x5aa83a));
     tufts(s, 0, s.W, 330, H, 220, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 340, H, 160, {hex(0xfff6f0), hex(0xf7d23e), hex(0xf08a24)});
     bush(s, s.L(70), 700, 30 * s.k, hex(0x5aa83a), hex(0xf7d23e));
+    fence(s, s.R(260), s.R(-10), 470, 24 * s.k);
 }
 
 void flower_garden(Scene& s) {
@@ -524,12 +669,14 @@ void flower_garden(Scene& s) {
         }
     }
     bush(s, s.L(40), 330, 30 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
-    bush(s, s.R(60), 600, 40 * s.k, hex(0x5aa83a), hex(0xff8a6a));
     tree(s, s.R(170), 330, 30 * s.k, hex(0x6cb840), hex(0xf4a6b4));
+    for (int i = 0; i < 5; ++i) sunflower(s, s.R(24 + i * 34), 560 + (i % 2) * 20, (120 - i * 6) * s.k);
+    bush(s, s.R(60), 700, 36 * s.k, hex(0x5aa83a), hex(0xff8a6a));
 }
 
 void vineyard(Scene& s) {
     land(s, {226, hex(0xa8c4b0), hex(0x9cba5a), hex(0x8aae4a)}, 2.9);
+    far_trees(s, s.W * 0.5, s.W, 256, 8, hex(0x6a9a44));
     small_barn(s, s.L(160), 262, 46 * s.k);
     plant_rows(s, 300, H + 40, 10, hex(0x5e9e3a), hex(0x7a4aa8), 20);
     for (int i = 0; i < 2; ++i) tree(s, i ? s.R(60) : s.L(70), 640 + i * 30, 34 * s.k, hex(0x6a9a3a));
@@ -548,9 +695,11 @@ void creek_pasture(Scene& s) {
         Rgb col = pass == 0 ? hex(0xc8b47a) : pass == 1 ? hex(0x4fa6dc) : hex(0x9ad6f4);
         line(s.cr, col, pass == 0 ? 44 : pass == 1 ? 32 : 6, pass == 2 ? 0.6 : 1);
     }
+    bridge(s, s.R(110), 452, 90 * s.k);
     rock(s, s.R(80), 420, 14);
     rock(s, s.L(120), 650, 18);
     fence(s, s.L(-10), s.L(220), 360, 26 * s.k);
+    tree(s, s.L(50), 470, 44 * s.k, hex(0x4f9f40));
     tufts(s, 0, s.W, 330, H, 200, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 380, H, 60, {hex(0xfff6f0), hex(0xf7d23e)});
 }
@@ -568,6 +717,10 @@ void autumn_wood(Scene& s) {
         ellipse(s.cr, x, y, 3.5, 2, s.rng.range(0, 180));
         flat(s.cr, leaves[i % 3], 0.75);
     }
+    mushroom(s, s.L(150), 520, 10 * s.k);
+    mushroom(s, s.L(170), 530, 7 * s.k);
+    mushroom(s, s.R(160), 560, 9 * s.k);
+    pumpkin(s, s.R(200), 460, 16 * s.k);
 }
 
 void hay_field(Scene& s) {
@@ -583,6 +736,7 @@ void hay_field(Scene& s) {
     hay_roll(s, s.R(60), 680, 44 * s.k);
     hay_roll(s, s.W * 0.4, 352, 12 * s.k);
     hay_roll(s, s.W * 0.68, 360, 13 * s.k);
+    fence(s, s.L(-10), s.L(200), 500, 24 * s.k);
 }
 
 void winter_edge(Scene& s) {
@@ -601,6 +755,7 @@ void winter_edge(Scene& s) {
         snow_cap(s, x, y, s.rng.range(30, 80) * s.k, s.rng.range(8, 16) * s.k);
     }
     tufts(s, 0, s.W, 380, H, 120, hex(0x6a8a44), 0.5);
+    snowman(s, s.L(90), 560, 30 * s.k);
 }
 
 void draw_stage(Canvas& c, int set) {
