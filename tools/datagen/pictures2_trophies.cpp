@@ -342,9 +342,10 @@ void room(const std::string& out, int& fails) {
         }
         if (!save_jpeg(c, out + "/data/texts/trophyroom.jpg", 90)) ++fails;
     }
-    {   // Top bar: a title board hanging from the ceiling.
-        Canvas c(640, 92);
-        art2::plank(c.cr, 4, 2, 632, 86, 22, pal::wood, 1010);
+    {   // Top bar: a title board, narrow enough to leave the top row of
+        // trophies (the nearest stand 45 px either side of it) in view.
+        Canvas c(440, 84);
+        art2::plank(c.cr, 4, 2, 432, 78, 22, pal::wood, 1010);
         art2::save(c, out, "data/trophies/uiup.png", fails);
     }
     {   // Bottom bar: a wooden floor board with a grass edge.

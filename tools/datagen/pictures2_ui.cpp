@@ -48,11 +48,12 @@ void bar_half(Canvas& c, bool bottom, uint64_t seed) {
         cairo_line_to(cr, 0, h + 10);
         cairo_close_path(cr);
         body(cr, pal::grass, 2, 8);
-        art2::plank(cr, 8, h * 0.3, w + 30, h * 0.34, 10, pal::wood, seed);
+        // The beam carries the bar buttons (50 px below the bar's top).
+        art2::plank(cr, 8, h * 0.16, w + 30, h * 0.36, 10, pal::wood, seed);
         for (double px = 40; px < w; px += 210) {
-            round_rect(cr, px, h * 0.22, 16, h * 0.5, 4);
+            round_rect(cr, px, h * 0.08, 16, h * 0.56, 4);
             body(cr, pal::wood_dark, 1.8);
-            circle(cr, px + 8, h * 0.3, 2.5);
+            circle(cr, px + 8, h * 0.16, 2.5);
             body(cr, pal::stone, 1);
         }
         Rng rng(seed);
@@ -143,10 +144,12 @@ void menu(const std::string& out, int& fails) {
         art2::save(c, out, "data/ui/menufarmer.png", fails);
     }
     {   // Chicken on the bar.
-        Canvas c(72, 72);
+        // Drawn 40 px left of the sack's centre and as high, in front of the
+        // bar: the tall picture puts its feet on the bar's beam.
+        Canvas c(112, 240);
         cairo_t* cr = c.cr;
-        cairo_translate(cr, 38, 66);
-        cairo_scale(cr, 1.2, 1.2);
+        cairo_translate(cr, 58, 232);
+        cairo_scale(cr, 1.9, 1.9);
         // A simple hen, facing left.
         std::vector<Pt> pts = {{-12, -32}, {-4, -40}, {12, -38}, {19, -26}, {10, -13}, {-6, -14}, {-14, -23}};
         for (int i = 0; i < 3; ++i) {
@@ -175,8 +178,11 @@ void menu(const std::string& out, int& fails) {
         art2::save(c, out, "data/ui/menuchicken.png", fails);
     }
     {   // Grain sack.
-        Canvas c(96, 104);
+        // Behind the bar: the sack reaches down behind its beam.
+        Canvas c(150, 240);
         cairo_t* cr = c.cr;
+        cairo_translate(cr, 0, 86);
+        cairo_scale(cr, 1.55, 1.55);
         cairo_move_to(cr, 30, 22);
         cairo_curve_to(cr, 10, 40, 8, 80, 14, 96);
         cairo_line_to(cr, 82, 96);
