@@ -3,10 +3,6 @@
 // file is never fatal: it loads as null, is reported once, and drawing it does
 // nothing. The helpers that set and reset the drawing state keep the screen
 // tint of the fader in force, so a running fade darkens everything drawn.
-//
-// The sky and backgrounds at the end of this file are a stand-in for now:
-// they keep the time of day and the loaded set in their globals but load and
-// draw nothing, so that the screens which call them run.
 #include "frame/drawings.h"
 
 #include "frame/bugreport.h"
@@ -84,24 +80,3 @@ void restore_drawingoptions()
     SetRotation(0.0f);
     SetColor(fadecolor, fadecolor, fadecolor);
 }
-
-// ---- sky and backgrounds: stand-in ----
-
-float daytime = 0.0f;
-float daytimesoll = 0.0f;
-int parastage = 0;
-
-void loaddaybg() { where = "loaddaybg()"; }
-
-void loadnightbg() { where = "loadnightbg()"; }
-
-void loadgamebg_dynamic(int wo, int reload)
-{
-    (void)reload;
-    where = "loadgamebg_dynamic(" + std::to_string(wo) + ")";
-    parastage = 0;
-}
-
-void deletegamebg_dynamic() {}
-
-void drawgamebg() {}

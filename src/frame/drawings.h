@@ -1,5 +1,5 @@
-// Picture loading and the drawing helpers every screen uses, the data-folder
-// path rules, and the sky and backgrounds behind the screens.
+// Picture loading and the drawing helpers every screen uses, and the
+// data-folder path rules.
 #pragma once
 
 #include <string>
@@ -32,15 +32,3 @@ void setdrawingoptions(float rot, float scx, float scy, int blendmode, float alp
 // Back to the frame defaults: ALPHABLEND, scale 1, alpha 1, the whole screen,
 // rotation 0, colour at the screen tint.
 void restore_drawingoptions();
-
-// ---- sky and backgrounds (for now a stand-in: nothing is loaded or drawn) ----
-
-extern float daytime;       // time of day shown: 0 morning .. 1.0 evening .. 1.25 night
-extern float daytimesoll;   // time of day the shown one eases toward
-extern int parastage;       // background set loaded (0 farm, 1..12 stages), -1 none yet
-
-void loaddaybg();
-void loadnightbg();
-void loadgamebg_dynamic(int wo, int reload);
-void deletegamebg_dynamic();
-void drawgamebg();

@@ -12,6 +12,7 @@
 
 #include "farm/animal.h"
 #include "farm/effects.h"
+#include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/easysound.h"

@@ -4,6 +4,7 @@
 // a loading screen that hands over to the main menu at once.
 #include "frontend/loading.h"
 
+#include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/easysound.h"

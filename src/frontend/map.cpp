@@ -2,6 +2,7 @@
 // nothing and every player stands in stage 1.
 #include "frontend/map.h"
 
+#include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/easysound.h"

@@ -1,9 +1,11 @@
-// The main menu. For now a stand-in: a plain screen with the title logo and
-// the title music; Escape (or the window's close box) opens the quit popup.
+// The main menu. For now a stand-in: the title logo over the sky and the
+// farm (with the current player's buildings), and the title music; Escape
+// (or the window's close box) opens the quit popup.
 // The interface pictures are loaded for real, since the pause overlay and the
 // popups draw them.
 #include "frontend/menu.h"
 
+#include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/easysound.h"

@@ -2,6 +2,7 @@
 // fading to the game screen.
 #include "frontend/story.h"
 
+#include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/easysound.h"

@@ -13,6 +13,7 @@
 #include "match3/match3mix-leftright.h"
 
 #include "farm/animal.h"
+#include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/fader.h"

@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/easysound.h"
 #include "frame/eigener_commoncode.h"
 #include "frame/fader.h"
+#include "frame/farmbuildings.h"
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
 #include "frontend/loading.h"
@@ -105,6 +107,8 @@ inline void reset_frame_globals()
     for (int i = 0; i < 5; ++i) purun[i] = 0;
     userpath.clear();
     virginizer = userpatherror = 0;
+    parastage = -1;
+    daytime = daytimesoll = 0.0f;
 }
 
 // Pictures, sounds and channels held in globals are let go before the
@@ -115,6 +119,11 @@ inline void release_frame_objects()
     for (auto& p : ddbutt3) p = nullptr;
     for (auto& p : ddlogoletter) p = nullptr;
     for (auto& p : introimage) p = nullptr;
+    for (auto& p : dddaybg) p = nullptr;
+    for (auto& p : ddnightbg) p = nullptr;
+    for (auto& p : ddgamebg) p = nullptr;
+    for (auto& p : ddbg0element) p = nullptr;
+    ddsunglow = nullptr;
     for (auto& s : sound) s = nullptr;
     music = nullptr;
     musicchannel = lastsoundchannel = nullptr;
