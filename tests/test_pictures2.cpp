@@ -160,7 +160,7 @@ const Case kCases[] = {
     {"data\\map\\map-ui-up-1024.png", 492, 104, ALPHA},
     {"data\\map\\map-ui-down-1280.png", 628, 111, ALPHA},
     {"data\\map\\map-icon1-1.png", 150, 100, ALPHA},
-    {"data\\map\\map-icon12-2.png", 100, 96, ALPHA},
+    {"data\\map\\map-icon12-2.png", 100, 124, ALPHA},
     {"data\\map\\stagebg1.png", 300, 232, ALPHA},
     {"data\\map\\stagebg12.png", 300, 232, ALPHA},
     {"data\\map\\mapsign.png", 178, 46, ALPHA},

@@ -217,8 +217,11 @@ void landmark(cairo_t* cr, int n, double x, double y, double s) {
 void icons(const std::string& out, int& fails) {
     for (int n = 1; n <= 12; ++n) {
         {
+            // The patch sits in the upper part: the stage sign covers the
+            // icon from 20 px below the stage's point.
             Canvas c(150, 100);
             cairo_t* cr = c.cr;
+            cairo_translate(cr, 0, -16);
             ground_shadow(cr, 75, 78, 70, 18, 0.3);
             ellipse(cr, 75, 62, 66, 30);
             body(cr, pal::soil, 2);
@@ -257,8 +260,8 @@ void icons(const std::string& out, int& fails) {
             art2::save(c, out, "data/map/map-icon" + std::to_string(n) + "-1.png", fails);
         }
         {
-            Canvas c(100, 96);
-            landmark(c.cr, n, 50, 88, 1.35);
+            Canvas c(100, 124);
+            landmark(c.cr, n, 50, 74, 1.2);   // stands just above the sign
             art2::save(c, out, "data/map/map-icon" + std::to_string(n) + "-2.png", fails);
         }
     }
