@@ -189,7 +189,12 @@ void quad_head(cairo_t* cr, const Quad& q, bool frontal, double ear_flick, int b
 
 // A grazing kind in row `row` (1 eat, 2 walk, 3 order pose), frame f of n,
 // with the feet on y = 0.
-void draw_quad(cairo_t* cr, const Quad& q, int row, int f, int n) {
+void draw_quad(cairo_t* cr, const Quad& side_on, int row, int f, int n) {
+    // The order pose turns the animal a little toward the viewer: a shorter
+    // body, the far legs further apart from the near ones.
+    Quad q = side_on;
+    if (row == 3) q.len *= 0.86;
+    const double far_shift = row == 3 ? 0.9 : 0.45;
     const double p = kTau * (f - 1) / n;
     const double lw = std::max(1.2, q.head * 0.12);
     double swing = 0, lift = 0, bob = 0;
@@ -208,7 +213,7 @@ void draw_quad(cairo_t* cr, const Quad& q, int row, int f, int n) {
     auto leg_at = [&](double x, double phase_sign, bool far) {
         double a = swing * phase_sign;
         double up = row == 2 ? std::max(0.0, lift * phase_sign) * q.leg * 0.22 : 0;
-        double ox = far ? q.legw * 0.45 : 0;
+        double ox = far ? q.legw * far_shift : 0;
         Rgb c = far ? darken(q.legc, 0.18) : q.legc;
         leg(cr, x + ox, hip_y, x + ox - std::sin(a) * L, -up, q.legw, c, far ? darken(hoof, 0.1) : hoof);
     };
