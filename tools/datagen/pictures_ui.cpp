@@ -86,16 +86,26 @@ void pointer(Canvas& c) {
 }
 
 void cat_pointer(Canvas& c) {
-    // a cat peeking in from the lower right, one paw raised toward the pointer
-    face_cat(c.cr, 48, 50, 30);
-    ellipse(c.cr, 20, 22, 9, 11, -35);
-    body(c.cr, hex(0xf0a040), 1.8, 2);
+    // a cat peeking in from the lower right, one paw stretched up toward the
+    // pointer's tip
+    Rgb fur = hex(0xf0a040);
+    cairo_move_to(c.cr, 50, 66);
+    cairo_curve_to(c.cr, 36, 56, 26, 40, 20, 22);
+    stroke_lined(c.cr, fur, 13, 2);
+    for (int i = 0; i < 2; ++i) {
+        cairo_move_to(c.cr, 33 - i * 5, 50 - i * 11);
+        cairo_line_to(c.cr, 27 - i * 5, 48 - i * 11);
+        line(c.cr, darken(fur, 0.35), 2.2);
+    }
+    circle(c.cr, 19, 19, 10);
+    body(c.cr, fur, 2, 2);
+    ellipse(c.cr, 19, 21.5, 4.2, 3.4);
+    flat(c.cr, hex(0xf4a6b4));
     for (int i = -1; i <= 1; ++i) {
-        circle(c.cr, 15 + i * 4.5, 15 + i * -3, 2.4);
+        circle(c.cr, 19 + i * 4.2, 14.2 + std::abs(i) * 1.6, 1.9);
         flat(c.cr, hex(0xf4a6b4));
     }
-    circle(c.cr, 22, 24, 3.6);
-    flat(c.cr, hex(0xf4a6b4));
+    face_cat(c.cr, 54, 56, 28);
 }
 
 void logo(Canvas& c) {
