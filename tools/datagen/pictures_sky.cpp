@@ -38,9 +38,13 @@ void day_sky(Canvas& c) {
 void night_sky(Canvas& c) {
     cairo_rectangle(c.cr, 0, 0, c.w, c.h);
     fill_vgrad(c.cr, 0, c.h, hex(0x16233f), hex(0x3e5482));
+    // the moon sits low at the right, below the game's top panel and beside
+    // the board on every screen width
+    double mx = 1150, my = 150;
     Rng rng(1201);
     for (int i = 0; i < 150; ++i) {
         double x = rng.range(0, c.w), y = rng.range(0, c.h * 0.85);
+        if (std::hypot(x - mx, y - my) < 60) continue;
         double r = rng.uni() < 0.12 ? rng.range(1.4, 2.0) : rng.range(0.6, 1.1);
         double a = rng.range(0.5, 1.0) * (1 - y / c.h * 0.6);
         if (r > 1.3) {
@@ -53,7 +57,6 @@ void night_sky(Canvas& c) {
         }
     }
     // crescent moon
-    double mx = 1080, my = 78;
     glow(c.cr, mx, my, 90, hex(0xfff2c0), 0.25);
     cairo_push_group(c.cr);
     circle(c.cr, mx, my, 34);
