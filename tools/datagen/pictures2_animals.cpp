@@ -315,7 +315,7 @@ void draw_quad(cairo_t* cr, const Quad& side_on, int row, int f, int n) {
         head_up_y = by - q.tall * 0.75 - q.head * 0.45;
     }
     double head_dn_x = bx - q.len * 1.15 - q.head * 0.6;
-    double head_dn_y = -q.head * (q.build == HORSE ? 1.5 : 1.25);   // the muzzle stays above the feet
+    double head_dn_y = -q.head * (q.build == HORSE ? 1.7 : 1.5);   // muzzle and grass stay above the feet
     double hxp = head_up_x + (head_dn_x - head_up_x) * t_eat;
     double hyp = head_up_y + (head_dn_y - head_up_y) * t_eat;
     double tilt = 0;
@@ -622,6 +622,17 @@ struct Kind {
     std::function<void(cairo_t*, int, int, int)> draw;   // (cr, row, frame, frames in row)
 };
 
+// Every kind is drawn a little larger than its units, about the feet, so
+// the animals read well beside 48-pixel board cells.
+const double kAnimalScale = 1.12;
+
+void draw_kind(cairo_t* cr, const Kind& k, int row, int f, int n) {
+    cairo_save(cr);
+    cairo_scale(cr, kAnimalScale, kAnimalScale);
+    k.draw(cr, row, f, n);
+    cairo_restore(cr);
+}
+
 // Ink bounds of a drawing with the feet at the origin.
 void bounds(const std::function<void(cairo_t*)>& fn, double& x0, double& y0, double& x1, double& y1) {
     cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
@@ -676,7 +687,7 @@ int write_kind(const std::string& out, const Kind& k) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (int row = 1; row <= 2; ++row)
         for (int f = 1; f <= k.frames[row - 1]; ++f)
-            bounds([&](cairo_t* cr) { k.draw(cr, row, f, k.frames[row - 1]); }, x0, y0, x1, y1);
+            bounds([&](cairo_t* cr) { draw_kind(cr, k, row, f, k.frames[row - 1]); }, x0, y0, x1, y1);
     const double cx = (x0 + x1) / 2;
     for (int row = 1; row <= 3; ++row) {
         int n = k.frames[row - 1];
@@ -686,7 +697,7 @@ int write_kind(const std::string& out, const Kind& k) {
         int first = row == 3 ? 3 : 1, last = row == 3 ? 3 : 2;
         for (int r = first; r <= last; ++r)
             for (int f = 1; f <= k.frames[r - 1]; ++f)
-                bounds([&](cairo_t* cr) { k.draw(cr, r, f, k.frames[r - 1]); }, rx0, ry0, rx1, ry1);
+                bounds([&](cairo_t* cr) { draw_kind(cr, k, r, f, k.frames[r - 1]); }, rx0, ry0, rx1, ry1);
         double feet = k.feet[row - 1];
         double feet_max = row == 3 ? feet : std::max(k.feet[0], k.feet[1]);
         double half_w = std::ceil(std::max(cx - rx0, rx1 - cx) + 2);
@@ -696,7 +707,7 @@ int write_kind(const std::string& out, const Kind& k) {
         for (int f = 1; f <= n; ++f) {
             Canvas c(W, H);
             cairo_translate(c.cr, W / 2.0 - cx, H / 2.0 + feet);
-            k.draw(c.cr, row, f, n);
+            draw_kind(c.cr, k, row, f, n);
             art2::save(c, out, "data/animals/" + std::string(k.word) + std::to_string(row) + "-" + std::to_string(f) + ".png", fails);
             sheet.put(c, s, row, f, feet * 0.8);
         }
