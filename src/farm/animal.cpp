@@ -7,6 +7,8 @@
 
 int animalfood[31][11];
 int molerun = 0;
+int foxrun = 0;
+int hiverun = 0;
 
 static void fillanimalfood()
 {
@@ -41,4 +43,10 @@ void loadanimals()
 
 void resetbonustasks() {}
 
-void killanimals() { molerun = 0; }
+void killanimals()
+{
+    foxrun = 0;
+    molerun = 0;
+}
+
+void drawanimals() {}

@@ -8,6 +8,8 @@
 #include "frontend/menu.h"
 #include "frontend/popups.h"
 
+TImage ddtrophypopup;
+
 int loadtrophystuff() { return 0; }
 
 int insttrophyroom()

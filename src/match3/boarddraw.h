@@ -1,10 +1,29 @@
-// Drawing the board: the static board picture made once per board, and the
-// cells and items drawn over it every frame.
+// Drawing the board: the static board picture composed once per board (cell
+// tiles and most border pieces), and every frame the live border pieces, the
+// moss, the glows, the items with their shake, landing dip, hint wobble and
+// fade-in, the hint arrows, and the first level's help panel.
 #pragma once
 
 #include "platform/platform.h"
 
-extern TImage ddlevel;   // the board's cells and borders, drawn once per board
+extern TImage ddlevel;   // the composed static board, 960 x 620, centre handle
 
-// Pre-renders the cells and border pieces of the current board into ddlevel.
+// Board x and y to ddlevel pixels.
+const int levelpicw = 960;
+const int levelpich = 620;
+const int levelkx = -56;
+const int levelky = -98;
+
+// Composes ddlevel from the current cells and border shapes.
 void predrawlevel();
+// Live border pieces, ddlevel, moss (recounts mosscount) and cell glows.
+void drawcells();
+// Items and hint arrows; advances the items' drawing counters.
+void drawitems();
+// The help panel of the first level, fading with the player's points.
+void show_game_help_first_level();
+// Screen x of ddlevel's centre at a width (taskx not added); 0 when the
+// width has no board picture.
+int levelpicturex(int w);
+// True for the border shapes composed into ddlevel (the others are drawn live).
+bool pastedborder(int shape, int& dx, int& dy);

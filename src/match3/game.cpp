@@ -1,35 +1,235 @@
-// The game screen. For now a stand-in: entering it sets the screen and fades
-// in, and its frame only counts; no board, orders or win sequence yet.
+// The game screen. Entering it resets the level's screen state and starts
+// the music of the level; its frame draws the background and the animals,
+// runs the level flow and the board, the interface and the popups, and
+// advances gamerun, whose thresholds drive the screen: 50 the first board is
+// built, above 150 play.
+//
+// For now the interface, the time of day, tasks beyond the first board, the
+// win sequence, floating messages and particles are stand-ins in the files
+// where they will live.
 #include "match3/game.h"
 
+#include "farm/animal.h"
+#include "farm/effects.h"
+#include "frame/background.h"
 #include "frame/bugreport.h"
+#include "frame/drawings.h"
+#include "frame/easysound.h"
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
+#include "frame/tillbrook.h"
+#include "frontend/loading.h"
+#include "frontend/map.h"
+#include "frontend/menu.h"
+#include "frontend/playerstuff.h"
 #include "frontend/popups.h"
+#include "match3/gamestuff.h"
+#include "match3/match3mix-leftright.h"
+#include "text/fonter.h"
 
 int gamerun = 0;
+int gameprogress = 0;
+float globalph = 0.0f;
 int winrun = 0;
 int loserun = 0;
 int taskdir = 0;
+int taskrun = 0;
+int taskx = 0;
+int taskhookrun = 0;
+int trophywin = 0;
 int points = 0;
 int showlevel = 0;
 int level = 0;
+int wholeglow = -480;
+int stonesoundx = -1;
+int mosssoundx = -1;
+int oldticks = 0;
 TImage ddcursorcat;
 
-void instgame()
+static bool validplayer() { return aktplayer >= 1 && aktplayer <= 15; }
+
+int go_to(int lev)
+{
+    where = "go_to(" + std::to_string(lev) + ")";
+    int task = validplayer() ? playertask[aktplayer] : 0;
+    if (lev == 1 && task == 0)
+        fadeout(story, 1, 0);
+    else if (lev == 11 && task == 0)
+        fadeout(story, 2, 0);
+    else if (lev == 21 && task == 0)
+        fadeout(story, 3, 0);
+    else if (lev == 117)
+        fadeout(story, 4, 0);
+    else
+        fadeout(game, 0, 0);
+    return 0;
+}
+
+int instgame()
 {
     where = "instgame()";
-    gamerun = 0;
-    winrun = 0;
+    stage = whatstage();
+    showalt = show;
+    killanimals();
+    resetbonustasks();
+    points = 0;
+    showlevel = level;
+    loadgamebg_dynamic(game, 0);
+    hiverun = 0;
+    daytime = 0.0f;
+    daytimesoll = 0.0f;
+    taskdir = 0;
+    taskrun = 110;
+    taskx = 10000;
+    killeffs();
+    wholeglow = -480;
     ingameshow = 0;
     ingame = 0;
     pause_ = -1;
+    winrun = 0;
+    loserun = 0;
+    foxrun = 0;
+    molerun = 0;
+    musiklaut = 0;
+    playmusic("/music/game" + std::to_string(level % 2 + 1) + ".ogg");
+    gamerun = 0;
+    trophywin = 0;
     show = game;
+    if (validplayer()) playergametype[aktplayer] = 2;
     fadein();
+    return 0;
 }
 
-void showgame()
+int inctime()
 {
+    int t = TimerTicks(timetimer);
+    if (t > oldticks) {
+        oldticks = t;
+        if (winrun == 0 && validplayer()) playertime[aktplayer] += 1;
+    }
+    return 0;
+}
+
+int initialize_next_task()
+{
+    where = "initialize_next_task()";
+    if (!validplayer()) return 0;
+    int p = aktplayer;
+    int built = 1;
+    if (playertask[p] == 0) {
+        playertask[p] = 1;
+        built = preparelevelmatch3();
+        if (built) built = preparelevelmatch3();
+    } else {
+        built = preparelevelmatch3();
+    }
+    if (!built) {
+        // No board without its file: back to the map.
+        fadeout(adventuremap, 0, 0);
+        return 0;
+    }
+    taskx = 0;
+    taskdir = 0;
+    return 0;
+}
+
+int maketasks()
+{
+    // The slide runs only while the game runs.
+    if (pause_ != -1 || ingame != 0) return 0;
+    if (taskdir == 2 && taskrun == 109 && gamerun == 50) initialize_next_task();
+    return 0;
+}
+
+int incpoints(int p, int x, int y, int a, int bonus_add)
+{
+    (void)a;
+    (void)bonus_add;
+    if (!validplayer()) return 0;
+    if (x > 0 && x < width && y > 0 && y < height) {
+        playerpoints[aktplayer] += p;
+        if (playerpoints[aktplayer] < 0) playerpoints[aktplayer] = 0;
+    }
+    return 0;
+}
+
+static void developerkeys()
+{
+    if (cheatenabled != 1 || winrun != 0 || loserun != 0 || !validplayer()) return;
+    int p = aktplayer;
+    if (f4 == 1) {
+        winrun = 1;
+        adlevel[p] = 119;
+        playernextlevel[p] = 119;
+        level = 119;
+        for (int l = 1; l <= 119; ++l) playerlevelrank[p][l] = 1;
+    } else if (f3 == 1) {
+        winrun = 1;
+    } else if (f2 == 1) {
+        for (int n = 1; n <= 4; ++n) playerpurank[p][n] = 3;
+    }
+}
+
+int showgame()
+{
+    SetColor(fadecolor, fadecolor, fadecolor);
+    SetBlend(ALPHABLEND);
+    drawgamebg();
+    SetScale(1, 1);
+    SetBlend(ALPHABLEND);
+    SetAlpha(1);
+    gameprogress = (gamerun > 150 && pause_ == -1 && ingame == 0 && winrun == 0 && loserun == 0) ? 1 : 0;
+    stonesoundx = -1;
+    mosssoundx = -1;
+    if (ingame == 0 && pause_ == -1) gamerun += 1;
     layer = 1;
-    if (pause_ == -1) gamerun += 1;
+    maxitem = institemslots;
+    stage = whatstage();
+    drawanimals();
+    if (gamerun == 50 && ingame == 0) {
+        taskrun = 109;
+        taskdir = 2;
+        taskhookrun = 0;
+    }
+    maketasks();
+    if (gameprogress == 1) inctime();
+    if (ingameshow > 0) layer = 2;
+    developerkeys();
+    globalph = winrun > 0 ? 1.0f - winrun * 0.025f : gamerun * 0.025f;
+    if (globalph < 0) globalph = 0;
+    if (globalph > 1) globalph = 1;
+    SetAlpha(globalph);
+    if (winrun < 520 && pause_ == -1) playmatch3();
+    SetAlpha(1);
+    showingamemenu();
+    SetAlpha(1);
+    draw_color_numbers();
+    if (stonesoundx >= 0) {
+        PlayS(soundstone, stonesoundx);
+        PlayS(soundexplosion, stonesoundx);
+    }
+    if (mosssoundx >= 0) {
+        PlayS(soundmoss, mosssoundx);
+        PlayS(soundcoin, mosssoundx);
+    }
+    wholeglow += 24;
+    if (wholeglow > 5000) wholeglow = -480;
+    return 0;
+}
+
+int playlevel(int n)
+{
+    if (n < 1 || n > maxlevels) return -1;
+    if (player[1].empty()) {
+        deleteplayer(1);
+        player[1] = u"Tester";
+        gaty[1] = 1;
+    }
+    aktplayer = 1;
+    level = n;
+    adlevel[1] = n;
+    if (playernextlevel[1] < n) playernextlevel[1] = n;
+    mouseok = 1;
+    go_to(n);
+    return 0;
 }

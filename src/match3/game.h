@@ -1,16 +1,45 @@
-// The game screen: its set-up, its frame and its frame counters.
+// The game screen: starting a level (go_to), the screen's set-up and its
+// frame in a fixed order, the milestones of its frame counter gamerun, the
+// play-time tick and the developer keys.
 #pragma once
 
 #include "platform/platform.h"
 
-extern int gamerun;          // frames since the game screen was entered
+extern int gamerun;          // frames since the screen was entered, counted without popup or pause
+extern int gameprogress;     // 1 while the board is being played
+extern float globalph;       // the screen's fade alpha, 1 while a board is in play
 extern int winrun;           // frames of the win sequence, 0 while none runs
 extern int loserun;          // always 0: a level cannot be lost
 extern int taskdir;          // board slide: 0 still, 1 sliding in, 2 sliding out
+extern int taskrun;          // frames of the board slide
+extern int taskx;            // horizontal shift of the board while it slides
+extern int taskhookrun;      // tick animation of the task clipboard
+extern int trophywin;        // trophy award pending, 0 none
 extern int points;           // points of the running level
 extern int showlevel;        // the level being played, set on entry
 extern int level;            // the level chosen to play next, set by whoever starts one
+extern int wholeglow;        // board x of the glow sweep over moss: -480 .. 4992
+extern int stonesoundx;      // screen x of this frame's stone sound, -1 none
+extern int mosssoundx;       // screen x of this frame's moss sound, -1 none
+extern int oldticks;         // last 1 Hz tick counted into the play time
 extern TImage ddcursorcat;   // the cat power-up's pointer
 
-void instgame();
-void showgame();
+// Starts level `level`: fades to a story chapter before levels 1, 11 and 21
+// (when not begun) and always before 117, else to the game screen.
+int go_to(int lev);
+int instgame();
+int showgame();
+int inctime();
+
+// The level flow between boards (for now: the first board is built when the
+// first slide starts).
+int initialize_next_task();
+int maketasks();
+
+// Points: p added to the current player (never below 0) when (x, y) is on screen.
+int incpoints(int p, int x, int y, int a, int bonus_add);
+
+// Starts level n the way the map will: takes the player of slot 1 (making
+// one when the slot is free), sets the level and calls go_to. For the
+// headless runner and tests; -1 for a level outside 1..120.
+int playlevel(int n);

@@ -1,5 +1,5 @@
-// The board: its tables, its permanent pictures, and the building of a board
-// from its file.
+// The board: its tables, its permanent pictures, the building of a board
+// from its file, and the board's frame with its gravity.
 //
 // Building a board reads the grid (in the board reader's view) and makes the
 // cells in reading order, records the order spots and opens their orders,
@@ -9,14 +9,22 @@
 // fill when it breaks), restores a saved board when the player resumes, and
 // re-picks items until the opening holds no line of three. The slot order of
 // a fresh board is its creation order, and the steps rely on it.
-
+//
+// Every frame the board lets items fall (a constant 12 px a frame, tested
+// pixel by pixel against everything below, floor markers included), collects
+// tokens that reach a floor marker, binds resting items to their cells, runs
+// the rules in a fixed order and draws. There is no board-at-rest state: the
+// rules run while items fall.
 #include "match3/match3mix-leftright.h"
 
 #include "farm/animal.h"
+#include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
+#include "frame/easysound.h"
 #include "frame/fader.h"
+#include "frame/programmstuff.h"
 #include "frontend/menu.h"
 #include "frontend/playerstuff.h"
 #include "match3/boarddraw.h"
@@ -514,4 +522,131 @@ int preparelevelmatch3()
     if (playerordercount[p] >= omax)
         for (int o = 1; o <= 20; ++o) ordsize[p][o] = 0;
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// The board's frame
+
+// Swaps, groups, removal and hints are not built yet: for now the board only
+// falls, collects tokens and is drawn.
+void make_groups() {}
+void make_swaps() {}
+void gt3swappen() {}
+void gt3checkmove(int a) { (void)a; }
+void drawgt3partner() {}
+void gt3_tipp() {}
+void remove_items() {}
+
+static bool fallingkind(int k) { return k > 0 && k < floormarker && k != stonekind && k != 18; }
+
+// A token touching a floor marker leaves the board: a new item enters above
+// the column, the token flies to its power-up, 10 points.
+static void collecttoken(int i)
+{
+    int u = itema[i] - tokenkind;
+    int sx = itemx[i] + m3ox;
+    institem(itemx[i], celloffsety, itemauswahl(0), 0);
+    insteff(sx, itemy[i], eff_pu_up + u, 0, 0);
+    insteff(sx, itemy[i], 309, 0, 0);
+    for (int n = 1; n <= 10; ++n) insteff(sx, itemy[i], 109, Rand(-100, 100) * 0.04f, Rand(-100, 100) * 0.04f);
+    incpoints(10, sx, itemy[i], 7, 0);
+    PlayS(soundcoin, sx);
+    if (itemcell[i] >= 1 && itemcell[i] <= maxcells) cellitem[itemcell[i]] = 0;
+    itemcell[i] = 0;
+    itema[i] = 0;
+    if (aktplayer >= 1 && aktplayer <= 15) anzkaefer[aktplayer] += 1;
+}
+
+int item_slide()
+{
+    for (int i = 1; i <= maxitems; ++i)
+        if (itema[i] > 0 && i > maxitem) maxitem = i;
+    for (int i = 1; i <= 200; ++i) {
+        cellitem[i] = 0;
+        itemcell[i] = 0;
+    }
+    if (gamerun > 50) {
+        for (int i = 1; i <= maxitems; ++i)
+            if (fallingkind(itema[i])) itemf[i] = 1;
+        int last = maxitem;
+        for (int i = 1; i <= last; ++i) {
+            if (!fallingkind(itema[i])) continue;
+            for (int step = 0; step < 12; ++step) {
+                bool blocked = false, collected = false;
+                for (int j = 1; j <= last; ++j) {
+                    if (j == i || itema[j] <= 0) continue;
+                    if (itemx[j] != itemx[i] || !(itemy[i] < itemy[j] && itemy[j] <= itemy[i] + cellsize)) continue;
+                    blocked = true;
+                    itemf[i] = 0;
+                    if (itemfalldynamic[i] == -1) itemfalldynamic[i] = 6;
+                    if (itema[j] == floormarker && itema[i] >= 13 && itema[i] <= 16) {
+                        collecttoken(i);
+                        collected = true;
+                        break;
+                    }
+                }
+                if (collected || blocked) break;
+                itemy[i] += 1;
+                itemfalldynamic[i] = -1;
+            }
+        }
+    }
+    for (int i = 1; i <= maxitem; ++i) {
+        if (itema[i] <= 0 || itema[i] >= floormarker) continue;
+        for (int j = 1; j <= maxcells; ++j)
+            if (cella[j] > 0 && itemx[i] == cellx[j] && itemy[i] == celly[j]) {
+                itemcell[i] = j;
+                cellitem[j] = i;
+            }
+    }
+    return 0;
+}
+
+int playmatch3()
+{
+    where = "playmatch3()";
+    if (width == 1024 || width == 1280 || width == 1366) m3ox = m3ox_for_width(width);
+    int p = aktplayer;
+    if (p < 1 || p > 15 || showlevel < 1 || showlevel >= maxlevel) return 0;
+    if (!(playertask[p] > 0 && playertask[p] <= leveltaskcount[showlevel] && winrun == 0)) return 0;
+    item_slide();
+    playergametype[p] = 3;
+    if (rightdown == 1) playergametype[p] = 2;
+    if (playergametype[p] == 2) make_groups();
+    if (playergametype[p] == 3) make_swaps();
+    gt3_tipp();
+    if (forcematch3swap == 1) playergametype[p] = 3;
+    if (playergametype[p] == 3) gt3swappen();
+    if (gamerun > 150) gt3checkmove(0);
+    if (forcematch3swap == 1) playergametype[p] = 3;
+    if (gt3swap > 0 && playergametype[p] == 2) {
+        gt3partner1 = 0;
+        gt3partner2 = 0;
+        gt3swap = 0;
+        gt3swapdir = 0;
+        gt3partner1fumm = 0;
+        gt3partner2fumm = 0;
+        Print("sicherung! Wenn Spiel stockt, war ein bug");
+    }
+    if (forcematch3swap == 1) playergametype[p] = 3;
+    if (taskdir != 2 && ingame == 0 && pause_ == -1 && winrun == 0) remove_items();
+    globalph = 1.0f;
+    SetAlpha(globalph);
+    if (forcematch3swap == 1) playergametype[p] = 3;
+    draworders();
+    drawcells();
+    drawitems();
+    drawgt3partner();
+    restore_drawingoptions();
+    SetAlpha(globalph);
+    if (showlevel == 1 && firstlevelhelp > 0) show_game_help_first_level();
+    return 0;
+}
+
+int itemsonboard()
+{
+    int n = 0;
+    for (int i = 1; i <= maxitems; ++i)
+        if (itema[i] >= 1 && itema[i] <= 998) n += 1;
+    return n;
 }

@@ -1,7 +1,8 @@
 // The board: the cell and item tables that every board rule works on, the
 // item kinds, the board's geometry and permanent pictures, the preview tables
 // of the map, and the building of a board from its file (cells, borders,
-// floor markers, items, tokens and stones, an opening with no line of three).
+// floor markers, items, tokens and stones, an opening with no line of three),
+// and the board's frame: gravity, the rules in their order, the drawing.
 //
 // The board is a 20 x 15 grid of 48-pixel cells. Grid place (c, r) lies at
 // board x = c * 48 + celloffsetx, y = r * 48 + celloffsety; on screen the
@@ -129,3 +130,24 @@ extern int gt3partner1fumm, gt3partner2fumm;
 // Clears the group selection and the swap state.
 void resetboardrules();
 
+// ---- the board's frame ----
+// Places the board for the width, runs gravity and the rules in their fixed
+// order and draws orders, cells, items and swap partners. Does nothing while
+// no board of the level is under way or the win sequence runs.
+int playmatch3();
+// Gravity: items fall 12 px a frame (after gamerun 50) until something lies
+// within 48 px below them; a token reaching a floor marker is collected;
+// resting items are bound to their cells.
+int item_slide();
+
+// The rules of swaps, groups, removal and hints, run by playmatch3.
+void make_groups();
+void make_swaps();
+void gt3swappen();
+void gt3checkmove(int a);
+void drawgt3partner();
+void gt3_tipp();
+void remove_items();
+
+// Items on the board (kinds 1..998; floor markers not counted).
+int itemsonboard();

@@ -1,0 +1,176 @@
+// The game screen with a level's first board, run through the real start-up
+// and frame loop on the generated data: which levels fade to a story first,
+// the board built at gamerun 50 from its file, items falling 12 px a frame
+// from gamerun 51, landing with the dip, fading in, and a token on a floor
+// marker collected for 10 points with a new item entering at board y -20.
+
+#include "support/frame_support.h"
+
+#include "farm/animal.h"
+#include "match3/boarddraw.h"
+#include "match3/boardfiles.h"
+#include "match3/match3mix-leftright.h"
+
+namespace {
+
+class BoardGameTest : public FrameTest {
+protected:
+    void start_on_data()
+    {
+        const std::string build = TILLBROOK_BUILD_DIR;
+        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) GTEST_SKIP() << "boards not generated";
+        release_frame_objects();
+        PlatformConfig c = config();
+        c.base_dir = build;
+        ASSERT_TRUE(startgame(c));
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) oneframe();
+    }
+    // After a level is asked for: the fade to it, then frames until gamerun is g.
+    void run_until_gamerun(int g)
+    {
+        frames(18);
+        for (int i = 0; i < 400 && !(show == game && gamerun >= g); ++i) oneframe();
+        ASSERT_EQ(show, game);
+        ASSERT_EQ(gamerun, g);
+    }
+    void TearDown() override
+    {
+        // The board's pictures go before the platform does.
+        ddlevel = nullptr;
+        for (TImage& im : dditem) im = nullptr;
+        for (TImage& im : ddcellborder) im = nullptr;
+        for (TImage& im : ddmapcellborder) im = nullptr;
+        for (TImage& im : ddcellarrow) im = nullptr;
+        ddcell = ddmapcell = ddmoss = ddmapmoss = ddcellmask = ddcellmark = ddcellglow = ddcoin = nullptr;
+        FrameTest::TearDown();
+    }
+};
+
+int item_at(int x, int y)
+{
+    for (int i = 1; i <= 200; ++i)
+        if (itema[i] != 0 && itemx[i] == x && itemy[i] == y) return i;
+    return 0;
+}
+
+int items_on_board() { return itemsonboard(); }
+
+TEST_F(BoardGameTest, StoryBeforeLevels1And11And21UnbegunAnd117Always)
+{
+    start_on_data();
+    struct Case {
+        int level, task, target, chapter;
+    } cases[] = {{1, 0, story, 1},  {1, 1, game, 0},  {11, 0, story, 2}, {11, 2, game, 0}, {21, 0, story, 3},
+                 {2, 0, game, 0},   {117, 0, story, 4}, {117, 1, story, 4}, {120, 0, game, 0}};
+    for (const Case& c : cases) {
+        playlevel(c.level);
+        playertask[1] = c.task;
+        fade = in;
+        go_to(c.level);
+        EXPECT_EQ(fadeshow, c.target) << c.level << "/" << c.task;
+        if (c.target == story) {
+            EXPECT_EQ(fadeparam1, c.chapter) << c.level;
+        }
+    }
+}
+
+TEST_F(BoardGameTest, FirstBoardAtGamerun50ThenItemsFall)
+{
+    start_on_data();
+    playertask[1] = 0;
+    playlevel(2);
+    run_until_gamerun(49);
+    EXPECT_EQ(showlevel, 2);
+    EXPECT_EQ(playertask[1], 0);
+    oneframe();
+    ASSERT_EQ(gamerun, 50);
+    EXPECT_EQ(playertask[1], 1);
+    EXPECT_GT(items_on_board(), 20);
+    EXPECT_EQ(taskx, 0);
+    EXPECT_EQ(m3ox, m3ox_for_width(width));
+    EXPECT_TRUE(ddlevel);
+    EXPECT_EQ(ImageWidth(ddlevel), 960);
+    EXPECT_EQ(ImageHeight(ddlevel), 620);
+    // Nothing falls at 50; a token placed on top of a column at 51 falls 12 px.
+    int ys[201];
+    for (int i = 1; i <= 200; ++i) ys[i] = itemy[i];
+    // Empty one cell: the item above it falls 12 px a frame.
+    int top = 0;
+    for (int i = 1; i <= 200 && !top; ++i) {
+        if (itema[i] < 1 || itema[i] > 5) continue;
+        bool below = false;
+        for (int j = 1; j <= 200; ++j)
+            if (itema[j] >= 1 && itema[j] <= 16 && itemx[j] == itemx[i] && itemy[j] == itemy[i] + 48) below = true;
+        if (below) top = i;
+    }
+    ASSERT_NE(top, 0);
+    int gone = item_at(itemx[top], itemy[top] + 48);
+    itema[gone] = 0;
+    oneframe();   // gamerun 51
+    EXPECT_EQ(itemy[top], ys[top] + 12);
+    EXPECT_EQ(itemfalldynamic[top], -1);
+    EXPECT_EQ(itemf[top], 1);
+    frames(3);
+    EXPECT_EQ(itemy[top], ys[top] + 48);
+    EXPECT_EQ(itemf[top], 1);              // still in free fall: nothing touched yet
+    oneframe();
+    EXPECT_EQ(itemy[top], ys[top] + 48);
+    EXPECT_EQ(itemf[top], 0);
+    EXPECT_EQ(itemfalldynamic[top], 5);   // landed: 6, and drawn once
+    frames(5);
+    EXPECT_EQ(itemfalldynamic[top], 0);
+    // Fade-in: one step a drawn frame from the build at gamerun 50, up to 20.
+    EXPECT_EQ(itemalter[top], gamerun - 49);
+    frames(20);
+    EXPECT_EQ(itemalter[top], 20);
+}
+
+TEST_F(BoardGameTest, TokenOnAFloorMarkerIsCollected)
+{
+    start_on_data();
+    playertask[1] = 1;
+    playlevel(3);
+    run_until_gamerun(50);
+    // Put a cat token on a column's lowest item (it rests on a floor marker).
+    int low = 0;
+    for (int i = 1; i <= 200 && !low; ++i)
+        if (itema[i] >= 1 && itema[i] <= 5 && item_at(itemx[i], itemy[i] + 48) &&
+            itema[item_at(itemx[i], itemy[i] + 48)] == 999)
+            low = i;
+    ASSERT_NE(low, 0);
+    int x = itemx[low];
+    itema[low] = 14;
+    int before = playerpoints[1];
+    int count = items_on_board();
+    oneframe();
+    EXPECT_EQ(itema[low] == 14 && itemx[low] == x, false);
+    EXPECT_EQ(playerpoints[1], before + 10);
+    EXPECT_EQ(anzkaefer[1], 1);
+    EXPECT_EQ(items_on_board(), count);
+    // The new item entered above the column at board y -20 and fell one frame.
+    bool entered = false;
+    for (int i = 1; i <= 200; ++i)
+        if (itema[i] > 0 && itema[i] < 999 && itemx[i] == x && itemy[i] < 76) entered = true;
+    EXPECT_TRUE(entered);
+}
+
+// Each sampled level shows its first board, built and filled.
+TEST_F(BoardGameTest, SampleLevelsBuildTheirFirstBoard)
+{
+    start_on_data();
+    for (int n : {1, 7, 12, 57, 117, 120}) {
+        playertask[1] = 0;
+        playlevel(n);
+        run_until_gamerun(60);
+        EXPECT_EQ(showlevel, n);
+        EXPECT_GT(items_on_board(), 20) << n;
+        EXPECT_GT(order_animaltypemax, 0) << n;
+        EXPECT_EQ(omax, levelmaxorders(n));
+        EXPECT_EQ(firstlevelhelp > 0, n == 1) << n;
+    }
+}
+
+}  // namespace
