@@ -43,7 +43,7 @@ std::vector<Pic> catalogue() {
         {"data\\ui\\button3.png", 140, 44, CLEAR},
         {"data\\ui\\button4.png", 150, 44, CLEAR},
         {"data\\ui\\button5.png", 36, 36, CLEAR},
-        {"data\\ui\\button6.png", 150, 44, CLEAR},
+        {"data\\ui\\button6.png", 150, 34, CLEAR},
         {"data\\ui\\cursorcat.png", 88, 88, CLEAR},
         {"data\\/ui/niner.png", 180, 180, CLEAR},
         {"data\\/ui/helptileexpl.png", 64, 64, CLEAR},
@@ -63,11 +63,11 @@ std::vector<Pic> catalogue() {
         {"data\\game\\game-ui-down-1024.png", 492, 135, SOME},
         {"data\\game\\hook.png", 48, 48, CLEAR},
         {"data\\game\\heart.png", 40, 36, CLEAR},
-        {"data\\game\\timebar.png", 328, 46, CLEAR},
+        {"data\\game\\timebar.png", 328, 34, CLEAR},
         {"data\\game\\timebard.png", 4, 34, SOLID},
-        {"data\\game\\timebargold.png", 204, 34, SOLID},
-        {"data\\game\\timebarsilver.png", 52, 34, SOLID},
-        {"data\\game\\timebarbronze.png", 52, 34, SOLID},
+        {"data\\game\\timebargold.png", 204, 34, SOME},
+        {"data\\game\\timebarsilver.png", 52, 34, SOME},
+        {"data\\game\\timebarbronze.png", 52, 34, SOME},
         {"data\\game\\bones.png", 68, 44, CLEAR},
         {"data\\game\\foxarrow1.png", 64, 60, CLEAR},
         {"data\\game\\foxarrow2.png", 64, 60, CLEAR},
@@ -276,6 +276,28 @@ TEST_F(Pictures1, StagePicturesShowTheSkyAboveAndCoverTheGroundBelow) {
             EXPECT_EQ(ground.opaque, ground.total);
             UnlockImage(img, 0);
         }
+}
+
+TEST_F(Pictures1, TimeBarSegmentsFillTheWellAboveTheMenuButton) {
+    // Segments are drawn from (x0, y0) over the frame centred at y0 + 17; they
+    // fill its well (rows 4..29) and leave its wooden rim visible. The menu
+    // button, centred 51 rows lower, starts where the bar ends.
+    for (const char* name : {"gold", "silver", "bronze"}) {
+        SCOPED_TRACE(name);
+        TImage img = LoadImage(std::string("data\\game\\timebar") + name + ".png");
+        ASSERT_TRUE(img != nullptr);
+        TPixmap p = LockImage(img, 0, 1, 0);
+        EXPECT_EQ(count(p, 0, 4, p.width, 30).opaque, p.width * 26);
+        EXPECT_EQ(count(p, 0, 0, p.width, 4).clear, p.width * 4);
+        EXPECT_EQ(count(p, 0, 30, p.width, 34).clear, p.width * 4);
+        UnlockImage(img, 0);
+    }
+    TImage frame = LoadImage("data\\game\\timebar.png");
+    TImage button = LoadImage("data\\ui\\button6.png");
+    ASSERT_TRUE(frame != nullptr && button != nullptr);
+    const int y0 = 694;   // at rest on a 768-high screen
+    EXPECT_LE(y0 + 17 + ImageHeight(frame) / 2, 745 - ImageHeight(button) / 2);
+    EXPECT_LE(745 + ImageHeight(button) / 2, 768);
 }
 
 TEST_F(Pictures1, BorderPiecesAreClearWhereTheTileIsPasted) {

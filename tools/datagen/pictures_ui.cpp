@@ -395,21 +395,28 @@ void panel_bottom(Canvas& c) {
     }
 }
 
+// The time bar lies on the bottom console between y0 and y0 + 34, right
+// above the menu button (whose top is at y0 + 34 when it is 34 high): a
+// wooden frame 34 high with a dark well 26 high, which the segments fill.
+const double kWellTop = 4, kWellH = 26;
+
 void time_frame(Canvas& c) {
-    wood_plank(c.cr, 2, 1, c.w - 5, c.h - 3, 12, kWood, 8);
-    round_rect(c.cr, 10, 6, 308, 34, 5);
+    wood_plank(c.cr, 2, 1, c.w - 5, c.h - 3, 10, kWood, 8);
+    round_rect(c.cr, 9, kWellTop - 0.5, 310, kWellH + 1, 4);
     body_lined(c.cr, hex(0x5a4032), pal::outline, 1.2, 2);
     // inner shadow at the top of the well
-    round_rect(c.cr, 10, 6, 308, 8, 4);
+    round_rect(c.cr, 10, kWellTop, 308, 6, 3);
     flat(c.cr, pal::outline, 0.35);
 }
 
+// A segment fills the well's rows; its rows above and below stay clear.
 void time_segment(Canvas& c, Rgb col) {
-    cairo_rectangle(c.cr, 0, 0, c.w, c.h);
-    fill_vgrad(c.cr, 0, c.h, lighten(col, 0.35), darken(col, 0.18));
-    cairo_rectangle(c.cr, 0, 3, c.w, 8);
+    double t = kWellTop, h = kWellH;
+    cairo_rectangle(c.cr, 0, t, c.w, h);
+    fill_vgrad(c.cr, t, t + h, lighten(col, 0.35), darken(col, 0.18));
+    cairo_rectangle(c.cr, 0, t + 3, c.w, 6);
     flat(c.cr, pal::white, 0.35);
-    cairo_rectangle(c.cr, 0, c.h - 3, c.w, 3);
+    cairo_rectangle(c.cr, 0, t + h - 3, c.w, 3);
     flat(c.cr, darken(col, 0.4), 0.6);
 }
 
@@ -564,11 +571,12 @@ bool gen_interface(const std::string& out) {
     }
     {
         // 1: big plate (menu rows 67 apart, win buttons 60 apart); 2: menu bar
-        // (157 apart); 3 and 4: popup pairs; 5: slider knob; 6: game-screen
-        // button (centre 23 above the bottom edge).
+        // (157 apart); 3 and 4: popup pairs; 5: slider knob; 6: the game
+        // screen's menu button, 34 high so that it fits between the time bar
+        // (down to y 728) and the bottom edge with its centre at y 745.
         const int bw[7] = {0, 240, 150, 140, 150, 36, 150};
-        const int bh[7] = {0, 56, 46, 44, 44, 36, 44};
-        const uint32_t tone[7] = {0, 0xc48a4a, 0xb87a3e, 0xc48a4a, 0x9aa24a, 0, 0xb87a3e};
+        const int bh[7] = {0, 56, 46, 44, 44, 36, 34};
+        const uint32_t tone[7] = {0, 0xc48a4a, 0xb87a3e, 0xc48a4a, 0x9aa24a, 0, 0x7fae4a};
         for (int b = 1; b <= 6; ++b) {
             Canvas c(bw[b], bh[b]);
             if (b == 5)
@@ -622,7 +630,7 @@ bool gen_interface(const std::string& out) {
         }
     }
     {
-        Canvas f(328, 46);
+        Canvas f(328, 34);
         time_frame(f);
         save(f, game + "timebar.png");
         Canvas d(4, 34);
