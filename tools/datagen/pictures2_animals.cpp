@@ -677,9 +677,10 @@ struct ReviewSheet {
 
 int write_kind(const std::string& out, const Kind& k) {
     int fails = 0;
-    int sw = int(std::ceil(k.shadow_w)) + 4, sh = int(std::ceil(k.shadow_h)) + 4;
+    const double shw = k.shadow_w * kAnimalScale, shh = k.shadow_h * kAnimalScale;
+    int sw = int(std::ceil(shw)) + 4, sh = int(std::ceil(shh)) + 4;
     Canvas s(sw, sh);
-    ground_shadow(s.cr, sw / 2.0, sh / 2.0, k.shadow_w / 2, k.shadow_h / 2, 0.32);
+    ground_shadow(s.cr, sw / 2.0, sh / 2.0, shw / 2, shh / 2, 0.32);
     art2::save(s, out, "data/animals/" + std::string(k.word) + "-shadow.png", fails);
     ReviewSheet sheet;
     // One horizontal centre for the whole kind, so that turning round (the
