@@ -67,8 +67,10 @@ const Rgb white = hex(0xffffff), red = hex(0xe0342c), orange = hex(0xf08a24),
 }  // namespace pal
 
 Rgb glow_colour(int n) {
-    static const uint32_t c[10] = {0xff5a4a, 0xff5a4a, 0x6ad24a, 0x4a8cff, 0xffc830,
-                                   0x5ad2ff, 0xe0803a, 0xe8ecf4, 0xff5ad2, 0xa05aff};
+    // The same hues as the rows of the coloured score digits (fonts.cpp),
+    // which these glows sit behind.
+    static const uint32_t c[10] = {0xff6a34, 0xff6a34, 0x6ad24a, 0xff6ac0, 0xffc830,
+                                   0x5ac8ff, 0xe0803a, 0xe8ecf4, 0xff3a2a, 0xa05aff};
     if (n < 1 || n > 9) n = 1;
     return hex(c[n]);
 }

@@ -68,9 +68,9 @@ extern const Rgb cream;                                    // captions on wood
 extern const Rgb white, red, orange, yellow, blue, violet, pink, leaf;
 }  // namespace pal
 
-// Colour n = 1..9 of the glow pictures and the coloured score digits
-// (1 red, 2 green, 3 blue, 4 gold, 5 water blue, 6 bronze, 7 silver,
-// 8 magenta, 9 violet). Anything else gives colour 1.
+// Colour n = 1..9 of the glow pictures, matching the rows of the coloured
+// score digits they sit behind (1 orange-red, 2 green, 3 pink, 4 gold,
+// 5 sky blue, 6 bronze, 7 silver, 8 red, 9 violet). Anything else gives 1.
 Rgb glow_colour(int n);
 
 // ---- seeded random ------------------------------------------------------------
