@@ -45,6 +45,8 @@ protected:
         for (TImage& im : ddmapcellborder) im = nullptr;
         for (TImage& im : ddcellarrow) im = nullptr;
         ddcell = ddmapcell = ddmoss = ddmapmoss = ddcellmask = ddcellmark = ddcellglow = ddcoin = nullptr;
+        deletegamestuff_dynamic();
+        ddwinsign = ddtimebarteiler = ddtimebargold = ddtimebarsilver = ddtimebarbronze = nullptr;
         FrameTest::TearDown();
     }
 };
@@ -155,6 +157,33 @@ TEST_F(BoardGameTest, TokenOnAFloorMarkerIsCollected)
     for (int i = 1; i <= 200; ++i)
         if (itema[i] > 0 && itema[i] < 999 && itemx[i] == x && itemy[i] < 76) entered = true;
     EXPECT_TRUE(entered);
+}
+
+// The screen's own pictures come with their handles: panels and time-bar
+// parts at the top-left, power-up characters and rainbows at the bottom centre.
+TEST_F(BoardGameTest, ScreenPicturesAndTheirHandles)
+{
+    start_on_data();
+    playertask[1] = 1;
+    playlevel(4);
+    run_until_gamerun(2);
+    for (int w = 0; w < 3; ++w) {
+        ASSERT_TRUE(ddgameuiup[w]) << w;
+        EXPECT_EQ(ImageHandleX(ddgameuiup[w]), 0.0f);
+        EXPECT_EQ(ImageHandleY(ddgameuidown[w]), 0.0f);
+    }
+    ASSERT_TRUE(ddtimebargold);
+    EXPECT_EQ(ImageHandleX(ddtimebargold), 0.0f);
+    ASSERT_TRUE(ddpu[2][2][9]);
+    EXPECT_FLOAT_EQ(ImageHandleY(ddpu[2][2][9]), static_cast<float>(ImageHeight(ddpu[2][2][9])));
+    EXPECT_FLOAT_EQ(ImageHandleX(ddpu[1][1][1]), ImageWidth(ddpu[1][1][1]) / 2.0f);
+    ASSERT_TRUE(ddheart);
+    EXPECT_FLOAT_EQ(ImageHandleX(ddheart), ImageWidth(ddheart) / 2.0f);
+    // Next level from the screen itself keeps the pictures.
+    TImage panel = ddgameuiup[0];
+    playlevel(5);
+    run_until_gamerun(2);
+    EXPECT_EQ(ddgameuiup[0], panel);
 }
 
 // Each sampled level shows its first board, built and filled.

@@ -27,6 +27,8 @@
 #include "match3/match3mix-leftright.h"
 #include "text/fonter.h"
 
+#include <initializer_list>
+
 int gamerun = 0;
 int gameprogress = 0;
 float globalph = 0.0f;
@@ -45,6 +47,97 @@ int stonesoundx = -1;
 int mosssoundx = -1;
 int oldticks = 0;
 TImage ddcursorcat;
+TImage ddgameuiup[3];
+TImage ddgameuidown[3];
+TImage ddwinsign;
+TImage ddgameuiupfield1, ddgameuiupfield2;
+TImage ddtaskhook;
+TImage ddheart;
+TImage ddpu[5][3][10];
+TImage ddtimebar;
+TImage ddtimebarteiler;
+TImage ddtimebargold, ddtimebarsilver, ddtimebarbronze;
+TImage ddrainbowgold, ddrainbowsilver, ddrainbowbronze;
+TImage ddgoldsign, ddsilversign, ddbronzesign;
+TImage ddbones;
+TImage ddfoxarrow1, ddfoxarrow2, ddfoxscared;
+TImage ddtasknumber[4];
+
+// Power-up names in the character files and their frames per row.
+static const char* const puname[5] = {"", "dog", "cat", "cock", "pig"};
+static const int puframes[5][3] = {{0, 0, 0}, {0, 4, 4}, {0, 8, 9}, {0, 4, 4}, {0, 4, 4}};
+
+static void handletopleft(const TImage& im)
+{
+    if (im) SetImageHandle(im, 0, 0);
+}
+
+static void handlebottomcentre(const TImage& im)
+{
+    if (im) SetImageHandle(im, ImageWidth(im) / 2.0f, static_cast<float>(ImageHeight(im)));
+}
+
+int loadgamestuff_dynamic()
+{
+    where = "loadgamestuff_dynamic()";
+    static const char* const widths[3] = {"1366", "1280", "1024"};
+    AutoMidHandle(0);
+    for (int w = 0; w < 3; ++w) ddgameuiup[w] = LoadIm(datapath + "game\\game-ui-up-" + widths[w] + ".png");
+    for (int w = 0; w < 3; ++w) ddgameuidown[w] = LoadIm(datapath + "game\\game-ui-down-" + widths[w] + ".png");
+    AutoMidHandle(1);
+    ddwinsign = LoadIm(datapath + "texts\\winsign.png");
+    ddgameuiupfield1 = LoadIm(datapath + "texts\\game_uiup_fields1.png");
+    ddgameuiupfield2 = LoadIm(datapath + "texts\\game_uiup_fields2.png");
+    ddtaskhook = LoadIm(datapath + "game\\hook.png");
+    ddcursorcat = LoadIm(datapath + "ui\\cursorcat.png");
+    ddheart = LoadIm(datapath + "game\\heart.png");
+    for (int i = 1; i <= 4; ++i)
+        for (int r = 1; r <= 2; ++r)
+            for (int f = 1; f <= puframes[i][r]; ++f) {
+                ddpu[i][r][f] = LoadIm(datapath + "characters\\pu-" + puname[i] + std::to_string(r) + "-" +
+                                       std::to_string(f) + ".png");
+                handlebottomcentre(ddpu[i][r][f]);
+            }
+    ddtimebar = LoadIm(datapath + "game\\timebar.png");
+    ddtimebarteiler = LoadIm(datapath + "game\\timebard.png");
+    ddtimebargold = LoadIm(datapath + "game\\timebargold.png");
+    ddtimebarsilver = LoadIm(datapath + "game\\timebarsilver.png");
+    ddtimebarbronze = LoadIm(datapath + "game\\timebarbronze.png");
+    for (const TImage* im : {&ddtimebarteiler, &ddtimebargold, &ddtimebarsilver, &ddtimebarbronze}) handletopleft(*im);
+    ddrainbowgold = LoadIm(datapath + "effects\\rainbowgold.png");
+    ddrainbowsilver = LoadIm(datapath + "effects\\rainbowsilver.png");
+    ddrainbowbronze = LoadIm(datapath + "effects\\rainbowbronze.png");
+    for (const TImage* im : {&ddrainbowgold, &ddrainbowsilver, &ddrainbowbronze}) handlebottomcentre(*im);
+    ddgoldsign = LoadIm(datapath + "texts\\goldsign.png");
+    ddsilversign = LoadIm(datapath + "texts\\silversign.png");
+    ddbronzesign = LoadIm(datapath + "texts\\bronzesign.png");
+    ddbones = LoadIm(datapath + "game\\bones.png");
+    ddfoxarrow1 = LoadIm(datapath + "game\\foxarrow1.png");
+    ddfoxarrow2 = LoadIm(datapath + "game\\foxarrow2.png");
+    ddfoxscared = LoadIm(datapath + "game\\foxscared.png");
+    for (int n = 1; n <= 3; ++n) ddtasknumber[n] = LoadIm(datapath + "game\\tasknumber" + std::to_string(n) + ".png");
+    return 0;
+}
+
+int deletegamestuff_dynamic()
+{
+    for (int w = 0; w < 3; ++w) {
+        ddgameuiup[w] = nullptr;
+        ddgameuidown[w] = nullptr;
+    }
+    ddgameuiupfield1 = ddgameuiupfield2 = nullptr;
+    ddtaskhook = ddcursorcat = ddheart = nullptr;
+    for (int i = 1; i <= 4; ++i)
+        for (int r = 1; r <= 2; ++r)
+            for (int f = 1; f <= 9; ++f) ddpu[i][r][f] = nullptr;
+    ddtimebar = nullptr;
+    ddrainbowgold = ddrainbowsilver = ddrainbowbronze = nullptr;
+    ddgoldsign = ddsilversign = ddbronzesign = nullptr;
+    ddbones = nullptr;
+    ddfoxarrow1 = ddfoxarrow2 = ddfoxscared = nullptr;
+    for (int n = 1; n <= 3; ++n) ddtasknumber[n] = nullptr;
+    return 0;
+}
 
 static bool validplayer() { return aktplayer >= 1 && aktplayer <= 15; }
 
@@ -70,6 +163,7 @@ int instgame()
     where = "instgame()";
     stage = whatstage();
     showalt = show;
+    if (showalt != game) loadgamestuff_dynamic();
     killanimals();
     resetbonustasks();
     points = 0;

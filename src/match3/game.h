@@ -24,6 +24,27 @@ extern int mosssoundx;       // screen x of this frame's moss sound, -1 none
 extern int oldticks;         // last 1 Hz tick counted into the play time
 extern TImage ddcursorcat;   // the cat power-up's pointer
 
+// Pictures of the game screen, loaded on entry (not again when the screen
+// follows itself); arrays by width use 0, 1, 2 for 1366, 1280, 1024.
+extern TImage ddgameuiup[3];        // top panel, handle top-left
+extern TImage ddgameuidown[3];      // bottom panel, handle top-left
+extern TImage ddwinsign;
+extern TImage ddgameuiupfield1, ddgameuiupfield2;
+extern TImage ddtaskhook;
+extern TImage ddheart;
+extern TImage ddpu[5][3][10];       // [power-up 1..4][row 1 idle, 2 action][frame], handle bottom centre
+extern TImage ddtimebar;
+extern TImage ddtimebarteiler;      // handle top-left, as the three segments
+extern TImage ddtimebargold, ddtimebarsilver, ddtimebarbronze;
+extern TImage ddrainbowgold, ddrainbowsilver, ddrainbowbronze;   // handle bottom centre
+extern TImage ddgoldsign, ddsilversign, ddbronzesign;
+extern TImage ddbones;
+extern TImage ddfoxarrow1, ddfoxarrow2, ddfoxscared;
+extern TImage ddtasknumber[4];      // 1..3
+
+int loadgamestuff_dynamic();
+int deletegamestuff_dynamic();
+
 // Starts level `level`: fades to a story chapter before levels 1, 11 and 21
 // (when not begun) and always before 117, else to the game screen.
 int go_to(int lev);
