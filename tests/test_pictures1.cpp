@@ -34,7 +34,7 @@ struct Pic {
     Alpha alpha;
 };
 
-std::vector<Pic> catalogue() {
+std::vector<Pic> all_pictures() {
     std::vector<Pic> v = {
         {"data\\UI\\cursor.png", 38, 50, CLEAR},
         {"data\\ui\\logopart1.png", 640, 250, CLEAR},
@@ -164,7 +164,7 @@ Count count(const TPixmap& p, int x0, int y0, int x1, int y1) {
 }
 
 TEST_F(Pictures1, EveryPictureLoadsAtItsSizeWithItsTransparency) {
-    std::vector<Pic> pics = catalogue();
+    std::vector<Pic> pics = all_pictures();
     EXPECT_EQ(pics.size(), 233u);
     for (const Pic& pic : pics) {
         SCOPED_TRACE(pic.path);

@@ -72,10 +72,8 @@ void night_sky(Canvas& c) {
 // Layer 2: a hazy range of far hills that peeks over the farm's horizon on
 // the menu screens (it rises with the sun on the loading screen).
 void far_hills(Canvas& c) {
-    Rng rng(77);
     for (int layer = 0; layer < 2; ++layer) {
         double base = 112 + layer * 14;
-        std::vector<Pt> pts;
         cairo_move_to(c.cr, 0, c.h);
         for (int x = 0; x <= c.w; x += 8) {
             double y = base - 14 * std::sin(x * 0.006 + layer * 2.1) - 9 * std::sin(x * 0.017 + 1.3 + layer) -
@@ -96,7 +94,6 @@ void far_hills(Canvas& c) {
     cairo_paint(c.cr);
     cairo_pattern_destroy(g);
     cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
-    (void)rng;
 }
 
 void sun(Canvas& c) {
