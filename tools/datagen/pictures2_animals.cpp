@@ -493,9 +493,8 @@ void draw_fox(cairo_t* cr, int row, int f, int n) {
         double hy = by + 6;
         double L = -hy;
         double fx = x - std::sin(a) * L;
-        double lift = row == 2 && std::cos(a * 3) < 0.5 ? 0 : 0;
         cairo_move_to(cr, x, hy);
-        cairo_line_to(cr, fx, -2 - lift);
+        cairo_line_to(cr, fx, -2);
         stroke_lined(cr, far ? darken(dark, 0.1) : dark, 5, 1.2);
         // Orange upper leg, dark sock and paw below.
         cairo_move_to(cr, x, hy);

@@ -59,7 +59,6 @@ void polygon_badge(cairo_t* cr, int sides, const std::string& label, Rgb c) {
 
 void trophy(cairo_t* cr, int n) {
     const Rgb gold = pal::gold;
-    Rng rng(990 + n);
     switch (n) {
         case 1: {   // golden pig
             plinth(cr, gold);
@@ -303,7 +302,6 @@ void trophy(cairo_t* cr, int n) {
             break;
         default: break;
     }
-    (void)rng;
 }
 
 void room(const std::string& out, int& fails) {
