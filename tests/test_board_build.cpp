@@ -7,6 +7,8 @@
 
 #include "support/board_support.h"
 
+#include "frame/farmbuildings.h"
+
 #include <map>
 #include <set>
 
@@ -310,11 +312,14 @@ TEST_F(BoardBuildTest, ItemChoiceFollowsTheAllowedKindsAndWater)
     EXPECT_EQ(seen.size(), 6u);   // 1..5 and 8
     for (int k : {1, 2, 3, 4, 5}) EXPECT_NEAR(seen[k] / 30000.0, 14.0 / 75, 0.015) << k;
     EXPECT_NEAR(seen[8] / 30000.0, 1.0 / 15, 0.01);
+    const int oldwater = bg0el_water;
+    bg0el_water = 11;   // the farm pictures number the buildings when they load
     playerbg0elrun[1][11] = 2;   // water built
     seen.clear();
     for (int n = 0; n < 30000; ++n) seen[itemauswahl(0)]++;
     EXPECT_EQ(seen.count(5), 0u);
     EXPECT_NEAR(seen[1] / 30000.0, 0.3 * 14 / 15, 0.015);
+    bg0el_water = oldwater;
 }
 
 // Every generated board of every level builds, full and without lines.

@@ -24,6 +24,7 @@
 #include "frame/drawings.h"
 #include "frame/easysound.h"
 #include "frame/fader.h"
+#include "frame/farmbuildings.h"
 #include "frame/programmstuff.h"
 #include "frontend/menu.h"
 #include "frontend/playerstuff.h"
@@ -31,7 +32,11 @@
 #include "match3/boardfiles.h"
 #include "match3/game.h"
 #include "match3/gamestuff.h"
+#include "match3/hints.h"
 #include "match3/orders.h"
+#include "match3/removal.h"
+#include "match3/scoring.h"
+#include "match3/swaps.h"
 
 int m3ox = 0;
 
@@ -101,9 +106,6 @@ int fummpipe[201];
 int gt3partner1 = 0, gt3partner2 = 0;
 int gt3swap = 0, gt3swapdir = 0;
 int gt3partner1fumm = 0, gt3partner2fumm = 0;
-
-// The farm building whose water makes kind 5 give way to kinds 1 and 2.
-static const int waterelement = 11;
 
 int m3ox_for_width(int w)
 {
@@ -254,7 +256,8 @@ int itemauswahl(int orderitems)
     do {
         r = Rand(1, 20);
     } while (food[r] != 1);
-    if (r == 5 && aktplayer >= 1 && aktplayer <= 15 && playerbg0elrun[aktplayer][waterelement] > 1) r = Rand(1, 2);
+    if (r == 5 && aktplayer >= 1 && aktplayer <= 15 && bg0el_water >= 1 && bg0el_water <= 30 &&
+        playerbg0elrun[aktplayer][bg0el_water] > 1) r = Rand(1, 2);
     if (r <= 5 && Rand(1, 15) == 1) r = 8;
     return r;
 }
@@ -526,16 +529,6 @@ int preparelevelmatch3()
 
 // ---------------------------------------------------------------------------
 // The board's frame
-
-// Swaps, groups, removal and hints are not built yet: for now the board only
-// falls, collects tokens and is drawn.
-void make_groups() {}
-void make_swaps() {}
-void gt3swappen() {}
-void gt3checkmove(int a) { (void)a; }
-void drawgt3partner() {}
-void gt3_tipp() {}
-void remove_items() {}
 
 static bool fallingkind(int k) { return k > 0 && k < floormarker && k != stonekind && k != 18; }
 
