@@ -19,6 +19,7 @@ TImage ddpopupsmall;
 TImage ddbutt3[21];
 TImage ddniner;
 TImage ddhelptileexpl;
+TImage ddcoll;
 int showalt = 0;
 int menurun = 0;
 
@@ -28,6 +29,9 @@ int loadmenustuff()
     ddblack = LoadIm("data\\ui\\black.png");
     ddpopupsmall = LoadIm("data\\ui\\popupsmall.png");
     for (int i = 1; i <= 6; ++i) ddbutt3[i] = LoadIm("data\\ui\\button" + std::to_string(i) + ".png");
+    AutoMidHandle(0);
+    ddcoll = LoadIm("data\\ui\\coll.png");
+    AutoMidHandle(1);
     return 0;
 }
 

@@ -8,6 +8,7 @@ extern TImage ddpopupsmall;  // small popup frame
 extern TImage ddbutt3[21];   // image-button pictures 1..6
 extern TImage ddniner;       // 3 x 3 frame of the help illustrations
 extern TImage ddhelptileexpl;   // help explanation picture
+extern TImage ddcoll;        // pointer mask for pixel-exact hit tests at (mx, my), handle top-left; never drawn
 extern int showalt;          // the screen shown before the current one
 extern int menurun;          // frames since the menu (map, trophy room) was entered
 

@@ -1,5 +1,5 @@
-// The trophy room. For now a stand-in: nothing is loaded and the room is
-// empty.
+// The trophy room. For now a stand-in: nothing is loaded, the room is
+// empty, and a trophy award is only recorded.
 #include "frontend/trophyroom.h"
 
 #include "frame/bugreport.h"
@@ -30,5 +30,16 @@ int showtrophyroom()
     menurun += 1;
     layer = ingame > 0 ? 2 : 1;
     showingamemenu();
+    return 0;
+}
+
+int trophychecks = 0;
+int trophycheckn = 0, trophycheckw = 0;
+
+int trophycheck(int n, int w)
+{
+    trophychecks += 1;
+    trophycheckn = n;
+    trophycheckw = w;
     return 0;
 }

@@ -24,7 +24,9 @@
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
 #include "match3/gamestuff.h"
+#include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/scoring.h"
 #include "text/fonter.h"
 
 #include <initializer_list>
@@ -175,6 +177,9 @@ int instgame()
     taskdir = 0;
     taskrun = 110;
     taskx = 10000;
+    zugpointer = 0;
+    nixdo = 0;
+    killmeldungen();
     killeffs();
     wholeglow = -480;
     ingameshow = 0;
@@ -235,18 +240,6 @@ int maketasks()
     return 0;
 }
 
-int incpoints(int p, int x, int y, int a, int bonus_add)
-{
-    (void)a;
-    (void)bonus_add;
-    if (!validplayer()) return 0;
-    if (x > 0 && x < width && y > 0 && y < height) {
-        playerpoints[aktplayer] += p;
-        if (playerpoints[aktplayer] < 0) playerpoints[aktplayer] = 0;
-    }
-    return 0;
-}
-
 static void developerkeys()
 {
     if (cheatenabled != 1 || winrun != 0 || loserun != 0 || !validplayer()) return;
@@ -297,6 +290,9 @@ int showgame()
     SetAlpha(1);
     showingamemenu();
     SetAlpha(1);
+    showmeldungen();
+    SetAlpha(1);
+    make_points();
     draw_color_numbers();
     if (stonesoundx >= 0) {
         PlayS(soundstone, stonesoundx);

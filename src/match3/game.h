@@ -57,9 +57,6 @@ int inctime();
 int initialize_next_task();
 int maketasks();
 
-// Points: p added to the current player (never below 0) when (x, y) is on screen.
-int incpoints(int p, int x, int y, int a, int bonus_add);
-
 // Starts level n the way the map will: takes the player of slot 1 (making
 // one when the slot is free), sets the level and calls go_to. For the
 // headless runner and tests; -1 for a level outside 1..120.

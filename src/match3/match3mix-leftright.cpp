@@ -32,7 +32,11 @@
 #include "match3/boardfiles.h"
 #include "match3/game.h"
 #include "match3/gamestuff.h"
+#include "match3/hints.h"
 #include "match3/orders.h"
+#include "match3/removal.h"
+#include "match3/scoring.h"
+#include "match3/swaps.h"
 
 int m3ox = 0;
 
@@ -525,16 +529,6 @@ int preparelevelmatch3()
 
 // ---------------------------------------------------------------------------
 // The board's frame
-
-// Swaps, groups, removal and hints are not built yet: for now the board only
-// falls, collects tokens and is drawn.
-void make_groups() {}
-void make_swaps() {}
-void gt3swappen() {}
-void gt3checkmove(int a) { (void)a; }
-void drawgt3partner() {}
-void gt3_tipp() {}
-void remove_items() {}
 
 static bool fallingkind(int k) { return k > 0 && k < floormarker && k != stonekind && k != 18; }
 

@@ -140,14 +140,6 @@ int playmatch3();
 // resting items are bound to their cells.
 int item_slide();
 
-// The rules of swaps, groups, removal and hints, run by playmatch3.
-void make_groups();
-void make_swaps();
-void gt3swappen();
-void gt3checkmove(int a);
-void drawgt3partner();
-void gt3_tipp();
-void remove_items();
 
 // Items on the board (kinds 1..998; floor markers not counted).
 int itemsonboard();

@@ -1,5 +1,6 @@
 // The animals' orders. For now a stand-in: an order only takes its slot, its
-// spot, its customer and one wanted item; nothing ages, is served or drawn.
+// spot, its customer and one wanted item; nothing ages, is served or drawn,
+// and an item offered by the board is only recorded.
 #include "match3/orders.h"
 
 #include "farm/animal.h"
@@ -30,3 +31,15 @@ int instorder(int x, int y, int a)
 }
 
 void draworders() {}
+
+int orderchecks = 0;
+int ordercheckx = 0, orderchecky = 0, orderchecka = 0;
+
+int ordercheck(int x, int y, int a)
+{
+    orderchecks += 1;
+    ordercheckx = x;
+    orderchecky = y;
+    orderchecka = a;
+    return 0;
+}

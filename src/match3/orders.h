@@ -7,3 +7,9 @@
 int instorder(int x, int y, int a);
 // Ages, serves and draws the orders (for now draws nothing).
 void draworders();
+// Offers one item of kind a, leaving the board at board (x, y), to the
+// orders. For now it only records its calls: their count and the last
+// arguments.
+int ordercheck(int x, int y, int a);
+extern int orderchecks;                          // calls so far
+extern int ordercheckx, orderchecky, orderchecka;   // the last call's arguments

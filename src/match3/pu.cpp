@@ -2,3 +2,4 @@
 #include "match3/pu.h"
 
 int purun[5];
+int purunning = 0;
