@@ -6,6 +6,7 @@
 // the feet where the game draws the shadow.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,38 @@ TEST_F(Pictures2, EachPictureLoadsAtItsSizeWithItsAlpha) {
             EXPECT_EQ(alpha_at(img, c.w / 2, c.h / 2), 255);
         }
     }
+}
+
+// Every picture of this part, as the data manifest lists it, decodes
+// through the game's loader; all but the full-screen pictures and the
+// darkening tile have a clear surround.
+TEST_F(Pictures2, EveryListedPictureDecodes) {
+    std::ifstream f(std::string(TILLBROOK_SOURCE_DIR) + "/tools/datagen/manifest.txt");
+    ASSERT_TRUE(f.good());
+    std::string line;
+    bool in_section = false;
+    int loaded = 0;
+    while (std::getline(f, line)) {
+        if (line.rfind("# [", 0) == 0) {
+            in_section = line == "# [farm and front-end pictures]";
+            continue;
+        }
+        if (!in_section || line.empty() || line[0] == '#') continue;
+        SCOPED_TRACE(line);
+        TImage img = LoadImage(line);
+        ASSERT_TRUE(img);
+        EXPECT_EQ(ImageFrames(img), 1);
+        EXPECT_GT(ImageWidth(img), 0);
+        EXPECT_GT(ImageHeight(img), 0);
+        const bool opaque = line.find("branding/") != std::string::npos || line.find(".jpg") != std::string::npos ||
+                            line.find("curtain") != std::string::npos || line == "data/ui/black.png" ||
+                            line.find("data/ui/coll") == 0;
+        if (!opaque) {
+            EXPECT_EQ(alpha_at(img, 0, 0), 0) << "top-left corner not clear";
+        }
+        ++loaded;
+    }
+    EXPECT_EQ(loaded, 366);
 }
 
 // Series whose every member must load at one size: the loops of the bonus

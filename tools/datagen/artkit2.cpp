@@ -19,7 +19,9 @@ void save(const Canvas& c, const std::string& out, const std::string& rel, int& 
 void plank(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base, uint64_t seed) {
     Rng rng(seed);
     round_rect(cr, x, y, w, h, r);
-    body_lined(cr, base, pal::outline, std::max(1.5, std::min(w, h) * 0.03), std::min(h, w) * 0.12);
+    // The outline grows with the board up to 3 px, so big panels keep the
+    // same soft rim as buttons.
+    body_lined(cr, base, pal::outline, std::min(3.0, std::max(1.5, std::min(w, h) * 0.03)), std::min(h, w) * 0.12);
     // Grain: a few soft lines running along the board, clipped to it.
     cairo_save(cr);
     round_rect(cr, x + 2, y + 2, w - 4, h - 4, std::max(0.0, r - 2));
@@ -50,9 +52,14 @@ void sheet(cairo_t* cr, double x, double y, double w, double h, double r) {
 }
 
 void dialog(cairo_t* cr, double x, double y, double w, double h, double border, uint64_t seed) {
-    // Soft drop shadow below the frame.
-    round_rect(cr, x + 4, y + 8, w - 4, h - 6, border + 10);
+    // Soft drop shadow below the frame; the frame stays 3 px inside the
+    // picture so its outline is never cut.
+    round_rect(cr, x + 7, y + 11, w - 7, h - 11, border + 10);
     flat(cr, pal::outline, 0.25);
+    x += 3;
+    y += 3;
+    w -= 6;
+    h -= 6;
     plank(cr, x, y, w - 6, h - 10, border + 8, pal::wood, seed);
     sheet(cr, x + border, y + border, w - 6 - 2 * border, h - 10 - 2 * border, 12);
     double nx[2] = {x + border * 0.5, x + w - 6 - border * 0.5};

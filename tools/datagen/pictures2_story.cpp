@@ -15,7 +15,7 @@ namespace {
 void story(const std::string& out, int& fails) {
     {   // Text field, about 750 x 130, its bottom at the screen's bottom.
         Canvas c(752, 132);
-        art2::plank(c.cr, 2, 2, 748, 128, 20, pal::wood, 950);
+        art2::plank(c.cr, 3, 3, 746, 126, 20, pal::wood, 950);
         art2::sheet(c.cr, 9, 10, 734, 112, 12);   // lines run from 8 to 740
         art2::save(c, out, "data/story/storytextfield.png", fails);
     }

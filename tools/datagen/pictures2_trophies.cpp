@@ -343,7 +343,7 @@ void room(const std::string& out, int& fails) {
     {   // Top bar: a title board, narrow enough to leave the top row of
         // trophies (the nearest stand 45 px either side of it) in view.
         Canvas c(440, 84);
-        art2::plank(c.cr, 4, 2, 432, 78, 22, pal::wood, 1010);
+        art2::plank(c.cr, 4, 3, 432, 77, 22, pal::wood, 1010);
         art2::save(c, out, "data/trophies/uiup.png", fails);
     }
     {   // Bottom bar: a wooden floor board with a grass edge.
