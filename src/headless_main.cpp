@@ -14,6 +14,8 @@
 //   --shot FRAME:FILE   after FRAME is drawn, save the virtual screen as PNG
 //   --display WxH       the desktop and the only fullscreen mode are W x H
 //   --state FILE        at exit write the game's state as a JSON object
+//   --level N           after start-up, take (or make) the player in slot 1
+//                       and start level N, as the map would
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +31,8 @@
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
 #include "frontend/playerstuff.h"
+#include "match3/game.h"
+#include "match3/match3mix-leftright.h"
 #include "platform/platform.h"
 
 namespace {
@@ -44,6 +48,7 @@ struct ScriptEvent {
 std::multimap<long, ScriptEvent> script;      // by frame, in file order
 std::map<long, std::vector<std::string>> shots;
 long frames_to_run = -1;
+long level_to_start = 0;
 long frames_run = 0;
 std::vector<double> work_ms;
 std::chrono::steady_clock::time_point frame_start;
@@ -152,6 +157,8 @@ void deliver(const ScriptEvent& ev)
 void on_cls()
 {
     ++frames_run;
+    if (frames_run == 1 && level_to_start > 0 && playlevel(static_cast<int>(level_to_start)) != 0)
+        std::fprintf(stderr, "tillbrook-headless: there is no level %ld\n", level_to_start);
     auto range = script.equal_range(frames_run);
     for (auto it = range.first; it != range.second; ++it) deliver(it->second);
     frame_start = std::chrono::steady_clock::now();
@@ -237,6 +244,13 @@ void write_state(const std::string& path)
     j.num("mx", mx);
     j.num("my", my);
     j.num("fireleft", fireleft);
+    const bool has_player = aktplayer >= 1 && aktplayer <= 15;
+    j.num("level", level);
+    j.num("gamerun", gamerun);
+    j.num("playerpoints", has_player ? playerpoints[aktplayer] : 0);
+    j.num("playertask", has_player ? playertask[aktplayer] : 0);
+    j.num("items", itemsonboard());
+    j.num("mosscount", mosscount);
     j.num("frames_run", frames_run);
     j.num("frame_ms_mean", mean_of(work_ms));
     j.num("frame_ms_p99", p99_of(work_ms));
@@ -282,6 +296,8 @@ int main(int argc, char** argv)
             if (!(ds >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0) usage_error("--display needs WxH");
             config.desktop_w = w;
             config.desktop_h = h;
+        } else if (arg == "--level") {
+            if (!parse_long(value(), level_to_start) || level_to_start < 1) usage_error("--level needs a level number");
         } else if (arg == "--state") {
             state_path = value();
         } else {

@@ -129,3 +129,23 @@ TEST_F(HeadlessRunner, ReportsFramesAndWorkPerFrame)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessRunner, LevelOptionStartsThatLevelsBoard)
+{
+    std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", tmp + "/data");
+    RunResult r = run_headless(tmp, tmp + "/xdg", "--seed 3 --level 14 --frames 150 --display 1366x768");
+    ASSERT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_EQ(state_value(r.state, "show"), 12);
+    EXPECT_EQ(state_value(r.state, "level"), 14);
+    EXPECT_EQ(state_value(r.state, "aktplayer"), 1);
+    EXPECT_EQ(state_value(r.state, "playertask"), 1);
+    EXPECT_GT(state_value(r.state, "gamerun"), 50) << "the first board is built at gamerun 50";
+    EXPECT_GT(state_value(r.state, "items"), 20);
+
+    RunResult none = run_headless(tmp, tmp + "/xdg2", "--level 0 --frames 5");
+    EXPECT_EQ(none.exit_code, 2);
+}
+
+}  // namespace
