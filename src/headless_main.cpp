@@ -31,8 +31,13 @@
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
 #include "frontend/playerstuff.h"
+#include "frontend/trophyroom.h"
 #include "match3/game.h"
+#include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/orders.h"
+#include "match3/scoring.h"
+#include "match3/swaps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -251,6 +256,25 @@ void write_state(const std::string& path)
     j.num("playertask", has_player ? playertask[aktplayer] : 0);
     j.num("items", itemsonboard());
     j.num("mosscount", mosscount);
+    // The board rules: the selection and the swap under way, the idle count
+    // of the hints, and the last calls the removal made to the trophies and
+    // the orders.
+    j.num("fummcount", fummcount);
+    j.num("abwahl", abwahl);
+    j.num("gt3partner1", gt3partner1);
+    j.num("gt3partner2", gt3partner2);
+    j.num("gt3swap", gt3swap);
+    j.num("gt3swapdir", gt3swapdir);
+    j.num("nixdo", nixdo);
+    j.num("geholfen", geholfen);
+    j.num("multiplikator", multiplikator);
+    j.num("trophychecks", trophychecks);
+    j.num("trophycheck_n", trophycheckn);
+    j.num("trophycheck_w", trophycheckw);
+    j.num("orderchecks", orderchecks);
+    j.num("ordercheck_x", ordercheckx);
+    j.num("ordercheck_y", orderchecky);
+    j.num("ordercheck_kind", orderchecka);
     j.num("frames_run", frames_run);
     j.num("frame_ms_mean", mean_of(work_ms));
     j.num("frame_ms_p99", p99_of(work_ms));
