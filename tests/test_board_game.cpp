@@ -124,8 +124,10 @@ TEST_F(BoardGameTest, FirstBoardAtGamerun50ThenItemsFall)
     EXPECT_EQ(itemfalldynamic[top], 5);   // landed: 6, and drawn once
     frames(5);
     EXPECT_EQ(itemfalldynamic[top], 0);
-    // Fade-in: one step a drawn frame from the build at gamerun 50, up to 20.
-    EXPECT_EQ(itemalter[top], gamerun - 49);
+    // Fade-in: one step a drawn frame, up to 20. The level flow builds the
+    // board late in frame 50, after the board's own step, so it is first
+    // drawn in frame 51.
+    EXPECT_EQ(itemalter[top], gamerun - 50);
     frames(20);
     EXPECT_EQ(itemalter[top], 20);
 }

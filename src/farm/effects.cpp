@@ -1,6 +1,7 @@
 // Particle effects. For now a stand-in: no effect picture is loaded, the
 // particle table is filled by insteff and cleared by killeffs but nothing
-// moves or draws its particles yet, and the sky sheep never comes.
+// moves or draws its particles yet, the sky sheep never comes and there are
+// no cloud puffs.
 #include "farm/effects.h"
 
 TImage ddglo[10];
@@ -40,6 +41,10 @@ void killeffs()
 {
     for (int i = 1; i <= maxeff; ++i) efa[i] = 0;
 }
+
+void draweff() {}
+
+void killclouds() {}
 
 void draw_sky_sheep()
 {

@@ -33,6 +33,11 @@ void loadeffects();
 int insteff(float x, float y, int a, float lx, float ly);
 // Frees every slot.
 void killeffs();
+// Once a frame of the game screen, after the popups: moves, draws and frees
+// the particles (for now nothing).
+void draweff();
+// Frees every cloud puff (for now there are none).
+void killclouds();
 // The sheep-shaped cloud of the game screen's sky and the cloud puffs; drawn
 // by the background between the night sky and the sun. Leaves the scale at 1
 // and the blend mode at ALPHABLEND.

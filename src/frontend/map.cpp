@@ -1,5 +1,6 @@
-// The adventure map. For now a stand-in: nothing is loaded, the screen shows
-// nothing and every player stands in stage 1.
+// The adventure map. For now a stand-in: nothing is loaded and the screen
+// shows nothing. Where the player stands in the adventure (stage, and level
+// within the stage) is real: the game screen's title shows it.
 #include "frontend/map.h"
 
 #include "frame/background.h"
@@ -9,13 +10,18 @@
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
 #include "frontend/menu.h"
+#include "frontend/playerstuff.h"
 #include "frontend/popups.h"
+#include "match3/gamestuff.h"
 
 int force_bg0build_helpopup1 = 0;
 int bg0help2shown = 0;
 int mapmovedir = 0;
 
 int loadmapstuff() { return 0; }
+
+// The map loads no pictures of its own yet, so there is nothing to let go.
+int deletemapstuff_dynamic() { return 0; }
 
 int instadventuremap()
 {
@@ -42,4 +48,20 @@ int showadventuremap()
     return 0;
 }
 
-int whatstage() { return 1; }
+int whatstage()
+{
+    if (aktplayer < 1 || aktplayer > 15) return 1;
+    int s = 1;
+    for (int k = 1; k <= 20; ++k)
+        if (stagefinish[k] < adlevel[aktplayer]) s = k + 1;
+    return s > 20 ? 20 : s;
+}
+
+int whatlevel()
+{
+    if (aktplayer < 1 || aktplayer > 15) return 0;
+    int s = stage;
+    if (s < 1) s = 1;
+    if (s > 21) s = 21;
+    return adlevel[aktplayer] - stagefinish[s - 1];
+}

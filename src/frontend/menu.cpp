@@ -22,6 +22,8 @@ TImage ddhelptileexpl;
 TImage ddcoll;
 int showalt = 0;
 int menurun = 0;
+int uiy = 0;
+int uisy = 0;
 
 int loadmenustuff()
 {
@@ -29,11 +31,16 @@ int loadmenustuff()
     ddblack = LoadIm("data\\ui\\black.png");
     ddpopupsmall = LoadIm("data\\ui\\popupsmall.png");
     for (int i = 1; i <= 6; ++i) ddbutt3[i] = LoadIm("data\\ui\\button" + std::to_string(i) + ".png");
+    ddniner = LoadIm("data\\ui\\niner.png");
+    ddhelptileexpl = LoadIm("data\\ui\\helptileexpl.png");
     AutoMidHandle(0);
     ddcoll = LoadIm("data\\ui\\coll.png");
     AutoMidHandle(1);
     return 0;
 }
+
+// The menu loads no pictures of its own per visit yet.
+int deletemenustuff_dynamic() { return 0; }
 
 int instmenu()
 {

@@ -18,6 +18,7 @@ int ingamedir = 0;
 int layer = 0;
 int pause_ = 0;
 int adventure = 0;
+int helpwanted = 0;
 
 int pop(int w)
 {

@@ -17,6 +17,7 @@ extern int ingamedir;    // 1 opening, 2 closing
 extern int layer;        // whose buttons react: 1 the screen's, 2 the popup's
 extern int pause_;       // -1 running, 1 paused
 extern int adventure;    // 1 once the adventure is under way this run: saves then keep the board
+extern int helpwanted;   // 1 = the help popup was opened from the in-game menu and may leave its topic
 
 // Opens popup w at once, replacing an open one.
 int pop(int w);

@@ -10,6 +10,9 @@
 #include "frame/programmstuff.h"
 #include "frontend/popups.h"
 
+// The scenes load no pictures yet.
+int deletestorystuff_dynamic() { return 0; }
+
 int inststory(int a)
 {
     where = "inststory(" + std::to_string(a) + ")";

@@ -1,8 +1,10 @@
-// The trophy room. For now a stand-in: nothing is loaded, the room is
-// empty, and a trophy award is only recorded.
+// The trophy room. For now a stand-in: of its pictures only the description
+// frame is loaded (the first level's help panel on the game screen is drawn
+// on it), the room is empty, and a trophy award is only recorded.
 #include "frontend/trophyroom.h"
 
 #include "frame/bugreport.h"
+#include "frame/drawings.h"
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
 #include "frontend/menu.h"
@@ -10,7 +12,12 @@
 
 TImage ddtrophypopup;
 
-int loadtrophystuff() { return 0; }
+int loadtrophystuff()
+{
+    where = "loadtrophystuff()";
+    ddtrophypopup = LoadIm("data\\/trophies/trophypopup.png");
+    return 0;
+}
 
 int insttrophyroom()
 {

@@ -5,7 +5,7 @@
 // built, above 150 play.
 //
 // For now the interface, the time of day, tasks beyond the first board, the
-// win sequence, floating messages and particles are stand-ins in the files
+// win sequence, the power-up bar and particles are stand-ins in the files
 // where they will live.
 #include "match3/game.h"
 
@@ -23,9 +23,11 @@
 #include "frontend/menu.h"
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
+#include "frontend/story.h"
 #include "match3/gamestuff.h"
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/pu.h"
 #include "match3/scoring.h"
 #include "text/fonter.h"
 
@@ -48,6 +50,7 @@ int wholeglow = -480;
 int stonesoundx = -1;
 int mosssoundx = -1;
 int oldticks = 0;
+int alevel = 0;
 TImage ddcursorcat;
 TImage ddgameuiup[3];
 TImage ddgameuidown[3];
@@ -165,10 +168,20 @@ int instgame()
     where = "instgame()";
     stage = whatstage();
     showalt = show;
+    deletemapstuff_dynamic();
+    deletemenustuff_dynamic();
+    deletestorystuff_dynamic();
     if (showalt != game) loadgamestuff_dynamic();
     killanimals();
     resetbonustasks();
+    helpwanted = 0;
     points = 0;
+    zugpointer = 0;
+    nixdo = 0;
+    swapping = 0;
+    uisy = -120;
+    uiy = -120;
+    killclouds();
     showlevel = level;
     loadgamebg_dynamic(game, 0);
     hiverun = 0;
@@ -177,10 +190,9 @@ int instgame()
     taskdir = 0;
     taskrun = 110;
     taskx = 10000;
-    zugpointer = 0;
-    nixdo = 0;
     killmeldungen();
     killeffs();
+    stamping = 0;
     wholeglow = -480;
     ingameshow = 0;
     ingame = 0;
@@ -232,6 +244,16 @@ int initialize_next_task()
     return 0;
 }
 
+int manage_daytiming() { return 0; }
+
+int levelhelps() { return 0; }
+
+int draw_game_ui_and_decor() { return 0; }
+
+int draw_game_buttons_and_texts() { return 0; }
+
+int makewin() { return 0; }
+
 int maketasks()
 {
     // The slide runs only while the game runs.
@@ -272,13 +294,14 @@ int showgame()
     layer = 1;
     maxitem = institemslots;
     stage = whatstage();
+    alevel = whatlevel();
     drawanimals();
+    if (helpon == 1) levelhelps();
     if (gamerun == 50 && ingame == 0) {
         taskrun = 109;
         taskdir = 2;
         taskhookrun = 0;
     }
-    maketasks();
     if (gameprogress == 1) inctime();
     if (ingameshow > 0) layer = 2;
     developerkeys();
@@ -288,7 +311,16 @@ int showgame()
     SetAlpha(globalph);
     if (winrun < 520 && pause_ == -1) playmatch3();
     SetAlpha(1);
+    draw_game_ui_and_decor();
+    draw_game_buttons_and_texts();
+    manage_daytiming();
+    drawpu();
+    SetAlpha(1);
+    maketasks();
+    makewin();
+    SetAlpha(1);
     showingamemenu();
+    draweff();
     SetAlpha(1);
     showmeldungen();
     SetAlpha(1);

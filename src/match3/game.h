@@ -22,6 +22,7 @@ extern int wholeglow;        // board x of the glow sweep over moss: -480 .. 499
 extern int stonesoundx;      // screen x of this frame's stone sound, -1 none
 extern int mosssoundx;       // screen x of this frame's moss sound, -1 none
 extern int oldticks;         // last 1 Hz tick counted into the play time
+extern int alevel;           // the current adventure level counted within its stage
 extern TImage ddcursorcat;   // the cat power-up's pointer
 
 // Pictures of the game screen, loaded on entry (not again when the screen
@@ -56,6 +57,19 @@ int inctime();
 // first slide starts).
 int initialize_next_task();
 int maketasks();
+// Play time, time of day and the time bar (for now nothing).
+int manage_daytiming();
+
+// The screen's interface: the level's help topic shortly after the start,
+// the two panels, the counters, the title and the menu button (for now
+// nothing).
+int levelhelps();
+int draw_game_ui_and_decor();
+int draw_game_buttons_and_texts();
+
+// The medal and the win sequence once winrun is set (for now nothing: a won
+// level stays on the screen without its board).
+int makewin();
 
 // Starts level n the way the map will: takes the player of slot 1 (making
 // one when the slot is free), sets the level and calls go_to. For the

@@ -106,6 +106,7 @@ int fummpipe[201];
 int gt3partner1 = 0, gt3partner2 = 0;
 int gt3swap = 0, gt3swapdir = 0;
 int gt3partner1fumm = 0, gt3partner2fumm = 0;
+int swapping = 0;
 
 int m3ox_for_width(int w)
 {

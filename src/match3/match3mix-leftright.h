@@ -126,6 +126,7 @@ extern int fummpipe[201];
 extern int gt3partner1, gt3partner2;                  // the swap under way
 extern int gt3swap, gt3swapdir;
 extern int gt3partner1fumm, gt3partner2fumm;
+extern int swapping;                                  // move state cleared on entering the game screen
 
 // Clears the group selection and the swap state.
 void resetboardrules();

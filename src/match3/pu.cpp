@@ -3,3 +3,6 @@
 
 int purun[5];
 int purunning = 0;
+int stamping = 0;
+
+void drawpu() {}

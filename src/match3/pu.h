@@ -3,3 +3,8 @@
 
 extern int purun[5];   // frames power-up 1..4 has been running, 0 when idle
 extern int purunning;  // 1 while any power-up runs: board input and hints wait
+extern int stamping;   // the pig's stamping, 0 when it does not stamp
+
+// Once a frame of the game screen: the power-up bar with its charges (for
+// now nothing).
+void drawpu();
