@@ -1,0 +1,337 @@
+// The game screen around the board, through the real start-up and frame loop
+// on the generated data: every level's first board is built and filled
+// without a report, the music follows the level's parity, the screen's
+// set-up resets what a previous visit left, the frame counter and the play
+// time stand still while the game is halted, the moss glow sweep cycles, the
+// developer keys, and where the player stands within a stage.
+
+#include "support/frame_support.h"
+
+#include "farm/animal.h"
+#include "frontend/loading.h"
+#include "frontend/map.h"
+#include "frontend/trophyroom.h"
+#include "match3/boarddraw.h"
+#include "match3/boardfiles.h"
+#include "match3/gamestuff.h"
+#include "match3/hints.h"
+#include "match3/match3mix-leftright.h"
+#include "match3/pu.h"
+
+namespace {
+
+class BoardScreenTest : public FrameTest {
+protected:
+    bool start_on_data()
+    {
+        const std::string build = TILLBROOK_BUILD_DIR;
+        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
+        release_frame_objects();
+        PlatformConfig c = config();
+        c.base_dir = build;
+        return startgame(c);
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) oneframe();
+    }
+    // After a level is asked for: its fade (and a story chapter's), then
+    // frames until the game screen's counter reaches g.
+    bool run_until_gamerun(int g)
+    {
+        frames(18);
+        for (int i = 0; i < 400 && !(show == game && gamerun >= g); ++i) oneframe();
+        return show == game && gamerun == g;
+    }
+    void TearDown() override
+    {
+        ddlevel = nullptr;
+        for (TImage& im : dditem) im = nullptr;
+        for (TImage& im : ddcellborder) im = nullptr;
+        for (TImage& im : ddmapcellborder) im = nullptr;
+        for (TImage& im : ddcellarrow) im = nullptr;
+        ddcell = ddmapcell = ddmoss = ddmapmoss = ddcellmask = ddcellmark = ddcellglow = ddcoin = nullptr;
+        ddniner = ddhelptileexpl = ddtrophypopup = ddcoll = nullptr;
+        deletegamestuff_dynamic();
+        ddwinsign = ddtimebarteiler = ddtimebargold = ddtimebarsilver = ddtimebarbronze = nullptr;
+        FrameTest::TearDown();
+    }
+};
+
+int kind_at(int x, int y)
+{
+    for (int i = 1; i <= 200; ++i)
+        if (itema[i] != 0 && itemx[i] == x && itemy[i] == y) return itema[i];
+    return 0;
+}
+
+bool cell_at(int x, int y)
+{
+    for (int c = 1; c <= 200; ++c)
+        if (cella[c] != 0 && cellx[c] == x && celly[c] == y) return true;
+    return false;
+}
+
+// What is wrong with the board just built; "" when nothing. Every cell holds
+// an item, except the cells below a stone down to the floor of its column;
+// every item other than a floor marker lies on a cell; no line of three.
+std::string board_fault()
+{
+    for (int c = 1; c <= 200; ++c) {
+        if (cella[c] == 0) continue;
+        const int x = cellx[c], y = celly[c];
+        if (kind_at(x, y) != 0) continue;
+        int up = y - 48;
+        while (cell_at(x, up) && kind_at(x, up) == 0) up -= 48;
+        const int above = kind_at(x, up);
+        if (!cell_at(x, up) || (above != 7 && above != 18))
+            return "empty cell at " + std::to_string(x) + "," + std::to_string(y);
+    }
+    for (int i = 1; i <= 200; ++i) {
+        const int k = itema[i];
+        if (k == 0 || k == 999) continue;
+        if (k < 1 || k > 16 || k == 6) return "item of kind " + std::to_string(k);
+        if (!cell_at(itemx[i], itemy[i]))
+            return "item off the cells at " + std::to_string(itemx[i]) + "," + std::to_string(itemy[i]);
+    }
+    auto lines = [](int k) { return k >= 1 && k <= 998 && k != 6 && k != 7 && k != 18; };
+    for (int i = 1; i <= 200; ++i) {
+        const int k = itema[i], x = itemx[i], y = itemy[i];
+        if (!lines(k)) continue;
+        if ((kind_at(x - 48, y) == k && kind_at(x + 48, y) == k) || (kind_at(x, y - 48) == k && kind_at(x, y + 48) == k))
+            return "line of three of kind " + std::to_string(k) + " at " + std::to_string(x) + "," + std::to_string(y);
+    }
+    return "";
+}
+
+int items_on_board() { return itemsonboard(); }
+
+// Every generated level starts as the map starts it (a story chapter first
+// where there is one) and shows its first board at gamerun 50, built from its
+// file and filled, with nothing reported on the way.
+TEST_F(BoardScreenTest, EveryLevelsFirstBoardIsBuiltAndFilled)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    protokoll("test", "levels 1..120 begin");
+    ::testing::internal::CaptureStderr();
+    for (int n = 1; n <= maxlevels; ++n) {
+        playertask[1] = 0;
+        adload[1] = 0;
+        playlevel(n);
+        ASSERT_TRUE(run_until_gamerun(50)) << "level " << n << ": show " << show << ", gamerun " << gamerun;
+        EXPECT_EQ(showlevel, n);
+        EXPECT_EQ(playertask[1], 1) << n;
+        EXPECT_GT(items_on_board(), 20) << n;
+        EXPECT_EQ(board_fault(), "") << "level " << n;
+        EXPECT_EQ(omax, levelmaxorders(n)) << n;
+        EXPECT_GT(order_animaltypemax, 0) << n;
+        EXPECT_EQ(taskx, 0) << n;
+        EXPECT_TRUE(ddlevel) << n;
+        if (::testing::Test::HasFailure()) break;
+    }
+    const std::string reports = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reports, "") << "reports while the levels were started";
+}
+
+// Odd levels play the second game music, even levels the first. Only one of
+// the two pieces exists at a time, so the piece loaded tells which was asked.
+TEST_F(BoardScreenTest, MusicFollowsTheLevelsParity)
+{
+    start_platform();
+    aktplayer = 1;
+    struct Case {
+        int level;
+        bool plays_game1;
+    } cases[] = {{1, false}, {2, true}, {3, false}, {12, true}, {117, false}, {120, true}};
+    for (const char* present : {"game1.ogg", "game2.ogg"}) {
+        std::filesystem::remove_all(run + "/data/music");
+        write_bytes(run + "/data/music/" + present, tiny_wav());
+        const bool game1 = std::string(present) == "game1.ogg";
+        for (const Case& c : cases) {
+            level = c.level;
+            instgame();
+            EXPECT_EQ(show, game);
+            EXPECT_EQ(showlevel, c.level);
+            EXPECT_EQ(music != nullptr, c.plays_game1 == game1) << "level " << c.level << " with only " << present;
+            EXPECT_EQ(musiklaut, 0) << "the music fades up";
+        }
+    }
+    stopmusic();
+    deletegamestuff_dynamic();
+}
+
+// Entering the screen resets what the previous visit (or level) left: the
+// move state, the help flag, the interface bar, the points, the stamping, the
+// glow sweep, the day, the board's slide and the popup state.
+TEST_F(BoardScreenTest, EnteringResetsTheScreensState)
+{
+    start_platform();
+    aktplayer = 1;
+    helpwanted = 1;
+    points = 500;
+    zugpointer = 7;
+    nixdo = 300;
+    swapping = 1;
+    uiy = uisy = 111;
+    stamping = 1;
+    wholeglow = 1200;
+    daytime = daytimesoll = 1.1f;
+    taskdir = 1;
+    taskrun = 40;
+    taskx = 160;
+    ingame = 16;
+    ingameshow = popquit;
+    pause_ = 1;
+    winrun = 550;
+    gamerun = 900;
+    trophywin = 4;
+    foxrun = molerun = hiverun = 3;
+    level = 33;
+    show = adventuremap;
+    instgame();
+    EXPECT_EQ(showalt, adventuremap);
+    EXPECT_EQ(show, game);
+    EXPECT_EQ(showlevel, 33);
+    EXPECT_EQ(helpwanted, 0);
+    EXPECT_EQ(points, 0);
+    EXPECT_EQ(zugpointer, 0);
+    EXPECT_EQ(nixdo, 0);
+    EXPECT_EQ(swapping, 0);
+    EXPECT_EQ(uiy, -120);
+    EXPECT_EQ(uisy, -120);
+    EXPECT_EQ(stamping, 0);
+    EXPECT_EQ(wholeglow, -480);
+    EXPECT_EQ(daytime, 0.0f);
+    EXPECT_EQ(daytimesoll, 0.0f);
+    EXPECT_EQ(taskdir, 0);
+    EXPECT_EQ(taskrun, 110);
+    EXPECT_EQ(taskx, 10000) << "the board lies off-screen until its first slide";
+    EXPECT_EQ(ingame, 0);
+    EXPECT_EQ(ingameshow, 0);
+    EXPECT_EQ(pause_, -1);
+    EXPECT_EQ(winrun, 0);
+    EXPECT_EQ(gamerun, 0);
+    EXPECT_EQ(trophywin, 0);
+    EXPECT_EQ(foxrun, 0);
+    EXPECT_EQ(molerun, 0);
+    EXPECT_EQ(hiverun, 0);
+    EXPECT_EQ(playergametype[1], 2);
+    stopmusic();
+    deletegamestuff_dynamic();
+}
+
+// The help illustrations and the trophy frame (the first level's help panel)
+// are there from start-up, with their handles at the centre.
+TEST_F(BoardScreenTest, HelpPicturesAreLoadedAtStartUp)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    for (const TImage* im : {&ddniner, &ddhelptileexpl, &ddtrophypopup}) {
+        ASSERT_TRUE(*im);
+        EXPECT_FLOAT_EQ(ImageHandleX(*im), ImageWidth(*im) / 2.0f);
+        EXPECT_FLOAT_EQ(ImageHandleY(*im), ImageHeight(*im) / 2.0f);
+    }
+}
+
+// While a popup is open or the game is paused gamerun stands still; on
+// resuming, the seconds of the halt count as one unit of play time, not as
+// their number.
+TEST_F(BoardScreenTest, HaltsStopTheCounterAndCountOneSecond)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    playertask[1] = 1;
+    playlevel(4);
+    ASSERT_TRUE(run_until_gamerun(200));
+    pop(popquit);
+    frames(30);
+    EXPECT_EQ(gamerun, 200);
+    ingamedir = 2;
+    frames(20);
+    ASSERT_EQ(ingame, 0);
+    EXPECT_GT(gamerun, 200);
+
+    frames(3);
+    const int run0 = gamerun;
+    pause_ = 1;
+    const int time0 = playertime[1];
+    frames(500);   // ten seconds of the 1 Hz timer
+    EXPECT_EQ(gamerun, run0);
+    EXPECT_EQ(playertime[1], time0);
+    pause_ = -1;
+    oneframe();
+    EXPECT_EQ(gamerun, run0 + 1);
+    EXPECT_EQ(playertime[1], time0 + 1);
+}
+
+// The moss glow sweep runs -480, -456 .. 4992 and starts again: 229 values.
+TEST_F(BoardScreenTest, GlowSweepCyclesOver229Values)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    playertask[1] = 1;
+    playlevel(6);
+    ASSERT_TRUE(run_until_gamerun(2));
+    while (wholeglow != -480) oneframe();
+    std::vector<int> seen;
+    do {
+        seen.push_back(wholeglow);
+        oneframe();
+    } while (wholeglow != -480 && seen.size() < 400);
+    ASSERT_EQ(seen.size(), 229u);
+    EXPECT_EQ(seen[1], -456);
+    EXPECT_EQ(seen.back(), 4992);
+}
+
+// With the developer keys on: F3 wins at once (the board is no longer drawn),
+// F4 wins and opens the adventure up to level 119 with bronze on the way, F2
+// fills every power-up's charges. Without them the keys do nothing.
+TEST_F(BoardScreenTest, DeveloperKeys)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    struct Case {
+        int key;      // virtual key code
+        bool cheat;   // developer keys on
+    } cases[] = {{114, true}, {115, true}, {113, true}, {114, false}, {115, false}, {113, false}};
+    for (const Case& c : cases) {
+        for (int l = 1; l <= 120; ++l) playerlevelrank[1][l] = 0;
+        for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
+        playertask[1] = 1;
+        playlevel(8);
+        ASSERT_TRUE(run_until_gamerun(60));
+        cheatenabled = c.cheat ? 1 : 0;
+        InjectKey(c.key, true);
+        oneframe();
+        InjectKey(c.key, false);
+        oneframe();
+        const bool won = c.cheat && (c.key == 114 || c.key == 115);
+        EXPECT_EQ(winrun > 0, won) << c.key << " " << c.cheat;
+        const bool unlocked = c.cheat && c.key == 115;
+        EXPECT_EQ(adlevel[1] == 119 && playernextlevel[1] == 119 && level == 119, unlocked) << c.key;
+        EXPECT_EQ(playerlevelrank[1][119], unlocked ? 1 : 0) << c.key;
+        EXPECT_EQ(playerlevelrank[1][1], unlocked ? 1 : 0) << c.key;
+        EXPECT_EQ(playerlevelrank[1][120], 0) << c.key;
+        const bool charged = c.cheat && c.key == 113;
+        for (int n = 1; n <= 4; ++n) EXPECT_EQ(playerpurank[1][n], charged ? 3 : 0) << c.key << " " << n;
+        winrun = 0;
+    }
+    cheatenabled = 0;
+}
+
+// Where the player stands: the stage after the last one whose final level
+// lies below the adventure level, and the level counted within that stage.
+TEST_F(BoardScreenTest, StageAndLevelWithinIt)
+{
+    instleveltypes();
+    aktplayer = 1;
+    struct Case {
+        int adlevel, stage, within;
+    } cases[] = {{0, 1, 0}, {1, 1, 1}, {10, 1, 10}, {11, 2, 1}, {57, 6, 7}, {110, 11, 10}, {111, 12, 1}, {120, 12, 10}};
+    for (const Case& c : cases) {
+        adlevel[1] = c.adlevel;
+        stage = whatstage();
+        EXPECT_EQ(stage, c.stage) << c.adlevel;
+        EXPECT_EQ(whatlevel(), c.within) << c.adlevel;
+    }
+    aktplayer = -1;
+    EXPECT_EQ(whatstage(), 1);
+}
+
+}  // namespace
