@@ -411,3 +411,77 @@ TEST_F(RulesSwapTest, GrowthRunsSevenPassesAlongASnake)
 }
 
 }  // namespace
+
+namespace {
+
+// Faults the rules guard against: a missing pointer mask, a partner whose
+// kind has no picture, and a selection that would run past its 200 places.
+class RulesSwapFaultTest : public RulesTest {
+protected:
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        if (!havedata) GTEST_SKIP() << "generated data missing";
+        makeboard();
+        fillpattern();
+    }
+};
+
+TEST_F(RulesSwapFaultTest, WithoutThePointerMaskNothingIsPicked)
+{
+    ddcoll = nullptr;
+    leftpress(5, 5);
+    boardframe();
+    EXPECT_EQ(gt3partner1, 0);
+    rightpress(5, 5);
+    boardframe();
+    EXPECT_EQ(fummcount, 0);
+}
+
+TEST_F(RulesSwapFaultTest, APartnerWhoseKindHasNoPictureDrawsNothingAndStillZooms)
+{
+    int a = at(5, 5), b = at(6, 5);
+    for (int k : {17, 18, 29, 30, 50, 99}) {
+        itema[a] = k;
+        itema[b] = 2;
+        gt3partner1 = a;
+        gt3partner2 = b;
+        gt3partner1fumm = 0;
+        gt3swapdir = 0;
+        drawgt3partner();
+        EXPECT_EQ(gt3partner1fumm, 1) << k;
+    }
+    itema[a] = 100;   // kinds from 100 are not partners at all
+    gt3partner1fumm = 0;
+    drawgt3partner();
+    EXPECT_EQ(gt3partner1fumm, 0);
+    gt3partner1 = gt3partner2 = 0;
+}
+
+TEST_F(RulesSwapFaultTest, ASelectionNeverRunsPastItsTwoHundredPlaces)
+{
+    // A selection left in place (as while the board slides out) fills every
+    // place; a group press then appends nothing beyond place 200.
+    fummcount = 200;
+    for (int p = 1; p <= 200; ++p) fummpipe[p] = 1;
+    put(4, 4, 5);
+    put(5, 4, 5);
+    put(5, 5, 5);
+    rightpress(4, 4);
+    make_groups();
+    EXPECT_LE(fummcount, 200);
+    EXPECT_EQ(abwahl, 1);
+}
+
+TEST_F(RulesSwapFaultTest, APressedBombShowsItsTenPointsInColour9)
+{
+    put(7, 7, bombkind);
+    for (int i = 1; i <= 20; ++i) cnn[i] = 0;
+    leftpress(7, 7);
+    boardframe();
+    // The bomb's own number is the first started in the removal.
+    EXPECT_EQ(cnn[1], 10);
+    EXPECT_EQ(cna[1], 9);
+}
+
+}  // namespace
