@@ -315,6 +315,36 @@ TEST_F(BoardScreenTest, DeveloperKeys)
     cheatenabled = 0;
 }
 
+// A level whose board file is missing is not played from whatever board was
+// in memory: nothing is built, the failure is reported and the game goes back
+// to the map.
+TEST_F(BoardScreenTest, AMissingBoardFileLeadsBackToTheMap)
+{
+    start_game();
+    // A board left in memory by an earlier level.
+    for (int i = 1; i <= 40; ++i) {
+        cella[i] = 1;
+        cellx[i] = itemx[i] = 96 + 48 * (i % 8);
+        celly[i] = itemy[i] = 76 + 48 * (i / 8);
+        itema[i] = 1 + i % 5;
+    }
+    protokoll("test", "missing board begins");
+    ::testing::internal::CaptureStderr();
+    playertask[1] = 1;
+    playlevel(5);
+    frames(18);
+    for (int i = 0; i < 200 && !(show == game && gamerun >= 50); ++i) oneframe();
+    ASSERT_EQ(show, game);
+    EXPECT_EQ(gamerun, 50);
+    EXPECT_EQ(items_on_board(), 0);
+    for (int c = 1; c <= 200; ++c) EXPECT_EQ(cella[c], 0) << c;
+    EXPECT_EQ(fadeshow, adventuremap);
+    frames(20);
+    const std::string reports = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(show, adventuremap);
+    EXPECT_NE(reports.find("board not built"), std::string::npos) << reports;
+}
+
 // Where the player stands: the stage after the last one whose final level
 // lies below the adventure level, and the level counted within that stage.
 TEST_F(BoardScreenTest, StageAndLevelWithinIt)
