@@ -303,6 +303,15 @@ TEST_F(BoardScreenTest, DeveloperKeys)
         oneframe();
         const bool won = c.cheat && (c.key == 114 || c.key == 115);
         EXPECT_EQ(winrun > 0, won) << c.key << " " << c.cheat;
+        // A drawn item advances its fade-in; once the level is won the board
+        // is no longer drawn, so it stands still.
+        int probe = 0;
+        for (int i = 1; i <= 200 && !probe; ++i)
+            if (itema[i] >= 1 && itema[i] <= 5) probe = i;
+        ASSERT_NE(probe, 0);
+        itemalter[probe] = 3;
+        oneframe();
+        EXPECT_EQ(itemalter[probe], won ? 3 : 4) << c.key << " " << c.cheat;
         const bool unlocked = c.cheat && c.key == 115;
         EXPECT_EQ(adlevel[1] == 119 && playernextlevel[1] == 119 && level == 119, unlocked) << c.key;
         EXPECT_EQ(playerlevelrank[1][119], unlocked ? 1 : 0) << c.key;
