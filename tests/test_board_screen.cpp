@@ -232,6 +232,30 @@ TEST_F(BoardScreenTest, HelpPicturesAreLoadedAtStartUp)
     }
 }
 
+// The screen's own pictures stay while it follows itself and go when the
+// map, the menu, a story scene or the trophy room is entered; the next visit
+// loads them again.
+TEST_F(BoardScreenTest, OtherScreensReleaseTheScreensPictures)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    for (int target : {adventuremap, menu, story, trophyroom}) {
+        playertask[1] = 1;
+        playlevel(4);
+        ASSERT_TRUE(run_until_gamerun(2)) << target;
+        ASSERT_TRUE(ddgameuiup[0]);
+        ASSERT_TRUE(ddpu[2][2][9]);
+        fadeout(target, 1, 0);
+        frames(18);
+        ASSERT_EQ(show, target);
+        EXPECT_FALSE(ddgameuiup[0]) << target;
+        EXPECT_FALSE(ddgameuidown[2]) << target;
+        EXPECT_FALSE(ddheart) << target;
+        EXPECT_FALSE(ddpu[2][2][9]) << target;
+        EXPECT_FALSE(ddtasknumber[3]) << target;
+        frames(40);   // a story scene fades on to the game by itself
+    }
+}
+
 // While a popup is open or the game is paused gamerun stands still; on
 // resuming, the seconds of the halt count as one unit of play time, not as
 // their number.

@@ -12,6 +12,7 @@
 #include "frontend/menu.h"
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
+#include "match3/game.h"
 #include "match3/gamestuff.h"
 
 int force_bg0build_helpopup1 = 0;
@@ -29,6 +30,7 @@ int instadventuremap()
     showalt = show;
     daytime = daytimesoll = 1.0f;
     loadgamebg_dynamic(adventuremap, 0);
+    deletegamestuff_dynamic();
     mouseok = 1;
     ingame = 0;
     pause_ = -1;

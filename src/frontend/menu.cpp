@@ -13,6 +13,7 @@
 #include "frame/programmstuff.h"
 #include "frontend/loading.h"
 #include "frontend/popups.h"
+#include "match3/game.h"
 
 TImage ddblack;
 TImage ddpopupsmall;
@@ -49,6 +50,7 @@ int instmenu()
     daytime = daytimesoll = 1.0f;
     loadgamebg_dynamic(menu, 0);
     if (playercursor == -1) ShowMouse();
+    deletegamestuff_dynamic();
     mouseok = 1;
     ingame = 0;
     pause_ = -1;

@@ -9,6 +9,7 @@
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
 #include "frontend/popups.h"
+#include "match3/game.h"
 
 // The scenes load no pictures yet.
 int deletestorystuff_dynamic() { return 0; }
@@ -18,6 +19,7 @@ int inststory(int a)
     where = "inststory(" + std::to_string(a) + ")";
     daytime = daytimesoll = 1.0f;
     loadgamebg_dynamic(story, 0);
+    deletegamestuff_dynamic();
     ingame = 0;
     ingameshow = 0;
     show = story;

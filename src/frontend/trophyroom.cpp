@@ -9,6 +9,7 @@
 #include "frame/programmstuff.h"
 #include "frontend/menu.h"
 #include "frontend/popups.h"
+#include "match3/game.h"
 
 TImage ddtrophypopup;
 
@@ -22,6 +23,7 @@ int loadtrophystuff()
 int insttrophyroom()
 {
     where = "insttrophyroom()";
+    deletegamestuff_dynamic();
     mouseok = 1;
     showalt = show;
     ingame = 0;
