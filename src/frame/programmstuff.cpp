@@ -70,14 +70,6 @@ int taskon = 0;
 // Dispatcher
 
 namespace {
-// Line k after the marker of menu text area `area`, or "" past the table.
-String menutext(int area, int k)
-{
-    const int i = mto[area] + k;
-    if (i < 1 || i > 300) return String();
-    return tmen[i];
-}
-
 void pause_overlay()
 {
     for (int i = 0; i <= 6; ++i)
@@ -85,8 +77,8 @@ void pause_overlay()
     SetScale(0.9f, 0.9f);
     sdrawimage(ddpopupsmall, hwidth, hheight);
     SetScale(1.0f, 1.0f);
-    textout(menutext(10, 1), hwidth, hheight - 90, 3, 4);
-    textout(menutext(10, 2), hwidth, hheight, 3, 7);
+    textout(mentext(10, 1), hwidth, hheight - 90, 3, 4);
+    textout(mentext(10, 2), hwidth, hheight, 3, 7);
     if (fireleft == 1) {
         pause_ = -1;
         // The level in progress is no longer offered for resuming.
