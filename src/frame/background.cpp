@@ -35,15 +35,6 @@ float daytime = 0.0f;
 float daytimesoll = 0.0f;
 
 namespace {
-// Opening a file for reading is the existence test.
-bool can_open(const std::string& path)
-{
-    TStream s = ReadFile(path);
-    if (!s) return false;
-    CloseFile(s);
-    return true;
-}
-
 // An angle of a slow per-frame motion, kept within one turn so that long
 // runs lose no precision.
 float frame_angle(double start, double per_frame)

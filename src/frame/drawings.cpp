@@ -23,8 +23,6 @@ TImage LoadAnimIm(const std::string& ThePath, int w, int h, int c)
     return image;
 }
 
-namespace {
-// Opening the file for reading is the existence test.
 bool can_open(const std::string& path)
 {
     TStream s = ReadFile(path);
@@ -32,7 +30,6 @@ bool can_open(const std::string& path)
     CloseFile(s);
     return true;
 }
-}  // namespace
 
 TImage LoadImPngJpg(const std::string& base)
 {

@@ -16,6 +16,9 @@ inline const std::string datapath = "data\\";
 TImage LoadIm(const std::string& ThePath);
 // A strip of c frames of w x h pixels, numbered from 0; failures as LoadIm.
 TImage LoadAnimIm(const std::string& ThePath, int w, int h, int c);
+// True when the file can be opened for reading: the existence test of the
+// loaders that try one file and then another.
+bool can_open(const std::string& path);
 // For pictures that may be PNG or JPEG: `base` + ".png" when it can be opened,
 // else `base` + ".jpg" when that can; else null, and nothing is reported.
 TImage LoadImPngJpg(const std::string& base);
