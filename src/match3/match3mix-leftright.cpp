@@ -263,10 +263,6 @@ int itemauswahl(int orderitems)
     return r;
 }
 
-// Kinds that take part in lines at the opening: everything but stones, the
-// bug, kind 18 and floor markers.
-static bool linekind(int k) { return k >= 1 && k <= 998 && k != bug && k != stonekind && k != 18; }
-
 static int itemkindat(int x, int y)
 {
     for (int j = 1; j <= maxitem; ++j)
@@ -278,7 +274,8 @@ static bool no3pass(int dx, int dy)
 {
     bool changed = false;
     for (int i = 1; i <= maxitem; ++i) {
-        if (!linekind(itema[i])) continue;
+        // The kinds that make lines in play also make them at the opening.
+        if (!matchkind(itema[i])) continue;
         int k = itema[i];
         if (itemkindat(itemx[i] + dx, itemy[i] + dy) == k && itemkindat(itemx[i] - dx, itemy[i] - dy) == k) {
             itema[i] = itemauswahl(0);
