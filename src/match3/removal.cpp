@@ -145,12 +145,6 @@ int bombcheck(int i, int ausloeser)
     return 0;
 }
 
-static bool fourneighbours(int a, int b)
-{
-    return (itemx[a] == itemx[b] && (itemy[a] - itemy[b] == cellsize || itemy[b] - itemy[a] == cellsize)) ||
-           (itemy[a] == itemy[b] && (itemx[a] - itemx[b] == cellsize || itemx[b] - itemx[a] == cellsize));
-}
-
 static int selectedkind(int place)
 {
     int s = fummpipe[place];

@@ -257,7 +257,7 @@ int drawgt3partner()
     return 0;
 }
 
-static bool fourneighbours(int a, int b)
+bool fourneighbours(int a, int b)
 {
     return (itemy[a] == itemy[b] && (itemx[a] - itemx[b] == cellsize || itemx[b] - itemx[a] == cellsize)) ||
            (itemx[a] == itemx[b] && (itemy[a] - itemy[b] == cellsize || itemy[b] - itemy[a] == cellsize));

@@ -25,6 +25,8 @@ extern int gt3swaplx1, gt3swaply1, gt3swaplx2, gt3swaply2;
 bool pickablekind(int k);
 // Item kinds that make lines: 0 < k < 999 other than 6, 7 and 18.
 bool matchkind(int k);
+// True when items a and b stand side by side or one above the other.
+bool fourneighbours(int a, int b);
 // 1 when the pointer's mask touches the cell mask of item i's place.
 int pointeroveritem(int i);
 
