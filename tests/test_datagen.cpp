@@ -261,6 +261,9 @@ TEST(DataGen, IconIsA32PixelPictureWithATransparentSurround) {
 // ---- the generator gives the same bytes on every run -------------------------
 
 #ifdef TILLBROOK_DATAGEN
+// The build has already run the generator into the build folder (the tests
+// depend on that step), so one more run into a temporary folder gives the
+// second set of bytes to compare.
 TEST(DataGen, TwoRunsWriteTheSameBytes) {
     const fs::path base = fs::temp_directory_path() / ("tillbrook-datagen-" + std::to_string(::getpid()));
     fs::remove_all(base);
@@ -271,20 +274,16 @@ TEST(DataGen, TwoRunsWriteTheSameBytes) {
             fs::remove_all(dir, ec);
         }
     } cleanup{base};
-    const fs::path a = base / "a", b = base / "b";
-    fs::create_directories(a);
-    fs::create_directories(b);
-    for (const fs::path& out : {a, b}) {
-        const std::string cmd = std::string("'") + TILLBROOK_DATAGEN + "' '" + out.string() + "' '" + kSource +
-                                "/tools/datagen' > /dev/null";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
+    fs::create_directories(base);
+    const std::string cmd = std::string("'") + TILLBROOK_DATAGEN + "' '" + base.string() + "' '" + kSource +
+                            "/tools/datagen' > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     const Manifest m = read_manifest();
     int compared = 0;
     for (const auto& s : m.sections) {
         if (!m.generated(s.first)) continue;
         for (const std::string& rel : s.second) {
-            const std::vector<char> x = read_bytes((a / rel).string()), y = read_bytes((b / rel).string());
+            const std::vector<char> x = read_bytes(kBuild + "/" + rel), y = read_bytes((base / rel).string());
             EXPECT_FALSE(x.empty()) << rel;
             EXPECT_TRUE(x == y) << rel << " differs between two runs";
             ++compared;
