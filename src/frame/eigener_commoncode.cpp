@@ -3,6 +3,8 @@
 // application-data folder; when it cannot be made there, a folder below the
 // data folder serves instead. Start-up learns from `virginizer` whether the
 // folder is new, so that default files are written before they are read.
+// Every file the game writes there is saved whole through opensave and
+// closesave.
 #include "frame/eigener_commoncode.h"
 
 #include "frame/bugreport.h"
@@ -33,4 +35,30 @@ void makepath()
         }
     }
     protokoll("Userpath", userpath);
+}
+
+TStream opensave(const std::string& path, const std::string& what)
+{
+    const std::string temp = path + ".tmp";
+    TStream f = WriteFile(temp);
+    if (!f) protokoll(what, temp + " cannot be created");
+    return f;
+}
+
+bool closesave(TStream& f, const std::string& path, const std::string& what)
+{
+    const std::string temp = path + ".tmp";
+    TStream written = f;
+    CloseFile(f);
+    if (!StreamOk(written)) {
+        protokoll(what, temp + " could not be written whole");
+        DeleteFile(temp);
+        return false;
+    }
+    if (!RenameFile(temp, path)) {
+        protokoll(what, temp + " could not replace " + path);
+        DeleteFile(temp);
+        return false;
+    }
+    return true;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 const int CSIDL_APPDATA = 26;   // the roaming application-data folder
 
 extern std::string userpath;   // the per-user folder, ending in a separator
@@ -13,3 +15,12 @@ extern int userpatherror;      // 1 when the fallback folder below the data fold
 
 // Finds or creates the per-user folder (first thing at start-up).
 void makepath();
+
+// Saving a file whole: the savers write path + ".tmp" and rename it over
+// path only once every byte reached it, so that an interrupted or failed
+// save never leaves a short file behind. opensave creates the temporary file
+// (null, reported as what + ": ... cannot be created", when it cannot);
+// closesave closes it and renames it over path, and on any failure deletes it,
+// reports under `what` and returns false, leaving the old file as it was.
+TStream opensave(const std::string& path, const std::string& what);
+bool closesave(TStream& f, const std::string& path, const std::string& what);

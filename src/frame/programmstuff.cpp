@@ -445,27 +445,9 @@ bool savesettings(int how)
     if (how == 1)
         for (int i = 0; i < 9; ++i) *table[i].value = table[i].standard;
 
-    // Written beside the old file and renamed over it, so that an interrupted
-    // write never leaves a short settings file behind.
     const std::string path = userpath + "settings.txt";
-    const std::string temp = path + ".tmp";
-    TStream f = WriteFile(temp);
-    if (!f) {
-        protokoll("settings not written", temp + " cannot be created");
-        return false;
-    }
+    TStream f = opensave(path, "settings not written");
+    if (!f) return false;
     for (int i = 0; i < 9; ++i) WriteLine(f, Str(*table[i].value));
-    TStream written = f;
-    CloseFile(f);
-    if (!StreamOk(written)) {
-        protokoll("settings not written", temp + " could not be written whole");
-        DeleteFile(temp);
-        return false;
-    }
-    if (!RenameFile(temp, path)) {
-        protokoll("settings not written", temp + " could not replace " + path);
-        DeleteFile(temp);
-        return false;
-    }
-    return true;
+    return closesave(f, path, "settings not written");
 }

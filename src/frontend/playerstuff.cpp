@@ -447,30 +447,13 @@ int saveplayer(int i)
         protokoll("player not saved", path + " holds a damaged profile that could not be kept aside");
         return -1;
     }
-    // Written beside the old file and renamed over it once it is whole.
-    const std::string temp = path + ".tmp";
-    TStream f = WriteFile(temp);
-    if (!f) {
-        protokoll("player not saved", temp + " cannot be created");
-        return -1;
-    }
+    TStream f = opensave(path, "player not saved");
+    if (!f) return -1;
     each_profile_int(i, [&](int& v) { WriteInt(f, v); });
     const String name = Trim(player[i]);
     WriteInt(f, int(name.size()));
     WriteString(f, name);
-    TStream written = f;
-    CloseFile(f);
-    if (!StreamOk(written)) {
-        protokoll("player not saved", temp + " could not be written whole");
-        DeleteFile(temp);
-        return -1;
-    }
-    if (!RenameFile(temp, path)) {
-        protokoll("player not saved", temp + " could not replace " + path);
-        DeleteFile(temp);
-        return -1;
-    }
-    return 0;
+    return closesave(f, path, "player not saved") ? 0 : -1;
 }
 
 int loadplayers(int how)

@@ -100,12 +100,8 @@ bool savebesttimes()
 {
     where = "savebesttimes()";
     const std::string path = besttimes_path();
-    const std::string temp = path + ".tmp";
-    TStream f = WriteFile(temp);
-    if (!f) {
-        protokoll("best times not written", temp + " cannot be created");
-        return false;
-    }
+    TStream f = opensave(path, "best times not written");
+    if (!f) return false;
     for (int l = 1; l <= maxlevel; ++l) {
         WriteInt(f, besttime[l]);
         // A longer name would shift every later record, so it is cut to the
@@ -115,17 +111,5 @@ bool savebesttimes()
         while (static_cast<int>(name.size()) < namelength) name += u' ';
         WriteString(f, name);
     }
-    TStream written = f;
-    CloseFile(f);
-    if (!StreamOk(written)) {
-        protokoll("best times not written", temp + " could not be written whole");
-        DeleteFile(temp);
-        return false;
-    }
-    if (!RenameFile(temp, path)) {
-        protokoll("best times not written", temp + " could not replace " + path);
-        DeleteFile(temp);
-        return false;
-    }
-    return true;
+    return closesave(f, path, "best times not written");
 }
