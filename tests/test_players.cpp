@@ -491,7 +491,9 @@ TEST_F(PlayersTest, ATruncatedProfileAtEveryLengthIsKeptAsideAndItsSlotReadsFree
     fill_player(2, "Hal", 1);
     fill_player(3, "Ivy", 2);
     fill_player(4, "Jo", 3);
-    save_all();
+    // Only the slots the test looks at have files: each of the 6,411 loads
+    // then reads three profiles instead of fifteen.
+    for (int i = 2; i <= 4; ++i) ASSERT_EQ(saveplayer(i), 0) << "slot " << i;
     const std::string two = read_bytes(file(2));
     const std::string whole = read_bytes(file(3));
     const std::string four = read_bytes(file(4));
