@@ -124,8 +124,8 @@ void loadmatch3stuff()
     for (int n = 1; n <= 24; ++n)
         ddmapcellborder[n] = LoadIm(datapath + "match3/mapborder" + std::to_string(n) + ".png");
     AutoMidHandle(1);
-    ddniner = LoadIm(datapath + "/ui/niner.png");
-    ddhelptileexpl = LoadIm(datapath + "/ui/helptileexpl.png");
+    // The help illustrations ddniner and ddhelptileexpl are the menu's
+    // (loadmenustuff loads them earlier in start-up).
     ddcell = LoadIm(datapath + "match3/cell.png");
     ddmapcell = LoadIm(datapath + "match3/mapcell.png");
     ddmoss = LoadIm(datapath + "match3/dirt2.png");
