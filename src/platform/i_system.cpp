@@ -107,11 +107,6 @@ bool I_Headless()
     return platform_config.headless;
 }
 
-bool PlatformHeadless()
-{
-    return platform_config.headless;
-}
-
 const std::string& I_WindowCaption()
 {
     return window_caption;

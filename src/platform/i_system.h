@@ -30,10 +30,6 @@ extern PlatformConfig platform_config;
 bool PlatformInit(const PlatformConfig& config);
 void PlatformShutdown();
 
-// Called once per frame by the headless runner: true when running without
-// a real display or audio device.
-bool PlatformHeadless();
-
 // Diagnostics. The platform reports missing or broken files and failed calls
 // here; the game installs its own `protokoll` as the hook.
 using DiagnosticHook = void (*)(const std::string& typ, const std::string& value);
