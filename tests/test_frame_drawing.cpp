@@ -3,56 +3,7 @@
 // dispatcher's own drawing (pause overlay, pointer).
 #include "support/frame_support.h"
 
-#include <cstdio>
-#include <jpeglib.h>
-
 namespace {
-
-// A solid-colour picture file of w x h in the test's data folder.
-void make_png(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b)
-{
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = r;
-        px[i + 1] = g;
-        px[i + 2] = b;
-        px[i + 3] = 255;
-    }
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    ASSERT_TRUE(SavePNG(path, px.data(), w, h));
-}
-
-void make_jpeg(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(f);
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    jpeg_stdio_dest(&c, f);
-    c.image_width = w;
-    c.image_height = h;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-    for (int x = 0; x < w; ++x) {
-        row[x * 3] = r;
-        row[x * 3 + 1] = g;
-        row[x * 3 + 2] = b;
-    }
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW rp = row.data();
-        jpeg_write_scanlines(&c, &rp, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::fclose(f);
-}
 
 class DrawingTest : public FrameTest {
 protected:
@@ -94,8 +45,8 @@ TEST_F(DrawingTest, AMissingPictureIsNullAndReported)
 
 TEST_F(DrawingTest, PathsMixSeparatorsAndLetterCase)
 {
-    make_png(run + "/data/ui/cursor.png", 8, 8, 255, 0, 0);
-    make_png(run + "/data/texts/sheet.png", 60, 20, 0, 255, 0);
+    make_picture(run + "/data/ui/cursor.png", 8, 8, {255, 0, 0});
+    make_picture(run + "/data/texts/sheet.png", 60, 20, {0, 255, 0});
     EXPECT_TRUE(LoadIm("data\\UI\\cursor.png"));
     TImage strip = LoadAnimIm("data\\/texts/sheet.png", 20, 20, 3);
     ASSERT_TRUE(strip);
@@ -105,9 +56,9 @@ TEST_F(DrawingTest, PathsMixSeparatorsAndLetterCase)
 
 TEST_F(DrawingTest, PngIsTriedBeforeJpeg)
 {
-    make_jpeg(run + "/data/bg/day/1.jpg", 10, 10, 0, 0, 255);
-    make_png(run + "/data/bg/day/2.png", 12, 12, 255, 0, 0);
-    make_jpeg(run + "/data/bg/day/2.jpg", 14, 14, 0, 255, 0);
+    make_jpeg_picture(run + "/data/bg/day/1.jpg", 10, 10, {0, 0, 255});
+    make_picture(run + "/data/bg/day/2.png", 12, 12, {255, 0, 0});
+    make_jpeg_picture(run + "/data/bg/day/2.jpg", 14, 14, {0, 255, 0});
     TImage only_jpeg = LoadImPngJpg("data\\bg\\day\\1");
     ASSERT_TRUE(only_jpeg);
     EXPECT_EQ(ImageWidth(only_jpeg), 10);
@@ -192,7 +143,7 @@ TEST_F(DrawingTest, RestoreDrawingOptionsKeepsTheTint)
     // The whole screen again: a picture at the corner shows.
     fadecolor = 256;
     restore_drawingoptions();
-    make_png(run + "/data/ui/white.png", 40, 40, 255, 255, 255);
+    make_picture(run + "/data/ui/white.png", 40, 40, {255, 255, 255});
     TImage white = LoadIm("data\\ui\\white.png");
     Cls();
     sdrawimage(white, 1004, 748);
@@ -201,7 +152,7 @@ TEST_F(DrawingTest, RestoreDrawingOptionsKeepsTheTint)
 
 TEST_F(DrawingTest, RealPixelsAtTheTint)
 {
-    make_png(run + "/data/ui/white.png", 40, 40, 255, 255, 255);
+    make_picture(run + "/data/ui/white.png", 40, 40, {255, 255, 255});
     TImage white = LoadIm("data\\ui\\white.png");
     fadecolor = 128;
     restore_drawingoptions();
@@ -215,9 +166,9 @@ TEST_F(DrawingTest, RealPixelsAtTheTint)
 
 TEST_F(DrawingTest, PauseOverlayAndPointer)
 {
-    make_png(run + "/data/ui/black.png", 200, 200, 0, 0, 0);
-    make_png(run + "/data/ui/popupsmall.png", 100, 80, 200, 100, 50);
-    make_png(run + "/data/UI/cursor.png", 10, 10, 0, 255, 0);
+    make_picture(run + "/data/ui/black.png", 200, 200, {0, 0, 0});
+    make_picture(run + "/data/ui/popupsmall.png", 100, 80, {200, 100, 50});
+    make_picture(run + "/data/UI/cursor.png", 10, 10, {0, 255, 0});
     ddblack = LoadIm("data\\ui\\black.png");
     ddpopupsmall = LoadIm("data\\ui\\popupsmall.png");
     ddcursor = LoadIm("data\\UI\\cursor.png");
@@ -269,7 +220,7 @@ TEST_F(DrawingTest, PauseOverlayAndPointer)
 
 TEST_F(DrawingTest, PointerAfterTheLoadingScreen)
 {
-    make_png(run + "/data/UI/cursor.png", 10, 10, 0, 255, 0);
+    make_picture(run + "/data/UI/cursor.png", 10, 10, {0, 255, 0});
     ddcursor = LoadIm("data\\UI\\cursor.png");
     playercursor = 1;
     pause_ = -1;

@@ -25,26 +25,13 @@
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
 #include "platform/platform.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const int emptysize = 6408;
-
-std::string read_bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_bytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 int le32(const std::string& b, size_t off)
 {
@@ -87,10 +74,8 @@ protected:
 
     void SetUp() override
     {
-        char name[] = "/tmp/tillbrook-players-XXXXXX";
-        const char* made = mkdtemp(name);
-        ASSERT_NE(made, nullptr);
-        root = made;
+        root = make_temp_dir("players");
+        ASSERT_FALSE(root.empty());
         PlatformConfig c;
         c.headless = true;
         c.base_dir = root;

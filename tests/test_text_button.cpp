@@ -54,7 +54,7 @@ protected:
         start_screen();
         ddbutt3[2] = plate(200, 60, 200);
         ddbutt3[5] = plate(40, 40, 200);
-        write_text_file(root + "/click.wav", tiny_wav());
+        write_bytes(root + "/click.wav", tiny_wav());
         sound[soundbutton1] = LoadSound(root + "/click.wav");
         ASSERT_TRUE(sound[soundbutton1]);
         soundlaut = 200;

@@ -73,7 +73,7 @@ TEST_F(TextPauseOverlayTest, ShowsItsTwoTextsInTheGamesFonts)
     std::string events;
     for (int f : {5, 40, 75, 110}) events += std::to_string(f) + " key space down\n" + std::to_string(f + 3) + " key space up\n";
     events += "250 focus lost\n260 focus gained\n";
-    write_text_file(script, events);
+    write_bytes(script, events);
     const std::string cmd = std::string("cd '") + TILLBROOK_BUILD_DIR + "' && XDG_DATA_HOME='" + root + "/xdg' '" +
                             TILLBROOK_HEADLESS + "' --frames 300 --seed 1 --input '" + script + "' --shot 290:'" +
                             shot + "' --state '" + state + "' > /dev/null 2> '" + root + "/stderr.txt'";

@@ -29,7 +29,7 @@ protected:
         TextFixture::SetUp();
         start_platform();
     }
-    void write(const std::string& file, const std::string& bytes) { write_text_file(data("texts/" + file), bytes); }
+    void write(const std::string& file, const std::string& bytes) { write_bytes(data("texts/" + file), bytes); }
 };
 
 // A help file: an opening comment, then topics whose bodies have the given

@@ -22,6 +22,7 @@
 #include "match3/gamestuff.h"
 #include "match3/match3mix-leftright.h"
 #include "platform/platform.h"
+#include "files.h"
 #include "headless_platform.h"
 
 // A board file in the board reader's view: F[(r-1)*20 + c-1] is column c of
@@ -57,10 +58,8 @@ protected:
 
     void SetUp() override
     {
-        char name[] = "/tmp/tillbrook-board-XXXXXX";
-        const char* made = mkdtemp(name);
-        ASSERT_NE(made, nullptr);
-        root = made;
+        root = make_temp_dir("board");
+        ASSERT_FALSE(root.empty());
         std::filesystem::create_directories(root + "/data/levelz");
         collected_reports().clear();
         SetDiagnosticHook(collect_report);

@@ -1,7 +1,7 @@
 // What the application-frame tests share: a headless platform started fresh
 // for each test in a temporary folder (its own per-user folder and working
 // folder, so no test sees another's files), a reset of the frame's globals,
-// small file helpers, and a way to run the headless runner and read its state.
+// a short sound file, and a way to run the headless runner and read its state.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,28 +34,7 @@
 #include "match3/game.h"
 #include "match3/pu.h"
 #include "platform/platform.h"
-
-inline std::string make_temp_dir()
-{
-    char name[] = "/tmp/tillbrook-frame-XXXXXX";
-    const char* made = mkdtemp(name);
-    return made ? std::string(made) : std::string();
-}
-
-inline std::string read_bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void write_bytes(const std::string& path, const std::string& bytes)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+#include "files.h"
 
 // A short 16-bit mono WAV: the sound loader tells formats by their contents,
 // so it may stand under an ".ogg" name in the tests' data folders.
@@ -138,7 +117,7 @@ protected:
 
     void SetUp() override
     {
-        root = make_temp_dir();
+        root = make_temp_dir("frame");
         ASSERT_FALSE(root.empty());
         xdg = root + "/xdg";
         run = root + "/run";

@@ -7,8 +7,6 @@
 #include "frame_support.h"
 
 #include <cmath>
-#include <cstdio>
-#include <jpeglib.h>
 
 #include "farm/effects.h"
 #include "frame/background.h"
@@ -17,57 +15,6 @@
 #include "match3/boardfiles.h"
 #include "match3/game.h"
 #include "match3/gamestuff.h"
-
-struct Rgb {
-    int r, g, b;
-};
-
-// A picture file of w x h in one colour; alpha 0 gives a transparent one.
-inline void make_picture(const std::string& path, int w, int h, Rgb c, int alpha = 255)
-{
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = static_cast<uint8_t>(c.r);
-        px[i + 1] = static_cast<uint8_t>(c.g);
-        px[i + 2] = static_cast<uint8_t>(c.b);
-        px[i + 3] = static_cast<uint8_t>(alpha);
-    }
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    ASSERT_TRUE(SavePNG(path, px.data(), w, h)) << path;
-}
-
-// A JPEG file of w x h in one colour.
-inline void make_jpeg_picture(const std::string& path, int w, int h, Rgb c)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(f) << path;
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, f);
-    cinfo.image_width = static_cast<JDIMENSION>(w);
-    cinfo.image_height = static_cast<JDIMENSION>(h);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-    for (int x = 0; x < w; ++x) {
-        row[x * 3] = static_cast<uint8_t>(c.r);
-        row[x * 3 + 1] = static_cast<uint8_t>(c.g);
-        row[x * 3 + 2] = static_cast<uint8_t>(c.b);
-    }
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rp = row.data();
-        jpeg_write_scanlines(&cinfo, &rp, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::fclose(f);
-}
 
 // The screen as grabbed once, read pixel by pixel.
 struct Screen {

@@ -25,16 +25,10 @@
 #include "platform/platform.h"
 #include "text/fonter.h"
 #include "text/texter.h"
+#include "files.h"
 
 // The generated data the build writes beside the programs.
 inline std::string build_data(const std::string& rel) { return std::string(TILLBROOK_BUILD_DIR) + "/data/" + rel; }
-
-inline void write_text_file(const std::string& path, const std::string& bytes)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 // Latin-1 bytes as the game's 16-bit text.
 inline String S(const std::string& latin1) { return ToString16(latin1); }
@@ -77,10 +71,8 @@ protected:
 
     void SetUp() override
     {
-        char name[] = "/tmp/tillbrook-text-XXXXXX";
-        const char* made = mkdtemp(name);
-        ASSERT_TRUE(made);
-        root = made;
+        root = make_temp_dir("text");
+        ASSERT_FALSE(root.empty());
         reset_text_store();
         reset_fonts();
         mx = my = fireleft = leftdown = 0;
