@@ -340,11 +340,6 @@ bool ValidFrame(const TImage& image, int frame)
     return image && frame >= 0 && frame < int(image->frames.size());
 }
 
-uint8_t ClampByte(int v)
-{
-    return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
-}
-
 // The frame's texture in the current renderer, made from the CPU copy when
 // missing or left over from before a renderer reset (whose textures are gone).
 SDL_Texture* FrameTexture(const ImageData& img, ImageFrame& f, SDL_Renderer* r)
@@ -537,8 +532,8 @@ void DrawImage(const TImage& image, float x, float y, int frame)
         alpha = 255;
     } else {
         blend = st.blend == LIGHTBLEND ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        float a = st.alpha < 0.0f ? 0.0f : st.alpha > 1.0f ? 1.0f : st.alpha;
-        alpha = uint8_t(a * 255.0f + 0.5f);
+        // The drawing state keeps colour and alpha clamped (SetColor, SetAlpha).
+        alpha = uint8_t(st.alpha * 255.0f + 0.5f);
         if (alpha == 0)
             return;   // would leave the screen as it is
     }
@@ -546,7 +541,7 @@ void DrawImage(const TImage& image, float x, float y, int frame)
     SDL_Texture* t = FrameTexture(img, f, r);
     if (!t)
         return;
-    uint8_t cr = ClampByte(st.r), cg = ClampByte(st.g), cb = ClampByte(st.b);
+    uint8_t cr = uint8_t(st.r), cg = uint8_t(st.g), cb = uint8_t(st.b);
     if (cr != f.mod_r || cg != f.mod_g || cb != f.mod_b) {
         SDL_SetTextureColorMod(t, cr, cg, cb);
         f.mod_r = cr;
