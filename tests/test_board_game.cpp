@@ -13,43 +13,7 @@
 
 namespace {
 
-class BoardGameTest : public FrameTest {
-protected:
-    void start_on_data()
-    {
-        const std::string build = TILLBROOK_BUILD_DIR;
-        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) GTEST_SKIP() << "boards not generated";
-        release_frame_objects();
-        PlatformConfig c = config();
-        c.base_dir = build;
-        ASSERT_TRUE(startgame(c));
-    }
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) oneframe();
-    }
-    // After a level is asked for: the fade to it, then frames until gamerun is g.
-    void run_until_gamerun(int g)
-    {
-        frames(18);
-        for (int i = 0; i < 400 && !(show == game && gamerun >= g); ++i) oneframe();
-        ASSERT_EQ(show, game);
-        ASSERT_EQ(gamerun, g);
-    }
-    void TearDown() override
-    {
-        // The board's pictures go before the platform does.
-        ddlevel = nullptr;
-        for (TImage& im : dditem) im = nullptr;
-        for (TImage& im : ddcellborder) im = nullptr;
-        for (TImage& im : ddmapcellborder) im = nullptr;
-        for (TImage& im : ddcellarrow) im = nullptr;
-        ddcell = ddmapcell = ddmoss = ddmapmoss = ddcellmask = ddcellmark = ddcellglow = ddcoin = nullptr;
-        deletegamestuff_dynamic();
-        ddwinsign = ddtimebarteiler = ddtimebargold = ddtimebarsilver = ddtimebarbronze = nullptr;
-        FrameTest::TearDown();
-    }
-};
+class BoardGameTest : public GameOnDataTest {};
 
 int item_at(int x, int y)
 {
@@ -62,7 +26,7 @@ int items_on_board() { return itemsonboard(); }
 
 TEST_F(BoardGameTest, StoryBeforeLevels1And11And21UnbegunAnd117Always)
 {
-    start_on_data();
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     struct Case {
         int level, task, target, chapter;
     } cases[] = {{1, 0, story, 1},  {1, 1, game, 0},  {11, 0, story, 2}, {11, 2, game, 0}, {21, 0, story, 3},
@@ -81,10 +45,10 @@ TEST_F(BoardGameTest, StoryBeforeLevels1And11And21UnbegunAnd117Always)
 
 TEST_F(BoardGameTest, FirstBoardAtGamerun50ThenItemsFall)
 {
-    start_on_data();
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     playertask[1] = 0;
     playlevel(2);
-    run_until_gamerun(49);
+    ASSERT_TRUE(run_until_gamerun(49)) << "show " << show << ", gamerun " << gamerun;
     EXPECT_EQ(showlevel, 2);
     EXPECT_EQ(playertask[1], 0);
     oneframe();
@@ -134,10 +98,10 @@ TEST_F(BoardGameTest, FirstBoardAtGamerun50ThenItemsFall)
 
 TEST_F(BoardGameTest, TokenOnAFloorMarkerIsCollected)
 {
-    start_on_data();
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     playertask[1] = 1;
     playlevel(3);
-    run_until_gamerun(50);
+    ASSERT_TRUE(run_until_gamerun(50)) << "show " << show << ", gamerun " << gamerun;
     // Put a cat token on a column's lowest item (it rests on a floor marker).
     int low = 0;
     for (int i = 1; i <= 200 && !low; ++i)
@@ -165,10 +129,10 @@ TEST_F(BoardGameTest, TokenOnAFloorMarkerIsCollected)
 // parts at the top-left, power-up characters and rainbows at the bottom centre.
 TEST_F(BoardGameTest, ScreenPicturesAndTheirHandles)
 {
-    start_on_data();
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     playertask[1] = 1;
     playlevel(4);
-    run_until_gamerun(2);
+    ASSERT_TRUE(run_until_gamerun(2)) << "show " << show << ", gamerun " << gamerun;
     for (int w = 0; w < 3; ++w) {
         ASSERT_TRUE(ddgameuiup[w]) << w;
         EXPECT_EQ(ImageHandleX(ddgameuiup[w]), 0.0f);
@@ -184,18 +148,18 @@ TEST_F(BoardGameTest, ScreenPicturesAndTheirHandles)
     // Next level from the screen itself keeps the pictures.
     TImage panel = ddgameuiup[0];
     playlevel(5);
-    run_until_gamerun(2);
+    ASSERT_TRUE(run_until_gamerun(2)) << "show " << show << ", gamerun " << gamerun;
     EXPECT_EQ(ddgameuiup[0], panel);
 }
 
 // Each sampled level shows its first board, built and filled.
 TEST_F(BoardGameTest, SampleLevelsBuildTheirFirstBoard)
 {
-    start_on_data();
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     for (int n : {1, 7, 12, 57, 117, 120}) {
         playertask[1] = 0;
         playlevel(n);
-        run_until_gamerun(60);
+        ASSERT_TRUE(run_until_gamerun(60)) << "show " << show << ", gamerun " << gamerun;
         EXPECT_EQ(showlevel, n);
         EXPECT_GT(items_on_board(), 20) << n;
         EXPECT_GT(order_animaltypemax, 0) << n;

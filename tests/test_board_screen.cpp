@@ -20,43 +20,7 @@
 
 namespace {
 
-class BoardScreenTest : public FrameTest {
-protected:
-    bool start_on_data()
-    {
-        const std::string build = TILLBROOK_BUILD_DIR;
-        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
-        release_frame_objects();
-        PlatformConfig c = config();
-        c.base_dir = build;
-        return startgame(c);
-    }
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) oneframe();
-    }
-    // After a level is asked for: its fade (and a story chapter's), then
-    // frames until the game screen's counter reaches g.
-    bool run_until_gamerun(int g)
-    {
-        frames(18);
-        for (int i = 0; i < 400 && !(show == game && gamerun >= g); ++i) oneframe();
-        return show == game && gamerun == g;
-    }
-    void TearDown() override
-    {
-        ddlevel = nullptr;
-        for (TImage& im : dditem) im = nullptr;
-        for (TImage& im : ddcellborder) im = nullptr;
-        for (TImage& im : ddmapcellborder) im = nullptr;
-        for (TImage& im : ddcellarrow) im = nullptr;
-        ddcell = ddmapcell = ddmoss = ddmapmoss = ddcellmask = ddcellmark = ddcellglow = ddcoin = nullptr;
-        ddniner = ddhelptileexpl = ddtrophypopup = ddcoll = nullptr;
-        deletegamestuff_dynamic();
-        ddwinsign = ddtimebarteiler = ddtimebargold = ddtimebarsilver = ddtimebarbronze = nullptr;
-        FrameTest::TearDown();
-    }
-};
+class BoardScreenTest : public GameOnDataTest {};
 
 int kind_at(int x, int y)
 {

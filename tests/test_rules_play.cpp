@@ -23,30 +23,8 @@
 
 namespace {
 
-class RulesPlayTest : public FrameTest {
+class RulesPlayTest : public GameOnDataTest {
 protected:
-    void TearDown() override
-    {
-        ddlevel = nullptr;
-        for (TImage& im : dditem) im = nullptr;
-        for (TImage& im : ddcellborder) im = nullptr;
-        for (TImage& im : ddmapcellborder) im = nullptr;
-        for (TImage& im : ddcellarrow) im = nullptr;
-        ddcell = ddmapcell = ddmoss = ddmapmoss = ddcellmask = ddcellmark = ddcellglow = ddcoin = nullptr;
-        ddcoll = nullptr;
-        FrameTest::TearDown();
-    }
-
-    bool start()
-    {
-        const std::string build = TILLBROOK_BUILD_DIR;
-        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
-        release_frame_objects();
-        PlatformConfig c = config();
-        c.base_dir = build;
-        return startgame(c);
-    }
-
     // ---- what the player sees ----
     static bool resting(int i) { return itemcell[i] > 0 && itemf[i] == 0; }
     static bool settled()
@@ -206,7 +184,7 @@ protected:
 // default the same play runs 3,000 frames.
 TEST_F(RulesPlayTest, TenThousandFramesOnOneBoardWithLinesGroupsAndBombs)
 {
-    if (!start()) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     playlevel(14);
     for (int f = 0; f < 400 && !(show == game && gamerun > 160); ++f) step();
     ASSERT_EQ(show, game);
@@ -239,7 +217,7 @@ TEST_F(RulesPlayTest, TenThousandFramesOnOneBoardWithLinesGroupsAndBombs)
 
 TEST_F(RulesPlayTest, FirstBoardsAcrossTheLevelsPlayWithoutFault)
 {
-    if (!start()) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     for (int l : {1, 30, 59, 88, 117}) {
         playlevel(l);
         playertask[1] = 1;

@@ -31,7 +31,10 @@
 #include "frontend/menu.h"
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
+#include "frontend/trophyroom.h"
+#include "match3/boarddraw.h"
 #include "match3/game.h"
+#include "match3/match3mix-leftright.h"
 #include "match3/pu.h"
 #include "platform/platform.h"
 #include "files.h"
@@ -164,6 +167,51 @@ protected:
 
     std::string userfolder() const { return xdg + "/Quillmarsh/Tillbrook1.0"; }
     std::string settings_file() const { return userfolder() + "/settings.txt"; }
+};
+
+// The game started on the generated data of the build folder and run frame
+// by frame; the board's and the game screen's pictures go before the
+// platform does.
+class GameOnDataTest : public FrameTest {
+protected:
+    // False when the build has not generated the boards (the test is then
+    // skipped) or when the start-up fails (a failure of the test).
+    bool start_on_data()
+    {
+        const std::string build = TILLBROOK_BUILD_DIR;
+        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
+        release_frame_objects();
+        PlatformConfig c = config();
+        c.base_dir = build;
+        if (startgame(c)) return true;
+        ADD_FAILURE() << "the game did not start on the generated data";
+        return false;
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) oneframe();
+    }
+    // After a level is asked for: its fade (and a story chapter's), then
+    // frames until the game screen's counter reaches g.
+    bool run_until_gamerun(int g)
+    {
+        frames(18);
+        for (int i = 0; i < 400 && !(show == game && gamerun >= g); ++i) oneframe();
+        return show == game && gamerun == g;
+    }
+    void TearDown() override
+    {
+        ddlevel = nullptr;
+        for (TImage& im : dditem) im = nullptr;
+        for (TImage& im : ddcellborder) im = nullptr;
+        for (TImage& im : ddmapcellborder) im = nullptr;
+        for (TImage& im : ddcellarrow) im = nullptr;
+        ddcell = ddmapcell = ddmoss = ddmapmoss = ddcellmask = ddcellmark = ddcellglow = ddcoin = nullptr;
+        ddniner = ddhelptileexpl = ddtrophypopup = ddcoll = nullptr;
+        deletegamestuff_dynamic();
+        ddwinsign = ddtimebarteiler = ddtimebargold = ddtimebarsilver = ddtimebarbronze = nullptr;
+        FrameTest::TearDown();
+    }
 };
 
 // ---- the headless runner ----
