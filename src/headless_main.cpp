@@ -176,10 +176,12 @@ void on_flip()
     work_ms.push_back(std::chrono::duration<double, std::milli>(now - frame_start).count());
     auto shot = shots.find(frames_run);
     if (shot != shots.end()) {
+        // One grab serves every file asked for this frame.
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
+        const bool grabbed = GrabScreen(rgba, w, h);
         for (const std::string& file : shot->second) {
-            if (!GrabScreen(rgba, w, h) || !SavePNG(file, rgba.data(), w, h))
+            if (!grabbed || !SavePNG(file, rgba.data(), w, h))
                 std::fprintf(stderr, "tillbrook-headless: could not save frame %ld to %s\n", frames_run, file.c_str());
         }
     }
