@@ -207,6 +207,23 @@ void each_profile_int(int i, F&& f)
     }
 }
 
+// Order slot s of player i, empty.
+void clearorderslot(int i, int s)
+{
+    ordsize[i][s] = ordx[i][s] = ordy[i][s] = ordwait[i][s] = ordfoxed[i][s] = 0;
+    playerorderrun[i][s] = playerorderrundir[i][s] = playerorderprev[i][s] = 0;
+    playerorderclient[i][s] = playerorderpartner[i][s] = 0;
+    for (int k = 0; k < 4; ++k) pof[i][s][k] = pofserve[i][s][k] = 0;
+    for (int k = 0; k < 6; ++k) playerordercoin[i][s][k] = 0;
+}
+
+// Player i's saved board, dropped.
+void clearsavedboard(int i)
+{
+    for (int n = 0; n < 201; ++n)
+        cellloadmoss[i][n] = cellloadstone[i][n] = itemloadx[i][n] = itemloady[i][n] = itemloada[i][n] = 0;
+}
+
 // Everything of slot i that neither reset keeps: the tables, the order
 // slots and the saved board.
 void clearplayertables(int i)
@@ -220,15 +237,8 @@ void clearplayertables(int i)
         playertrophyrun[i][n] = 0;
         playerbg0elrun[i][n] = 0;
     }
-    for (int s = 0; s < 23; ++s) {
-        ordsize[i][s] = ordx[i][s] = ordy[i][s] = ordwait[i][s] = ordfoxed[i][s] = 0;
-        playerorderrun[i][s] = playerorderrundir[i][s] = playerorderprev[i][s] = 0;
-        playerorderclient[i][s] = playerorderpartner[i][s] = 0;
-        for (int k = 0; k < 4; ++k) pof[i][s][k] = pofserve[i][s][k] = 0;
-        for (int k = 0; k < 6; ++k) playerordercoin[i][s][k] = 0;
-    }
-    for (int n = 0; n < 201; ++n)
-        cellloadmoss[i][n] = cellloadstone[i][n] = itemloadx[i][n] = itemloady[i][n] = itemloada[i][n] = 0;
+    for (int s = 0; s < 23; ++s) clearorderslot(i, s);
+    clearsavedboard(i);
 }
 
 // ---------------------------------------------------------------------------
@@ -307,17 +317,13 @@ std::string repairplayer(int i)
     table(playerbg0elrun[i], 1, 30, 50, "playerbg0elrun");
     for (int s = 1; s <= 20; ++s)
         if (!ordervalid(i, s)) {
-            ordsize[i][s] = ordx[i][s] = ordy[i][s] = ordwait[i][s] = ordfoxed[i][s] = 0;
-            playerorderrun[i][s] = playerorderrundir[i][s] = playerorderprev[i][s] = 0;
-            playerorderclient[i][s] = playerorderpartner[i][s] = 0;
-            for (int k = 1; k <= 3; ++k) pof[i][s][k] = pofserve[i][s][k] = playerordercoin[i][s][k] = 0;
+            clearorderslot(i, s);
             repaired("order slot " + std::to_string(s));
         }
     bool boardok = true;
     for (int n = 1; n <= 200 && boardok; ++n) boardok = boardrecordvalid(i, n);
     if (!boardok) {
-        for (int n = 1; n <= 200; ++n)
-            cellloadmoss[i][n] = cellloadstone[i][n] = itemloadx[i][n] = itemloady[i][n] = itemloada[i][n] = 0;
+        clearsavedboard(i);
         adload[i] = 0;
         repaired("saved board dropped");
     }
