@@ -77,20 +77,11 @@ Rgb glow_colour(int n) {
 
 // ---- random -------------------------------------------------------------------
 
-Rng::Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {
+Rng::Rng(uint64_t seed) : XorShiftRng{seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull} {
     if (s == 0) s = 1;
     for (int i = 0; i < 4; ++i) next();
 }
 
-uint64_t Rng::next() {
-    s ^= s >> 12;
-    s ^= s << 25;
-    s ^= s >> 27;
-    return s * 0x2545F4914F6CDD1Dull;
-}
-
-double Rng::uni() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
-double Rng::range(double a, double b) { return a + (b - a) * uni(); }
 int Rng::irange(int a, int b) { return a + int(uni() * (b - a + 1)); }
 
 // ---- canvas -------------------------------------------------------------------

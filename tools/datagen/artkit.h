@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "rng.h"
+
 namespace art {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -75,12 +77,8 @@ Rgb glow_colour(int n);
 
 // ---- seeded random ------------------------------------------------------------
 
-struct Rng {
-    uint64_t s;
+struct Rng : XorShiftRng {
     explicit Rng(uint64_t seed);
-    uint64_t next();
-    double uni();                          // [0, 1)
-    double range(double a, double b);      // [a, b)
     int irange(int a, int b);              // a..b inclusive
 };
 

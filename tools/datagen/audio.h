@@ -11,27 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "rng.h"
+
 namespace audio {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
-// A small, fast generator (xorshift64*), seeded per sound so that each sound
-// stays the same when another one changes.
-struct Rng {
-    uint64_t s;
-    explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
+// Seeded per sound, so that each sound stays the same when another one changes.
+struct Rng : XorShiftRng {
+    explicit Rng(uint64_t seed) : XorShiftRng{seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull} {
         if (s == 0) s = 1;
     }
-    uint64_t next() {
-        s ^= s >> 12;
-        s ^= s << 25;
-        s ^= s >> 27;
-        return s * 0x2545F4914F6CDD1Dull;
-    }
-    double uni() { return (next() >> 11) * (1.0 / 9007199254740992.0); }   // [0, 1)
-    double bi() { return uni() * 2.0 - 1.0; }                             // [-1, 1)
-    double range(double a, double b) { return a + (b - a) * uni(); }
+    double bi() { return uni() * 2.0 - 1.0; }   // [-1, 1)
 };
 
 // Band-limited sawtooth and pulse by polyBLEP: cheap and without the hard
