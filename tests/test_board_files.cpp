@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(BoardFileNames, Names)
+TEST(BoardFileNames, LevelInThreeDigitsAndBoardNumber)
 {
     EXPECT_EQ(boardfilename(7, 2), "data\\levelz/board-007-2.lvl");
     EXPECT_EQ(boardfilename(6, 3), "data\\levelz/board-006-3.lvl");

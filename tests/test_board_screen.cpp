@@ -271,7 +271,7 @@ TEST_F(BoardScreenTest, GlowSweepCyclesOver229Values)
 // With the developer keys on: F3 wins at once (the board is no longer drawn),
 // F4 wins and opens the adventure up to level 119 with bronze on the way, F2
 // fills every power-up's charges. Without them the keys do nothing.
-TEST_F(BoardScreenTest, DeveloperKeys)
+TEST_F(BoardScreenTest, DeveloperKeysWinUnlockAndChargeOnlyWhenOn)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     struct Case {
@@ -344,7 +344,7 @@ TEST_F(BoardScreenTest, AMissingBoardFileLeadsBackToTheMap)
 
 // Where the player stands: the stage after the last one whose final level
 // lies below the adventure level, and the level counted within that stage.
-TEST_F(BoardScreenTest, StageAndLevelWithinIt)
+TEST_F(BoardScreenTest, StageAndLevelWithinItFollowTheAdventureLevel)
 {
     instleveltypes();
     aktplayer = 1;

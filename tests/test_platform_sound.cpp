@@ -162,7 +162,7 @@ TEST_F(Sound, BrokenFilesGiveNullAndAReport) {
 
 // ---- channel states ------------------------------------------------------------
 
-TEST_F(Sound, ChannelStateTable) {
+TEST_F(Sound, ResumePlaysPauseHaltsAndStopEndsTheChannelForGood) {
     TSound s = LoadSound(Fixture(kStereoWav));
     ASSERT_NE(s, nullptr);
     TChannel ch = CueSound(s);
