@@ -18,6 +18,7 @@
 // reached the file (StreamOk), so savers never take a failed write as done.
 
 #include "platform/i_file.h"
+#include "platform/i_internal.h"
 
 #include <cerrno>
 #include <climits>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -376,6 +378,34 @@ int Eof(const TStream& s)
 bool ReadShort(const TStream& s)
 {
     return s && s->short_read;
+}
+
+bool I_ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
+{
+    FILE* f = std::fopen(SysPath(ResolvePath(path)), "rbe");
+    if (!f) {
+        error = "cannot be opened";
+        return false;
+    }
+    bool ok = true;
+    try {
+        uint8_t buf[65536];
+        for (;;) {
+            size_t n = std::fread(buf, 1, sizeof buf, f);
+            bytes.insert(bytes.end(), buf, buf + n);
+            if (n < sizeof buf)
+                break;
+        }
+        if (std::ferror(f)) {
+            error = "cannot be read";
+            ok = false;
+        }
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+        ok = false;
+    }
+    std::fclose(f);
+    return ok;
 }
 
 int ReadDir(const std::string& path)

@@ -261,43 +261,13 @@ bool DecodeJpegMemory(const uint8_t* data, size_t size, std::vector<uint8_t>& rg
     return true;
 }
 
-// ---- files ------------------------------------------------------------------
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
-{
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = "cannot be opened";
-        return false;
-    }
-    bool ok = true;
-    try {
-        uint8_t buf[65536];
-        for (;;) {
-            size_t n = std::fread(buf, 1, sizeof buf, f);
-            bytes.insert(bytes.end(), buf, buf + n);
-            if (n < sizeof buf)
-                break;
-        }
-        if (std::ferror(f)) {
-            error = "cannot be read";
-            ok = false;
-        }
-    } catch (const std::bad_alloc&) {
-        error = "out of memory";
-        ok = false;
-    }
-    std::fclose(f);
-    return ok;
-}
-
 // Decodes a PNG or JPEG file (told apart by their signatures) to RGBA.
 bool DecodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h, bool& has_alpha)
 {
     std::vector<uint8_t> bytes;
     std::string error;
     bool ok = false;
-    if (ReadWholeFile(ResolvePath(path), bytes, error)) {
+    if (I_ReadWholeFile(path, bytes, error)) {
         static const uint8_t png_sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
         if (bytes.size() >= 8 && std::memcmp(bytes.data(), png_sig, 8) == 0) {
             ok = DecodePngMemory(bytes.data(), bytes.size(), rgba, w, h, has_alpha, error);

@@ -79,6 +79,12 @@ void I_SoundMix(float* out, int frames);
 size_t I_SoundFrames(const TSound& sound);
 const int16_t* I_SoundSamples(const TSound& sound);
 
+// ---- i_file.cpp ----
+// The whole of the file a game path names (resolved as ReadFile resolves it),
+// for the decoders. False with a short reason ("cannot be opened", "cannot be
+// read", "out of memory") when it could not be had whole.
+bool I_ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+
 // ---- i_system.cpp ----
 bool I_Headless();
 // The window caption ("Tillbrook" until SetWindowCaption), applied when the window is made.

@@ -169,17 +169,6 @@ bool SoundDeviceOpen() { return device != 0; }
 
 // ---- decoding -----------------------------------------------------------------
 
-static bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
 // Converts PCM of any layout SDL knows to the mixer's format. SDL's stream
 // keeps back the last few frames of a resampled stream even when flushed, so
 // silence goes in after the sound and the result is cut to the exact length.
@@ -369,8 +358,8 @@ TSound LoadSound(const std::string& path, int flags) {
     sound->loop = (flags & SOUND_LOOP) != 0;
     bool ok = false;
     try {
-        if (!ReadWholeFile(ResolvePath(path), bytes)) {
-            why = "cannot be read";
+        if (!I_ReadWholeFile(path, bytes, why)) {
+            ok = false;   // why says what kept the file from being read
         } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
             ok = DecodeOgg(bytes, sound->pcm, why);
         } else if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&

@@ -9,10 +9,7 @@
 // caption and icon set before that are kept and applied then.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-#include "platform/i_file.h"
 #include "platform/i_input.h"
 #include "platform/i_internal.h"
 #include "platform/i_system.h"
@@ -217,13 +214,12 @@ bool I_DecodeIcon(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, 
 
 void ccSetIcon(const std::string& ico_path)
 {
-    const std::string path = ResolvePath(ico_path);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        PlatformReport("icon", "cannot open " + ico_path);
+    std::vector<uint8_t> file;
+    std::string why;
+    if (!I_ReadWholeFile(ico_path, file, why)) {
+        PlatformReport("icon", ico_path + " " + why);
         return;
     }
-    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!I_DecodeIcon(file.data(), file.size(), rgba, w, h)) {
