@@ -502,7 +502,9 @@ void SoundCommit() {
         I_SoundMix(scratch, I_SOUND_HEADLESS_FRAMES);
     }
     // Dropped channels are let go after the lock, outside the mixer's way.
-    std::vector<TChannel> before;
+    // Both lists keep their room from frame to frame, so a commit allocates
+    // nothing once the game has run a while.
+    static std::vector<TChannel> before;
     before.swap(live_channels);
     if (device) SDL_LockAudioDevice(device);
     for (TChannel& ch : before) {
@@ -522,4 +524,5 @@ void SoundCommit() {
         live_channels.push_back(ch);
     }
     if (device) SDL_UnlockAudioDevice(device);
+    before.clear();
 }
