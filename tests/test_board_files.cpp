@@ -138,12 +138,7 @@ TEST(BoardFileReaders, EveryLevelReads)
 {
     const std::string build = TILLBROOK_BUILD_DIR;
     if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) GTEST_SKIP() << "boards not generated";
-    collected_reports().clear();
-    SetDiagnosticHook(collect_report);
-    PlatformConfig c;
-    c.headless = true;
-    c.base_dir = build;
-    ASSERT_TRUE(PlatformInit(c));
+    ASSERT_TRUE(start_headless_platform_in(build));
     instleveltypes();
     load_preview_level_data();
     for (int l = 1; l <= 120; ++l) {

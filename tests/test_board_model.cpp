@@ -125,12 +125,7 @@ TEST(BoardModel, BoardPicturesFromTheDataFolder)
 {
     const std::string build = TILLBROOK_BUILD_DIR;
     if (!std::filesystem::exists(build + "/data/match3/cell.png")) GTEST_SKIP() << "board pictures not generated yet";
-    collected_reports().clear();
-    SetDiagnosticHook(collect_report);
-    PlatformConfig c;
-    c.headless = true;
-    c.base_dir = build;
-    ASSERT_TRUE(PlatformInit(c));
+    ASSERT_TRUE(start_headless_platform_in(build));
     AutoMidHandle(1);
     loadmatch3stuff();
     ASSERT_TRUE(ddcell);

@@ -129,21 +129,7 @@ std::vector<Pic> all_pictures() {
     return v;
 }
 
-class Pictures1 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        collected_reports().clear();
-        SetDiagnosticHook(collect_report);
-        PlatformConfig config;
-        config.headless = true;
-        config.base_dir = kBuild;
-        ASSERT_TRUE(PlatformInit(config));
-    }
-    void TearDown() override {
-        PlatformShutdown();
-        SetDiagnosticHook(nullptr);
-    }
-};
+class Pictures1 : public HeadlessOnData {};
 
 int alpha_at(const TPixmap& p, int x, int y) { return p.pixels[y * p.pitch + x * 4 + 3]; }
 

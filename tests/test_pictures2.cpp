@@ -15,23 +15,7 @@
 
 namespace {
 
-const std::string kBuild = TILLBROOK_BUILD_DIR;
-
-class Pictures2 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        collected_reports().clear();
-        SetDiagnosticHook(collect_report);
-        PlatformConfig config;
-        config.headless = true;
-        config.base_dir = kBuild;
-        ASSERT_TRUE(PlatformInit(config));
-    }
-    void TearDown() override {
-        PlatformShutdown();
-        SetDiagnosticHook(nullptr);
-    }
-};
+class Pictures2 : public HeadlessOnData {};
 
 // Alpha of pixel (x, y) of a loaded picture; 0 outside it.
 int alpha_at(const TImage& img, int x, int y) {

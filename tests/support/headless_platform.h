@@ -1,5 +1,6 @@
 // A headless platform for tests: started fresh for each test and shut down
-// after it, with every diagnostic report collected instead of printed.
+// after it, with every diagnostic report collected instead of printed; in
+// the default folder, in a given one, or on the generated data.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +32,29 @@ inline bool start_headless_platform(int desktop_w = 0, int desktop_h = 0)
     config.desktop_h = desktop_h;
     return PlatformInit(config);
 }
+
+// Starts the headless platform with its working folder at base_dir (where
+// "data\" is looked for).
+inline bool start_headless_platform_in(const std::string& base_dir)
+{
+    collected_reports().clear();
+    SetDiagnosticHook(collect_report);
+    PlatformConfig config;
+    config.headless = true;
+    config.base_dir = base_dir;
+    return PlatformInit(config);
+}
+
+// The headless platform working in the build folder, on the generated data.
+class HeadlessOnData : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(start_headless_platform_in(TILLBROOK_BUILD_DIR)); }
+    void TearDown() override
+    {
+        PlatformShutdown();
+        SetDiagnosticHook(nullptr);
+    }
+};
 
 // The game's own window: a real 800 x 600 window showing a 1024 x 768 virtual screen.
 class HeadlessWindow : public ::testing::Test {
