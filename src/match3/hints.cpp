@@ -36,7 +36,7 @@ static bool helpbombkind(int k)
 static int searchmove()
 {
     static int ka[201];
-    int last = maxitem < maxitems ? maxitem : maxitems;
+    int last = lastitemslot();
     for (int i = 1; i <= last; ++i) ka[i] = itema[i];
     auto kindat = [&](int x, int y, int k) {
         for (int j = 1; j <= last; ++j)
@@ -85,7 +85,7 @@ void gt3_tipp()
         return;
     }
     if (nixdo > 100 && geholfen == 0 && maxitem >= 1) {
-        int top = maxitem < maxitems ? maxitem : maxitems;
+        int top = lastitemslot();
         int h = 0;
         for (int n = 1; n <= 199 && h == 0; ++n) {
             int r = Rand(1, top);

@@ -48,6 +48,8 @@ extern int cellitem[201];    // item slot resting on the cell, 0 none
 const int maxitems = 200;
 const int institemslots = 150;
 extern int maxitem;              // highest slot the item loops visit
+// maxitem, never past the end of the item table: the last slot a rule visits.
+inline int lastitemslot() { return maxitem < maxitems ? maxitem : maxitems; }
 extern int itema[201];           // kind; 0 = free
 extern int itemx[201];
 extern int itemy[201];

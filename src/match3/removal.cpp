@@ -118,7 +118,7 @@ int bombcheck(int i, int ausloeser)
 
     // The kinds the blast destroyed, each with the place of its last item.
     int noted[20] = {0}, notedx[20] = {0}, notedy[20] = {0};
-    int last = maxitem < maxitems ? maxitem : maxitems;
+    int last = lastitemslot();
     for (int j = 1; j <= last; ++j) {
         int k = itema[j];
         if (j == i || itembombspreng[j] != 0 || k <= 0 || itembef[j] != 0) continue;
@@ -154,7 +154,7 @@ static int selectedkind(int place)
 int remove_items()
 {
     if (abwahl != 1) return 0;
-    int last = maxitem < maxitems ? maxitem : maxitems;
+    int last = lastitemslot();
     for (int i = 1; i <= last; ++i) {
         if (itema[i] <= 0 || itema[i] >= floormarker) continue;
         if (validcell(itemcell[i])) {

@@ -68,7 +68,7 @@ int make_swaps()
 {
     abwahl = 0;
     if (!(winrun == 0 && purunning == 0 && ingame == 0 && gt3swap == 0)) return 0;
-    for (int i = 1; i <= maxitem && i <= maxitems; ++i) {
+    for (int i = 1; i <= lastitemslot(); ++i) {
         if (!pickablekind(itema[i])) continue;
         if (!pointeroveritem(i) || gamerun <= 150) continue;
         glowunder(i);
@@ -167,7 +167,7 @@ int gt3checkmove(int how)
 {
     (void)how;
     static int ka[201], kx[201], ky[201], kf[201], mark[201];
-    int last = maxitem < maxitems ? maxitem : maxitems;
+    int last = lastitemslot();
     for (int i = 1; i <= last; ++i) {
         ka[i] = itema[i];
         kx[i] = itemx[i];
@@ -271,7 +271,7 @@ int make_groups()
     }
     abwahl = 0;
     if (!(winrun == 0 && purunning == 0 && ingame == 0 && gt3swap == 0 && gamerun > 150)) return 0;
-    int last = maxitem < maxitems ? maxitem : maxitems;
+    int last = lastitemslot();
     for (int i = 1; i <= last; ++i) {
         if (!pickablekind(itema[i]) || !pointeroveritem(i)) continue;
         glowunder(i);
