@@ -276,44 +276,36 @@ bool open_fullscreen(int m)
     return true;
 }
 
-// Opens what was asked for; when that fails, the best mode, then the window.
-// `fullscreen` and `graphicmode` follow what was opened.
-bool open_display(int fullsc, int mode)
+// One display; on success `fullscreen` and `graphicmode` follow what was
+// opened, on failure it is reported.
+bool try_fullscreen(int m)
 {
-    if (fullsc == 1) {
-        if (open_fullscreen(mode)) {
-            fullscreen = 1;
-            graphicmode = mode;
-            return true;
-        }
-        protokoll("Graphics", "mode " + std::to_string(mode) + " could not be opened");
-        if (mode != bestgraphicmode) {
-            if (open_fullscreen(bestgraphicmode)) {
-                fullscreen = 1;
-                graphicmode = bestgraphicmode;
-                return true;
-            }
-            protokoll("Graphics", "mode " + std::to_string(bestgraphicmode) + " could not be opened");
-        }
-        if (open_window()) {
-            fullscreen = 0;
-            return true;
-        }
-        protokoll("Graphics", "the window could not be opened");
-        return false;
+    if (open_fullscreen(m)) {
+        fullscreen = 1;
+        graphicmode = m;
+        return true;
     }
+    protokoll("Graphics", "mode " + std::to_string(m) + " could not be opened");
+    return false;
+}
+
+bool try_window()
+{
     if (open_window()) {
         fullscreen = 0;
         return true;
     }
     protokoll("Graphics", "the window could not be opened");
-    if (open_fullscreen(bestgraphicmode)) {
-        fullscreen = 1;
-        graphicmode = bestgraphicmode;
-        return true;
-    }
-    protokoll("Graphics", "mode " + std::to_string(bestgraphicmode) + " could not be opened");
     return false;
+}
+
+// Opens what was asked for. Fullscreen falls back to the best mode, then the
+// window; the window falls back to the best mode.
+bool open_display(int fullsc, int mode)
+{
+    if (fullsc == 1)
+        return try_fullscreen(mode) || (mode != bestgraphicmode && try_fullscreen(bestgraphicmode)) || try_window();
+    return try_window() || try_fullscreen(bestgraphicmode);
 }
 }  // namespace
 
