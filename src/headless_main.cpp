@@ -251,7 +251,7 @@ void write_state(const std::string& path)
     j.num("mx", mx);
     j.num("my", my);
     j.num("fireleft", fireleft);
-    const bool has_player = aktplayer >= 1 && aktplayer <= 15;
+    const bool has_player = validplayer();
     j.num("level", level);
     j.num("gamerun", gamerun);
     j.num("playerpoints", has_player ? playerpoints[aktplayer] : 0);

@@ -82,7 +82,7 @@ void pause_overlay()
     if (fireleft == 1) {
         pause_ = -1;
         // The level in progress is no longer offered for resuming.
-        if (show == game && gamerun > 50 && aktplayer >= 1 && aktplayer <= 15) adload[aktplayer] = 0;
+        if (show == game && gamerun > 50 && validplayer()) adload[aktplayer] = 0;
     }
 }
 

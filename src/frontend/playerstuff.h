@@ -9,6 +9,9 @@
 #include "platform/platform.h"
 
 extern int aktplayer;   // current player slot 1..15, -1 none (kept in the settings file)
+// True when aktplayer names a player slot, so the per-player arrays may be
+// indexed with it.
+inline bool validplayer() { return aktplayer >= 1 && aktplayer <= 15; }
 
 // Name of the player of each slot; "" = the slot is free.
 extern String player[17];

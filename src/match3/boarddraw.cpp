@@ -167,7 +167,7 @@ void show_game_help_first_level()
 {
     float a = 1.0f;
     int p = aktplayer;
-    if (p >= 1 && p <= 15) {
+    if (validplayer()) {
         if (playerpoints[p] <= 0) {
             if (firstlevelhelp < 16) firstlevelhelp += 1;
             a = firstlevelhelp * 0.0625f;

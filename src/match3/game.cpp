@@ -144,8 +144,6 @@ int deletegamestuff_dynamic()
     return 0;
 }
 
-static bool validplayer() { return aktplayer >= 1 && aktplayer <= 15; }
-
 int go_to(int lev)
 {
     where = "go_to(" + std::to_string(lev) + ")";

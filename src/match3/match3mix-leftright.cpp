@@ -257,7 +257,7 @@ int itemauswahl(int orderitems)
     do {
         r = Rand(1, 20);
     } while (food[r] != 1);
-    if (r == 5 && aktplayer >= 1 && aktplayer <= 15 && bg0el_water >= 1 && bg0el_water <= 30 &&
+    if (r == 5 && validplayer() && bg0el_water >= 1 && bg0el_water <= 30 &&
         playerbg0elrun[aktplayer][bg0el_water] > 1) r = Rand(1, 2);
     if (r <= 5 && Rand(1, 15) == 1) r = 8;
     return r;
@@ -326,7 +326,7 @@ int preparelevelmatch3()
 {
     where = "preparelevelmatch3()";
     int p = aktplayer;
-    if (p < 1 || p > 15) {
+    if (!validplayer()) {
         protokoll("board", "no player chosen");
         return 0;
     }
@@ -545,7 +545,7 @@ static void collecttoken(int i)
     if (itemcell[i] >= 1 && itemcell[i] <= maxcells) cellitem[itemcell[i]] = 0;
     itemcell[i] = 0;
     itema[i] = 0;
-    if (aktplayer >= 1 && aktplayer <= 15) anzkaefer[aktplayer] += 1;
+    if (validplayer()) anzkaefer[aktplayer] += 1;
 }
 
 int item_slide()
@@ -598,7 +598,7 @@ int playmatch3()
     where = "playmatch3()";
     if (width == 1024 || width == 1280 || width == 1366) m3ox = m3ox_for_width(width);
     int p = aktplayer;
-    if (p < 1 || p > 15 || showlevel < 1 || showlevel >= maxlevel) return 0;
+    if (!validplayer() || showlevel < 1 || showlevel >= maxlevel) return 0;
     if (!(playertask[p] > 0 && playertask[p] <= leveltaskcount[showlevel] && winrun == 0)) return 0;
     item_slide();
     playergametype[p] = 3;

@@ -11,7 +11,7 @@ int instorder(int x, int y, int a)
 {
     (void)a;
     int p = aktplayer;
-    if (p < 1 || p > 15 || order_animaltypemax < 1) return 21;
+    if (!validplayer() || order_animaltypemax < 1) return 21;
     for (int o = 1; o <= 20; ++o) {
         if (ordsize[p][o] != 0) continue;
         int client = order_animaltype[Rand(1, order_animaltypemax)];

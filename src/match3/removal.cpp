@@ -26,7 +26,7 @@ static bool stoneitem(int k) { return k == stonekind || k == 18; }
 
 static void countstat(int* stat)
 {
-    if (aktplayer >= 1 && aktplayer <= 15) stat[aktplayer] += 1;
+    if (validplayer()) stat[aktplayer] += 1;
 }
 
 // Item i leaves the board: a new item enters above its column, its flash

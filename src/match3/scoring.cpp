@@ -26,7 +26,7 @@ int incpoints(int p, int x, int y, int a, int bonus_add)
         bonusrun = 50;
         multiplikator += 1;
     }
-    if (aktplayer >= 1 && aktplayer <= 15) {
+    if (validplayer()) {
         playerpoints[aktplayer] += amount;
         if (playerpoints[aktplayer] < 0) playerpoints[aktplayer] = 0;
     }
