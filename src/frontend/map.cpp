@@ -52,7 +52,7 @@ int showadventuremap()
 
 int whatstage()
 {
-    if (aktplayer < 1 || aktplayer > 15) return 1;
+    if (!validplayer()) return 1;
     int s = 1;
     for (int k = 1; k <= 20; ++k)
         if (stagefinish[k] < adlevel[aktplayer]) s = k + 1;
@@ -61,7 +61,7 @@ int whatstage()
 
 int whatlevel()
 {
-    if (aktplayer < 1 || aktplayer > 15) return 0;
+    if (!validplayer()) return 0;
     int s = stage;
     if (s < 1) s = 1;
     if (s > 21) s = 21;
