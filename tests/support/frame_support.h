@@ -39,30 +39,6 @@
 #include "platform/platform.h"
 #include "files.h"
 
-// A short 16-bit mono WAV: the sound loader tells formats by their contents,
-// so it may stand under an ".ogg" name in the tests' data folders.
-inline std::string tiny_wav()
-{
-    const int samples = 200;
-    std::string w;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += char((v >> (8 * i)) & 0xFF); };
-    auto u16 = [&](uint16_t v) { w += char(v & 0xFF); w += char(v >> 8); };
-    w += "RIFF";
-    u32(36 + samples * 2);
-    w += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(22050 * 2);
-    u16(2);
-    u16(16);
-    w += "data";
-    u32(samples * 2);
-    for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 20 < 10) ? 3000 : -3000));
-    return w;
-}
-
 // Every global of the frame (and of the stand-ins it reads) back to how a
 // fresh process has it, so tests do not depend on their order.
 inline void reset_frame_globals()
