@@ -17,9 +17,12 @@
 //   --level N           after start-up, take (or make) the player in slot 1
 //                       and start level N, as the map would
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -33,6 +36,7 @@
 #include "frontend/playerstuff.h"
 #include "frontend/trophyroom.h"
 #include "match3/game.h"
+#include "match3/gamestuff.h"
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
 #include "match3/orders.h"
@@ -64,12 +68,21 @@ void usage_error(const std::string& what)
     std::exit(2);
 }
 
+// A whole decimal number that fits a long; nothing before or after it.
 bool parse_long(const std::string& s, long& out)
 {
-    if (s.empty()) return false;
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtol(s.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno == 0;
+}
+
+// True when nothing but blanks is left on a script line.
+bool at_line_end(std::istringstream& ls)
+{
+    std::string rest;
+    return !(ls >> rest);
 }
 
 int key_code(const std::string& name)
@@ -94,6 +107,8 @@ int button_code(const std::string& name)
 // are skipped.
 void parse_script(const std::string& path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) usage_error("cannot read input script " + path + ": a folder");
     std::ifstream in(path);
     if (!in) usage_error("cannot read input script " + path);
     std::string line;
@@ -141,8 +156,10 @@ void parse_script(const std::string& path)
         } else {
             usage_error(where + ": unknown event " + verb);
         }
+        if (ev.kind != EV_TYPE && !at_line_end(ls)) usage_error(where + ": more than the " + verb + " event takes");
         script.emplace(frame_no, ev);
     }
+    if (in.bad()) usage_error("cannot read input script " + path + " after line " + std::to_string(lineno));
 }
 
 void deliver(const ScriptEvent& ev)
@@ -285,6 +302,15 @@ void write_state(const std::string& path)
     if (!out) std::fprintf(stderr, "tillbrook-headless: could not write state to %s\n", path.c_str());
 }
 
+// What the options mean together, checked before anything runs: a run the
+// options cannot describe is refused rather than half-run.
+void check_options()
+{
+    if (level_to_start > maxlevels)
+        usage_error("there is no level " + std::to_string(level_to_start) + " (the levels are 1 to " +
+                    std::to_string(maxlevels) + ")");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -295,7 +321,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) usage_error(arg + " needs a value");
+            // The next option in place of a value means the value is missing.
+            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) usage_error(arg + " needs a value");
             return argv[++i];
         };
         if (arg == "--frames") {
@@ -311,15 +338,16 @@ int main(int argc, char** argv)
             const std::string v = value();
             const size_t colon = v.find(':');
             long f = 0;
-            if (colon == std::string::npos || !parse_long(v.substr(0, colon), f) || colon + 1 >= v.size())
-                usage_error("--shot needs FRAME:FILE");
+            if (colon == std::string::npos || !parse_long(v.substr(0, colon), f) || f < 1 || colon + 1 >= v.size())
+                usage_error("--shot needs FRAME:FILE (FRAME from 1)");
             shots[f].push_back(v.substr(colon + 1));
         } else if (arg == "--display") {
             const std::string v = value();
             int w = 0, h = 0;
             char x = 0;
             std::istringstream ds(v);
-            if (!(ds >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0) usage_error("--display needs WxH");
+            if (!(ds >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || !at_line_end(ds))
+                usage_error("--display needs WxH");
             config.desktop_w = w;
             config.desktop_h = h;
         } else if (arg == "--level") {
@@ -330,6 +358,7 @@ int main(int argc, char** argv)
             usage_error("unknown option " + arg);
         }
     }
+    check_options();
 
     SetFrameHooks(on_cls, on_flip);
     const auto start = std::chrono::steady_clock::now();

@@ -99,23 +99,67 @@ TEST_F(HeadlessRunner, SameSeedAndScriptGiveTheSameFramesAndState)
 TEST_F(HeadlessRunner, RefusesMalformedOptionsAndScripts)
 {
     write_bytes(tmp + "/bad.txt", "12 jump left\n");
+    std::filesystem::create_directory(tmp + "/folder");
+    // Each refusal is status 2 with a message saying what is wrong, and no
+    // run: no frame is drawn, so no state is written.
     const struct {
         const char* args;
+        const char* says;
     } cases[] = {
-        {"--frames"},
-        {"--frames -3"},
-        {"--display 1366by768"},
-        {"--shot 12"},
-        {"--bogus"},
-        {"--input /nonexistent/script.txt"},
+        {"--frames", "--frames needs a value"},
+        {"--frames -3", "--frames needs a count"},
+        {"--frames ten", "--frames needs a count"},
+        {"--frames 12x", "--frames needs a count"},
+        {"--frames 99999999999999999999999", "--frames needs a count"},
+        {"--seed", "--seed needs a value"},
+        {"--display 1366by768", "--display needs WxH"},
+        {"--display 1366x768x2", "--display needs WxH"},
+        {"--shot 12", "--shot needs FRAME:FILE"},
+        {"--shot 0:x.png", "--shot needs FRAME:FILE"},
+        {"--bogus", "unknown option --bogus"},
+        {"--frames 5 extra", "unknown option extra"},
+        {"--level 121", "there is no level 121"},
+        {"--level 0", "--level needs a level number"},
+        {"--level 3rd", "--level needs a level number"},
+        {"--input /nonexistent/script.txt", "cannot read input script /nonexistent/script.txt"},
+        {"--input folder", "cannot read input script folder"},
     };
     for (const auto& c : cases) {
         RunResult r = run_headless(tmp, tmp, std::string(c.args));
         EXPECT_EQ(r.exit_code, 2) << c.args;
+        EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.args << ": " << r.errors;
+        EXPECT_TRUE(r.state.empty()) << c.args << " ran";
     }
     RunResult r = run_headless(tmp, tmp, "--frames 5 --input '" + tmp + "/bad.txt'");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.errors.find("bad.txt:1"), std::string::npos) << r.errors;
+
+    // A script line that cannot be read is named by its number.
+    const struct {
+        const char* line;
+        const char* says;
+    } lines[] = {
+        {"x move 1 2", "bad frame number"},
+        {"0 move 1 2", "bad frame number"},
+        {"99999999999999999999999 close", "bad frame number"},
+        {"4", "event missing"},
+        {"4 move 10", "move needs X Y"},
+        {"4 move 10 20 30", "more than the move event takes"},
+        {"4 press middle", "button must be left or right"},
+        {"4 key tab down", "unknown key tab"},
+        {"4 key esc", "key needs down or up"},
+        {"4 key esc down now", "more than the key event takes"},
+        {"4 close 3", "more than the close event takes"},
+        {"4 focus away", "focus needs lost or gained"},
+    };
+    for (const auto& l : lines) {
+        write_bytes(tmp + "/script.txt", std::string("# a comment\n\n1 move 5 5\n") + l.line + "\n5 close\n");
+        RunResult s = run_headless(tmp, tmp, "--frames 5 --input script.txt");
+        EXPECT_EQ(s.exit_code, 2) << l.line;
+        EXPECT_NE(s.errors.find("script.txt:4: " + std::string(l.says)), std::string::npos) << l.line << ": "
+                                                                                           << s.errors;
+        EXPECT_TRUE(s.state.empty()) << l.line << " ran";
+    }
 }
 
 TEST_F(HeadlessRunner, ReportsFramesAndWorkPerFrame)
