@@ -11,9 +11,11 @@
 #include "platform/i_internal.h"   // I_DecodePNG
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -193,6 +195,92 @@ TEST_F(ImagePictureTest, BadFilesGiveNullAndAReport)
         EXPECT_FALSE(LoadAnimImage(path, 2, 2, 4));
         EXPECT_EQ(reports.size(), 1u);
     }
+}
+
+std::string FixtureBytes(const std::string& name)
+{
+    std::ifstream in(Fixture(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PutBe16(std::string& b, size_t at, unsigned v)
+{
+    b[at] = char(v >> 8);
+    b[at + 1] = char(v);
+}
+
+void PutBe32(std::string& b, size_t at, uint32_t v)
+{
+    PutBe16(b, at, v >> 16);
+    PutBe16(b, at + 2, v & 0xFFFF);
+}
+
+// The JPEG with the size in its frame header (baseline or progressive) changed.
+std::string JpegAnnouncing(std::string jpeg, unsigned w, unsigned h)
+{
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i)
+        if (uint8_t(jpeg[i]) == 0xFF && (uint8_t(jpeg[i + 1]) == 0xC0 || uint8_t(jpeg[i + 1]) == 0xC2)) {
+            PutBe16(jpeg, i + 5, h);
+            PutBe16(jpeg, i + 7, w);
+            return jpeg;
+        }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// The PNG with the size in its IHDR changed (and the chunk's CRC made right).
+std::string PngAnnouncing(std::string png, uint32_t w, uint32_t h)
+{
+    PutBe32(png, 16, w);
+    PutBe32(png, 20, h);
+    PutBe32(png, 29, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17)));
+    return png;
+}
+
+TEST_F(ImagePictureTest, HugeSizesAreRefusedOnTheHeaderAlone)
+{
+    // A few hundred bytes announcing gigapixels must be refused before the
+    // decoder sets up buffers for them (a progressive JPEG keeps the whole
+    // picture's coefficients), and so must a size past 16 million pixels.
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"progressive JPEG 65500x65500", JpegAnnouncing(FixtureBytes("progressive.jpg"), 65500, 65500)},
+        {"baseline JPEG 65500x65500", JpegAnnouncing(FixtureBytes("baseline.jpg"), 65500, 65500)},
+        {"progressive JPEG 5000x4000", JpegAnnouncing(FixtureBytes("progressive.jpg"), 5000, 4000)},
+        {"PNG 8000x8000", PngAnnouncing(FixtureBytes("rgb.png"), 8000, 8000)},
+    };
+    const std::string dir = ::testing::TempDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        bool alpha = false;
+        std::string why;
+        EXPECT_FALSE(I_DecodePicture(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), rgba, w,
+                                     h, alpha, why));
+        EXPECT_TRUE(rgba.empty());
+        const std::string path = dir + "tillbrook-huge-header.pic";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.bytes;
+        }
+        reports.clear();
+        EXPECT_FALSE(LoadImage(path));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].second.find("large"), std::string::npos) << reports[0].second;
+        std::remove(path.c_str());
+    }
+    // The same files at their own size still decode.
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    bool alpha = false;
+    std::string why;
+    const std::string same = JpegAnnouncing(FixtureBytes("progressive.jpg"), 16, 8);
+    EXPECT_TRUE(I_DecodePicture(reinterpret_cast<const uint8_t*>(same.data()), same.size(), rgba, w, h, alpha, why))
+        << why;
 }
 
 TEST_F(ImagePictureTest, DecodePngFromMemory)

@@ -33,9 +33,19 @@ extern "C" {
 
 namespace {
 
-// Larger pictures cannot become textures anyway; the cap also keeps a damaged
-// header from asking for gigabytes.
+// Larger pictures cannot become textures anyway; the caps also keep a damaged
+// header from asking for gigabytes. The biggest picture the game draws is a
+// full screen (about a million pixels); 16 million pixels is 64 MB of RGBA.
 constexpr unsigned kMaxSide = 16384;
+constexpr unsigned long long kMaxPixels = 16ull * 1024 * 1024;
+// What libjpeg may allocate for one picture (a progressive one keeps every
+// coefficient of the whole picture); beyond it decoding fails instead.
+constexpr long kMaxJpegMemory = 256l * 1024 * 1024;
+
+bool SizeAllowed(unsigned long long w, unsigned long long h)
+{
+    return w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
+}
 
 int auto_mid_handle = 0;
 
@@ -88,6 +98,8 @@ bool PngRun(PngJob* job)
     png_set_read_fn(png, job, PngRead);
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_read_info(png, info);
+    if (!SizeAllowed(png_get_image_width(png, info), png_get_image_height(png, info)))
+        png_error(png, "picture too large");
 
     int depth = png_get_bit_depth(png, info);
     int type = png_get_color_type(png, info);
@@ -201,11 +213,17 @@ bool JpegRun(JpegJob* job)
     j_decompress_ptr cinfo = &job->cinfo;
     jpeg_create_decompress(cinfo);
     jpeg_mem_src(cinfo, job->data, static_cast<unsigned long>(job->size));
+    cinfo->mem->max_memory_to_use = kMaxJpegMemory;
     jpeg_read_header(cinfo, TRUE);
+    // Refused on the header's word, before the decoder sets up its buffers.
+    if (!SizeAllowed(cinfo->image_width, cinfo->image_height)) {
+        std::snprintf(job->err.text, sizeof job->err.text, "picture too large (%ux%u)",
+                      unsigned(cinfo->image_width), unsigned(cinfo->image_height));
+        return false;
+    }
     cinfo->out_color_space = JCS_RGB;
     jpeg_start_decompress(cinfo);
-    if (cinfo->output_components != 3 || cinfo->output_width > kMaxSide ||
-        cinfo->output_height > kMaxSide) {
+    if (cinfo->output_components != 3 || !SizeAllowed(cinfo->output_width, cinfo->output_height)) {
         std::snprintf(job->err.text, sizeof job->err.text, "unsupported JPEG layout");
         return false;
     }
@@ -266,18 +284,8 @@ bool DecodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& w, int
 {
     std::vector<uint8_t> bytes;
     std::string error;
-    bool ok = false;
-    if (I_ReadWholeFile(path, bytes, error)) {
-        static const uint8_t png_sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-        if (bytes.size() >= 8 && std::memcmp(bytes.data(), png_sig, 8) == 0) {
-            ok = DecodePngMemory(bytes.data(), bytes.size(), rgba, w, h, has_alpha, error);
-        } else if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
-            has_alpha = false;
-            ok = DecodeJpegMemory(bytes.data(), bytes.size(), rgba, w, h, error);
-        } else {
-            error = "neither a PNG nor a JPEG picture";
-        }
-    }
+    bool ok = I_ReadWholeFile(path, bytes, error, I_MAX_MEDIA_BYTES) &&
+              I_DecodePicture(bytes.data(), bytes.size(), rgba, w, h, has_alpha, error);
     if (!ok)
         Report(path, error);
     return ok;
@@ -362,6 +370,21 @@ bool I_DecodePNG(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, i
         return false;
     }
     return DecodePngMemory(data, size, rgba, w, h, has_alpha, error);
+}
+
+bool I_DecodePicture(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& w, int& h,
+                     bool& has_alpha, std::string& error)
+{
+    static const uint8_t png_sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    rgba.clear();
+    if (data && size >= 8 && std::memcmp(data, png_sig, 8) == 0)
+        return DecodePngMemory(data, size, rgba, w, h, has_alpha, error);
+    if (data && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+        has_alpha = false;
+        return DecodeJpegMemory(data, size, rgba, w, h, error);
+    }
+    error = "neither a PNG nor a JPEG picture";
+    return false;
 }
 
 // ---- loading and creating ---------------------------------------------------
