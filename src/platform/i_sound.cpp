@@ -169,21 +169,45 @@ bool SoundDeviceOpen() { return device != 0; }
 
 // ---- decoding -----------------------------------------------------------------
 
+// Sample rates a sound file may have. Outside them a tiny file could ask the
+// resampler for hours of audio (1 Hz) or overflow its size arithmetic (MHz).
+enum { kMinRate = 8000, kMaxRate = 192000 };
+
+// The longest sound decoded, in seconds: effects are short, music (the
+// looping sounds) plays for minutes.
+static int MaxSeconds(int flags) { return (flags & SOUND_LOOP) ? 600 : 60; }
+
+static bool RateUsable(long rate, std::string& why) {
+    if (rate >= kMinRate && rate <= kMaxRate) return true;
+    why = "sample rate " + std::to_string(rate) + " Hz is outside " + std::to_string(int(kMinRate)) + ".." +
+          std::to_string(int(kMaxRate));
+    return false;
+}
+
+static std::string TooLong(int max_seconds) {
+    return "longer than " + std::to_string(max_seconds / 60) + (max_seconds >= 120 ? " minutes" : " minute");
+}
+
 // Converts PCM of any layout SDL knows to the mixer's format. SDL's stream
 // keeps back the last few frames of a resampled stream even when flushed, so
 // silence goes in after the sound and the result is cut to the exact length.
 static bool ConvertToMixer(const uint8_t* data, size_t bytes, SDL_AudioFormat fmt, int channels,
-                           int rate, std::vector<int16_t>& out, std::string& why) {
-    if (channels < 1 || rate < 1) {
+                           int rate, int max_seconds, std::vector<int16_t>& out, std::string& why) {
+    if (channels < 1 || channels > 8) {
         why = "unusable audio format";
         return false;
     }
+    if (!RateUsable(rate, why)) return false;
     const size_t frame_bytes = SDL_AUDIO_BITSIZE(fmt) / 8 * static_cast<size_t>(channels);
     if (frame_bytes == 0) {
         why = "unusable audio format";
         return false;
     }
     const size_t in_frames = bytes / frame_bytes;
+    if (in_frames > static_cast<size_t>(max_seconds) * static_cast<size_t>(rate)) {
+        why = TooLong(max_seconds);
+        return false;
+    }
     if (fmt == AUDIO_S16SYS && channels == 2 && rate == I_SOUND_RATE) {
         out.assign(reinterpret_cast<const int16_t*>(data),
                    reinterpret_cast<const int16_t*>(data) + in_frames * 2);
@@ -198,8 +222,11 @@ static bool ConvertToMixer(const uint8_t* data, size_t bytes, SDL_AudioFormat fm
         why = std::string("cannot convert: ") + SDL_GetError();
         return false;
     }
-    // Silence in the source format: 0 for signed samples, the mid value for unsigned.
-    const size_t pad_bytes = (static_cast<size_t>(rate) / 4 + 4096) * frame_bytes;
+    // Silence in the source format: 0 for signed samples, the mid value for
+    // unsigned. A quarter second and 4096 frames of output, whatever the rate.
+    const size_t pad_out = I_SOUND_RATE / 4 + 4096;
+    const size_t pad_in = (pad_out * static_cast<size_t>(rate) + I_SOUND_RATE - 1) / I_SOUND_RATE + 16;
+    const size_t pad_bytes = pad_in * frame_bytes;
     std::vector<uint8_t> pad(pad_bytes, 0);
     if (!SDL_AUDIO_ISSIGNED(fmt)) {
         if (SDL_AUDIO_BITSIZE(fmt) == 8) {
@@ -288,7 +315,7 @@ static int MemSeek(void* src, ogg_int64_t offset, int whence) {
 
 static long MemTell(void* src) { return static_cast<long>(static_cast<MemReader*>(src)->pos); }
 
-static bool DecodeOgg(const std::vector<uint8_t>& bytes, std::vector<int16_t>& out,
+static bool DecodeOgg(const std::vector<uint8_t>& bytes, int max_seconds, std::vector<int16_t>& out,
                       std::string& why) {
     if (!OggPagesWhole(bytes, why)) return false;
     MemReader reader{bytes.data(), bytes.size(), 0};
@@ -302,8 +329,13 @@ static bool DecodeOgg(const std::vector<uint8_t>& bytes, std::vector<int16_t>& o
     const int channels = vi ? vi->channels : 0;
     const long rate = vi ? vi->rate : 0;
     std::vector<int16_t> raw;
-    bool ok = channels > 0 && rate > 0;
+    bool ok = channels > 0 && channels <= 8;
     if (!ok) why = "unusable Ogg Vorbis stream";
+    ok = ok && RateUsable(rate, why);
+    // Samples beyond this many make the sound too long (checked as they come,
+    // so a long stream is never decoded whole).
+    const size_t max_samples = static_cast<size_t>(max_seconds) * static_cast<size_t>(rate) *
+                               static_cast<size_t>(channels > 0 ? channels : 1);
     char buf[16384];
     const int big = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
     while (ok) {
@@ -323,14 +355,18 @@ static bool DecodeOgg(const std::vector<uint8_t>& bytes, std::vector<int16_t>& o
         }
         const int16_t* s = reinterpret_cast<const int16_t*>(buf);
         raw.insert(raw.end(), s, s + n / 2);
+        if (raw.size() > max_samples) {
+            why = TooLong(max_seconds);
+            ok = false;
+        }
     }
     ov_clear(&vf);
     if (!ok) return false;
     return ConvertToMixer(reinterpret_cast<const uint8_t*>(raw.data()), raw.size() * 2,
-                          AUDIO_S16SYS, channels, static_cast<int>(rate), out, why);
+                          AUDIO_S16SYS, channels, static_cast<int>(rate), max_seconds, out, why);
 }
 
-static bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& out,
+static bool DecodeWav(const std::vector<uint8_t>& bytes, int max_seconds, std::vector<int16_t>& out,
                       std::string& why) {
     // A WAV file whose data ends early is refused rather than played cut off.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
@@ -346,8 +382,29 @@ static bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& o
         why = std::string("WAV file not readable: ") + SDL_GetError();
         return false;
     }
-    const bool ok = ConvertToMixer(buf, len, wav_format.format, wav_format.channels, wav_format.freq, out, why);
+    const bool ok =
+        ConvertToMixer(buf, len, wav_format.format, wav_format.channels, wav_format.freq, max_seconds, out, why);
     SDL_FreeWAV(buf);
+    return ok;
+}
+
+bool I_DecodeSound(const std::vector<uint8_t>& bytes, int flags, std::vector<int16_t>& pcm, std::string& why) {
+    pcm.clear();
+    bool ok = false;
+    try {
+        if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+            ok = DecodeOgg(bytes, MaxSeconds(flags), pcm, why);
+        } else if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+                   std::memcmp(bytes.data() + 8, "WAVE", 4) == 0) {
+            ok = DecodeWav(bytes, MaxSeconds(flags), pcm, why);
+        } else {
+            why = "neither Ogg Vorbis nor WAV";
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        why = "too big to decode";
+    }
+    if (!ok) pcm.clear();
     return ok;
 }
 
@@ -356,22 +413,8 @@ TSound LoadSound(const std::string& path, int flags) {
     std::string why;
     auto sound = std::make_shared<SoundData>();
     sound->loop = (flags & SOUND_LOOP) != 0;
-    bool ok = false;
-    try {
-        if (!I_ReadWholeFile(path, bytes, why)) {
-            ok = false;   // why says what kept the file from being read
-        } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-            ok = DecodeOgg(bytes, sound->pcm, why);
-        } else if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
-                   std::memcmp(bytes.data() + 8, "WAVE", 4) == 0) {
-            ok = DecodeWav(bytes, sound->pcm, why);
-        } else {
-            why = "neither Ogg Vorbis nor WAV";
-        }
-    } catch (const std::bad_alloc&) {
-        ok = false;
-        why = "too big to decode";
-    }
+    // why says what kept the file from being read or decoded.
+    const bool ok = I_ReadWholeFile(path, bytes, why, I_MAX_MEDIA_BYTES) && I_DecodeSound(bytes, flags, sound->pcm, why);
     if (!ok) {
         PlatformReport("sound", path + ": " + why);
         return nullptr;
