@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -460,9 +461,23 @@ TEST(PlatformIcon, FirstIconEntryDecodes)
     std::vector<uint8_t> not_ico = with_alpha;
     not_ico[2] = 2;   // a cursor file
     const std::vector<uint8_t> tiny = {0, 0, 1, 0};
-    const std::vector<uint8_t>* broken[] = {&truncated, &not_ico, &tiny};
+    // A bitmap height of INT_MIN (the header's sign says top-down) has no
+    // positive twin: refused, never negated.
+    std::vector<uint8_t> int_min_height = ico_with(dib(2, 2, pixels, {0, 0}), 2, 2);
+    const size_t height_at = 6 + 16 + 8;
+    const uint8_t int_min[4] = {0x00, 0x00, 0x00, 0x80};
+    std::copy(int_min, int_min + 4, int_min_height.begin() + height_at);
+    const std::vector<uint8_t>* broken[] = {&truncated, &not_ico, &tiny, &int_min_height};
     for (const std::vector<uint8_t>* bad : broken)
         EXPECT_FALSE(I_DecodeIcon(bad->data(), bad->size(), rgba, w, h));
+
+    // A negative height still means rows stored top-down.
+    std::vector<uint8_t> top_down = ico_with(dib(2, 2, pixels, {0, 0}), 2, 2);
+    const uint8_t minus_four[4] = {0xFC, 0xFF, 0xFF, 0xFF};
+    std::copy(minus_four, minus_four + 4, top_down.begin() + height_at);
+    ASSERT_TRUE(I_DecodeIcon(top_down.data(), top_down.size(), rgba, w, h));
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(pixel_at(rgba, 2, 0, 0).b, 255);   // the bottom row read first
 }
 
 TEST(PlatformIcon, PngEntryDecodesThroughThePictureDecoder)

@@ -34,6 +34,9 @@ bool start_video_driver(const char* driver)
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+// An icon of the largest size the reader takes (1024 x 1024) is 4 MB.
+constexpr size_t kMaxIconBytes = 8u << 20;
+
 uint32_t read_le32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -55,8 +58,11 @@ bool decode_dib(const uint8_t* d, size_t size, std::vector<uint8_t>& rgba, int& 
     const uint16_t bits = read_le16(d + 14);
     const uint32_t compression = read_le32(d + 16);
     if (header < 40 || header > size || bits != 32 || compression != 0) return false;
+    // Widened before the sign is taken: INT_MIN has no positive twin.
     const bool bottom_up = bh > 0;
-    const int32_t rows = (bottom_up ? bh : -bh) / 2;
+    const int64_t rows64 = (bottom_up ? int64_t(bh) : -int64_t(bh)) / 2;
+    if (rows64 > 1024) return false;
+    const int32_t rows = int32_t(rows64);
     if (bw <= 0 || bw > 1024 || rows <= 0 || rows > 1024) return false;
     const size_t pixels_at = header;
     const size_t colour_bytes = size_t(bw) * size_t(rows) * 4;
@@ -216,7 +222,7 @@ void ccSetIcon(const std::string& ico_path)
 {
     std::vector<uint8_t> file;
     std::string why;
-    if (!I_ReadWholeFile(ico_path, file, why)) {
+    if (!I_ReadWholeFile(ico_path, file, why, kMaxIconBytes)) {
         PlatformReport("icon", ico_path + " " + why);
         return;
     }
