@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <climits>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/i_file.h"
+#include "platform/i_internal.h"   // I_ReadWholeFile
 #include "platform/i_system.h"
 
 namespace {
@@ -431,6 +433,96 @@ TEST_F(FileTest, RenameReplacesAndDeleteRemoves)
 }
 
 // ---- failed writes ----
+
+// ---- files that are no files, and files too big ----
+
+std::vector<std::pair<std::string, std::string>> file_reports;
+void CollectFileReport(const std::string& typ, const std::string& value)
+{
+    file_reports.emplace_back(typ, value);
+}
+
+TEST_F(FileTest, OnlyRegularFilesAreReadAndNothingWaits)
+{
+    // A FIFO would block the open (and start-up) until some writer came; a
+    // link to /dev/zero would be read until memory ran out. Should an open
+    // ever wait again, the alarm ends the test run instead of hanging it.
+    ASSERT_EQ(mkfifo(Abs("fifo.txt").c_str(), 0666), 0);
+    ASSERT_EQ(symlink("/dev/zero", Abs("zero.txt").c_str()), 0);
+    alarm(20);
+    for (const char* name : {"fifo.txt", "zero.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ReadFile(name));
+        std::vector<uint8_t> bytes;
+        std::string why;
+        EXPECT_FALSE(I_ReadWholeFile(name, bytes, why, 1 << 20));
+        EXPECT_EQ(why, "is not a regular file");
+        EXPECT_TRUE(bytes.empty());
+    }
+    // Nobody reads the FIFO: writing to it is refused at once, not waited for.
+    EXPECT_FALSE(WriteFile("fifo.txt"));
+    alarm(0);
+    // A link to a regular file is read as that file.
+    Put("real.txt", "hello\n");
+    ASSERT_EQ(symlink(Abs("real.txt").c_str(), Abs("link.txt").c_str()), 0);
+    TStream s = ReadFile("link.txt");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(ToLatin1(ReadLine(s)), "hello");
+}
+
+TEST_F(FileTest, StreamsReadAMegabyteAndLinesAreCapped)
+{
+    // A settings or text file is small: a one-line file of 1.5 MB gives one
+    // line of 131,072 characters and then reads as ended, with one report.
+    SetDiagnosticHook(CollectFileReport);
+    file_reports.clear();
+    Put("long.txt", std::string(1536 * 1024, '7') + "\r\nnext\r\n");
+    TStream s = ReadFile("long.txt");
+    ASSERT_TRUE(s);
+    const String line = ReadLine(s);
+    EXPECT_EQ(line.size(), 131072u);
+    EXPECT_EQ(line.find_first_not_of(u'7'), String::npos);
+    EXPECT_EQ(Eof(s), 1);
+    EXPECT_EQ(ReadLine(s), String());
+    EXPECT_TRUE(ReadShort(s));
+    ASSERT_EQ(file_reports.size(), 1u);
+    EXPECT_EQ(file_reports[0].first, "file");
+    EXPECT_NE(file_reports[0].second.find("long.txt"), std::string::npos);
+
+    // Past the cap a line is dropped up to its end: the next line is whole.
+    Put("wide.txt", std::string(200000, 'w') + "\nsecond\n");
+    TStream w = ReadFile("wide.txt");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(ReadLine(w).size(), 131072u);
+    EXPECT_EQ(ToLatin1(ReadLine(w)), "second");
+
+    // Records stop at the same megabyte.
+    Put("ints.bin", std::string((1 << 20) + 8, '\x01'));
+    TStream r = ReadFile("ints.bin");
+    ASSERT_TRUE(r);
+    for (int i = 0; i < (1 << 18); ++i) ReadInt(r);
+    EXPECT_FALSE(ReadShort(r));
+    EXPECT_EQ(ReadInt(r), 0);
+    EXPECT_TRUE(ReadShort(r));
+    SetDiagnosticHook(nullptr);
+}
+
+TEST_F(FileTest, WholeFilesAreTakenUpToTheirLimit)
+{
+    // A sparse file costs no disk: one byte over the limit is refused
+    // before anything is read, one at the limit is read whole.
+    const size_t limit = 4u << 20;
+    Put("big.bin", "");
+    ASSERT_EQ(truncate(Abs("big.bin").c_str(), off_t(limit + 1)), 0);
+    std::vector<uint8_t> bytes;
+    std::string why;
+    EXPECT_FALSE(I_ReadWholeFile("big.bin", bytes, why, limit));
+    EXPECT_EQ(why, "is larger than 4 MB");
+    EXPECT_TRUE(bytes.empty());
+    ASSERT_EQ(truncate(Abs("big.bin").c_str(), off_t(limit)), 0);
+    EXPECT_TRUE(I_ReadWholeFile("big.bin", bytes, why, limit)) << why;
+    EXPECT_EQ(bytes.size(), limit);
+}
 
 TEST_F(FileTest, StreamOkTellsFailedWrites)
 {

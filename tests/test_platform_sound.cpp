@@ -118,6 +118,69 @@ TEST_F(Sound, PlainWavKeepsItsSamplesExactly) {
     }
 }
 
+// A mono 8-bit WAV of `frames` samples of silence at `rate` Hz.
+std::string SilentWav(uint32_t rate, uint32_t frames) {
+    std::string w;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += char((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](uint16_t v) { w += char(v & 0xFF); w += char(v >> 8); };
+    w += "RIFF";
+    u32(36 + frames);
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);          // PCM
+    u16(1);          // mono
+    u32(rate);
+    u32(rate);       // bytes a second
+    u16(1);
+    u16(8);
+    w += "data";
+    u32(frames);
+    w.append(frames, char(0x80));
+    return w;
+}
+
+TEST_F(Sound, RatesAndLengthsAreBounded) {
+    // A 1 Hz file of 16 samples would be resampled to over an hour of audio,
+    // a rate of several MHz overflows the resampler's size arithmetic; a
+    // sound may last a minute, music (looping) ten.
+    struct Case {
+        const char* what;
+        uint32_t rate, frames;
+        bool plain, loop;   // loads as an effect, as music
+    };
+    const Case cases[] = {
+        {"1 Hz", 1, 16, false, false},
+        {"7999 Hz", 7999, 100, false, false},
+        {"8000 Hz", 8000, 100, true, true},
+        {"192000 Hz", 192000, 100, true, true},
+        {"192001 Hz", 192001, 100, false, false},
+        {"4.2 MHz", 4200000, 44, false, false},
+        {"61 s at 8 kHz", 8000, 61 * 8000, false, true},
+        {"60 s at 8 kHz", 8000, 60 * 8000, true, true},
+        {"601 s at 8 kHz", 8000, 601 * 8000, false, false},
+    };
+    const std::string path = ::testing::TempDir() + "tillbrook-rate.wav";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string wav = SilentWav(c.rate, c.frames);
+        WriteBytes(path, wav.data(), wav.size());
+        const bool modes[2] = {c.plain, c.loop};
+        for (int loop = 0; loop < 2; ++loop) {
+            reports.clear();
+            TSound s = LoadSound(path, loop ? SOUND_LOOP : SOUND_PLAIN);
+            EXPECT_EQ(s != nullptr, modes[loop]) << (loop ? "music" : "effect");
+            if (s) {
+                const double want = double(c.frames) * I_SOUND_RATE / c.rate;
+                EXPECT_NEAR(double(I_SoundFrames(s)), want, 1.0);
+            } else {
+                ASSERT_EQ(reports.size(), 1u);
+                EXPECT_EQ(reports[0].first, "sound");
+            }
+        }
+    }
+    std::remove(path.c_str());
+}
+
 TEST_F(Sound, BrokenFilesGiveNullAndAReport) {
     const std::string dir = ::testing::TempDir();
     const std::vector<char> ogg = ReadBytes(Fixture("tone-mono-22k.ogg"));

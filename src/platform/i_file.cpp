@@ -14,6 +14,14 @@
 // integers as four explicit little-endian bytes. Nothing here ever reads
 // past the end of a file: such reads give zeros or empty texts and leave a
 // mark (ReadShort) so that loaders can tell a damaged file from a good one.
+//
+// Only regular files are read, and no open ever waits: a FIFO put where a
+// file belongs would otherwise hold start-up forever, and a link to a device
+// such as /dev/zero would be read until memory runs out. Every file
+// read through a stream (texts, settings, boards, profiles, best times) is
+// small, so a stream reads at most a megabyte and a line keeps at most
+// 128 K characters; what lies beyond is reported once and left unread, as if the file
+// ended there.
 // A write stream remembers whether every write, the final flush included,
 // reached the file (StreamOk), so savers never take a failed write as done.
 
@@ -32,15 +40,24 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+namespace {
+constexpr size_t kMaxStreamBytes = 1u << 20;
+constexpr size_t kMaxLineChars = 1u << 17;
+}  // namespace
+
 struct StreamData {
     FILE* fp = nullptr;
+    std::string path;                 // as resolved, for reports
     bool writing = false;
-    bool ok = true;           // every write (and the flush at close) succeeded
-    bool short_read = false;  // some read wanted more bytes than the file held
+    bool ok = true;                   // every write (and the flush at close) succeeded
+    bool short_read = false;          // some read wanted more bytes than the file held
+    size_t budget = kMaxStreamBytes;  // bytes a read stream may still take
+    bool over = false;                // the file went on past the budget (reported)
     ~StreamData()
     {
         if (fp)
@@ -155,6 +172,57 @@ bool IsDir(const std::string& p)
     return stat(SysPath(p), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// ---- opening ----
+
+// Opens `real` without waiting (a FIFO would block the open itself); then
+// reads and writes block as usual. Reading takes regular files only. Writing
+// refuses a FIFO (whose reader may never come) but lets a device such as
+// /dev/null take the bytes; it creates the file when missing and truncates
+// it only once it is known to be a regular file. -1 with a short reason
+// when the file cannot be had.
+int OpenRegular(const std::string& real, bool write, std::string& why)
+{
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (write ? O_WRONLY | O_CREAT : O_RDONLY);
+    int fd = open(SysPath(real), flags, 0666);
+    if (fd < 0) {
+        why = "cannot be opened";
+        return -1;
+    }
+    struct stat st;
+    bool fits = fstat(fd, &st) == 0 && (write ? !S_ISFIFO(st.st_mode) : S_ISREG(st.st_mode));
+    if (!fits) {
+        close(fd);
+        why = "is not a regular file";
+        return -1;
+    }
+    int fl = fcntl(fd, F_GETFL);
+    if (fl == -1 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) == -1 ||
+        (write && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0)) {
+        close(fd);
+        why = "cannot be opened";
+        return -1;
+    }
+    return fd;
+}
+
+TStream OpenStream(const std::string& real, bool write)
+{
+    std::string why;
+    int fd = OpenRegular(real, write, why);
+    if (fd < 0)
+        return nullptr;
+    FILE* fp = fdopen(fd, write ? "wb" : "rb");
+    if (!fp) {
+        close(fd);
+        return nullptr;
+    }
+    auto s = std::make_shared<StreamData>();
+    s->fp = fp;
+    s->path = real;
+    s->writing = write;
+    return s;
+}
+
 // ---- stream helpers ----
 
 bool Readable(const TStream& s)
@@ -169,6 +237,45 @@ bool Writable(const TStream& s)
     if (s)
         s->ok = false;   // a write on a closed or read-only stream is a lost write
     return false;
+}
+
+// The budget is spent: when the file holds more, say so once and treat the
+// rest as absent.
+void BudgetSpent(const TStream& s)
+{
+    if (s->over)
+        return;
+    int c = getc_unlocked(s->fp);
+    if (c == EOF)
+        return;
+    ungetc(c, s->fp);
+    s->over = true;
+    PlatformReport("file", s->path + ": longer than " + std::to_string(kMaxStreamBytes >> 20) +
+                               " MB, the rest is not read");
+}
+
+// One byte of a readable stream, or EOF at the end of the file or the budget.
+int GetByte(const TStream& s)
+{
+    if (s->budget == 0) {
+        BudgetSpent(s);
+        return EOF;
+    }
+    int c = getc_unlocked(s->fp);
+    if (c != EOF)
+        --s->budget;
+    return c;
+}
+
+// Up to n bytes of a readable stream; fewer at the end of the file or the budget.
+size_t GetBytes(const TStream& s, void* out, size_t n)
+{
+    size_t want = n < s->budget ? n : s->budget;
+    size_t got = want ? std::fread(out, 1, want, s->fp) : 0;
+    s->budget -= got;
+    if (got < n && s->budget == 0)
+        BudgetSpent(s);
+    return got;
 }
 
 void PutBytes(const TStream& s, const void* data, size_t n)
@@ -231,30 +338,13 @@ std::string ResolvePath(const std::string& path)
 
 TStream ReadFile(const std::string& path)
 {
-    std::string real = ResolvePath(path);
-    FILE* fp = std::fopen(SysPath(real), "rbe");
-    if (!fp)
-        return nullptr;
-    struct stat st;
-    if (fstat(fileno(fp), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(fp);   // a folder opens under Linux but is no file
-        return nullptr;
-    }
-    auto s = std::make_shared<StreamData>();
-    s->fp = fp;
-    return s;
+    return OpenStream(ResolvePath(path), false);
 }
 
 TStream WriteFile(const std::string& path)
 {
-    std::string real = ResolvePath(path);
-    FILE* fp = std::fopen(SysPath(real), "wbe");
+    TStream s = OpenStream(ResolvePath(path), true);
     ForgetListings();
-    if (!fp)
-        return nullptr;
-    auto s = std::make_shared<StreamData>();
-    s->fp = fp;
-    s->writing = true;
     return s;
 }
 
@@ -286,7 +376,7 @@ int ReadInt(const TStream& s)
             s->short_read = true;
         return 0;
     }
-    size_t got = std::fread(b, 1, 4, s->fp);
+    size_t got = GetBytes(s, b, 4);
     if (got < 4)
         s->short_read = true;
     uint32_t u = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
@@ -316,7 +406,7 @@ String ReadString(const TStream& s, int n)
     long left = n;
     while (left > 0) {
         size_t want = left < long(sizeof buf) ? size_t(left) : sizeof buf;
-        size_t got = std::fread(buf, 1, want, s->fp);
+        size_t got = GetBytes(s, buf, want);
         for (size_t i = 0; i < got; ++i)
             out += char16_t(buf[i]);
         left -= long(got);
@@ -345,15 +435,17 @@ String ReadLine(const TStream& s)
             s->short_read = true;
         return out;
     }
-    int c = getc_unlocked(s->fp);
+    int c = GetByte(s);
     if (c == EOF) {
         s->short_read = true;   // no line left at all
         return out;
     }
+    // Characters past the cap are read and dropped, so the next line
+    // still starts where it should.
     while (c != EOF && c != '\n' && c != 0) {
-        if (c != '\r')
+        if (c != '\r' && out.size() < kMaxLineChars)
             out += char16_t(c);
-        c = getc_unlocked(s->fp);
+        c = GetByte(s);
     }
     return out;
 }
@@ -368,6 +460,10 @@ int Eof(const TStream& s)
 {
     if (!Readable(s))
         return 1;
+    if (s->budget == 0) {
+        BudgetSpent(s);
+        return 1;
+    }
     int c = getc_unlocked(s->fp);
     if (c == EOF)
         return 1;
@@ -380,31 +476,52 @@ bool ReadShort(const TStream& s)
     return s && s->short_read;
 }
 
-bool I_ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
+bool I_ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error,
+                     size_t max_bytes)
 {
-    FILE* f = std::fopen(SysPath(ResolvePath(path)), "rbe");
-    if (!f) {
-        error = "cannot be opened";
+    bytes.clear();
+    int fd = OpenRegular(ResolvePath(path), false, error);
+    if (fd < 0)
         return false;
-    }
     bool ok = true;
+    struct stat st;
+    const std::string too_big = "is larger than " + std::to_string(max_bytes >> 20) + " MB";
+    if (fstat(fd, &st) != 0 || st.st_size < 0) {
+        error = "cannot be read";
+        ok = false;
+    } else if (size_t(st.st_size) > max_bytes) {
+        error = too_big;
+        ok = false;
+    }
     try {
+        if (ok)
+            bytes.reserve(size_t(st.st_size));
         uint8_t buf[65536];
-        for (;;) {
-            size_t n = std::fread(buf, 1, sizeof buf, f);
-            bytes.insert(bytes.end(), buf, buf + n);
-            if (n < sizeof buf)
+        // The size is asked again of the reads themselves: the file may grow
+        // while it is read.
+        while (ok) {
+            ssize_t n = read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = "cannot be read";
+                ok = false;
+            } else if (n == 0) {
                 break;
-        }
-        if (std::ferror(f)) {
-            error = "cannot be read";
-            ok = false;
+            } else if (size_t(n) > max_bytes - bytes.size()) {
+                error = too_big;
+                ok = false;
+            } else {
+                bytes.insert(bytes.end(), buf, buf + n);
+            }
         }
     } catch (const std::bad_alloc&) {
         error = "out of memory";
         ok = false;
     }
-    std::fclose(f);
+    close(fd);
+    if (!ok)
+        bytes.clear();
     return ok;
 }
 

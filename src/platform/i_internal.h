@@ -54,6 +54,11 @@ void I_VideoShutdown();
 // ---- i_image.cpp ----
 // Decodes a PNG held in memory to straight RGBA (used for the window icon).
 bool I_DecodePNG(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& w, int& h);
+// Decodes a PNG or JPEG held in memory (told apart by their signatures) to
+// straight RGBA; false with a short reason for anything else, for a damaged
+// picture and for one too large to keep.
+bool I_DecodePicture(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& w, int& h,
+                     bool& has_alpha, std::string& error);
 
 // ---- i_input.cpp ----
 void I_HandleEvent(const SDL_Event& e);   // every SDL event passes through here
@@ -77,13 +82,21 @@ void I_SoundMix(float* out, int frames);
 // A loaded sound as the mixer holds it: its length in frames and its samples
 // (interleaved stereo, 16-bit, at I_SOUND_RATE); 0 and null for null.
 size_t I_SoundFrames(const TSound& sound);
+// Decodes a whole Ogg Vorbis or WAV file held in memory to the mixer's format
+// (what LoadSound keeps); `flags` as for LoadSound (a looping sound may be
+// longer). False with a short reason for anything else.
+bool I_DecodeSound(const std::vector<uint8_t>& bytes, int flags, std::vector<int16_t>& pcm, std::string& why);
 const int16_t* I_SoundSamples(const TSound& sound);
 
 // ---- i_file.cpp ----
-// The whole of the file a game path names (resolved as ReadFile resolves it),
-// for the decoders. False with a short reason ("cannot be opened", "cannot be
-// read", "out of memory") when it could not be had whole.
-bool I_ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+// The largest picture, sound or music file the decoders take whole.
+enum : size_t { I_MAX_MEDIA_BYTES = 64u << 20 };
+// The whole of the regular file a game path names (resolved as ReadFile
+// resolves it), for the decoders. False with a short reason ("cannot be
+// opened", "is not a regular file", "is larger than ...", "cannot be read",
+// "out of memory") when it could not be had whole within max_bytes.
+bool I_ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error,
+                     size_t max_bytes);
 
 // ---- i_system.cpp ----
 bool I_Headless();
