@@ -7,6 +7,8 @@
 #include "frontend/playerstuff.h"
 #include "match3/match3mix-leftright.h"
 
+float pofx[23][4], pofy[23][4];
+
 int instorder(int x, int y, int a)
 {
     (void)a;

@@ -1,6 +1,10 @@
 // The animals' orders around the board.
 #pragma once
 
+// Where the order drawing last drew the wanted item of place 1..3 of order
+// slot 1..20, in screen pixels: the target of the items flying to it.
+extern float pofx[23][4], pofy[23][4];
+
 // Opens an order for the spot at board (x, y) in the first free of the
 // current player's twenty order slots; its customer is drawn from the spots
 // recorded so far. Returns the slot, 21 when all are taken.
