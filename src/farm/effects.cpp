@@ -149,7 +149,7 @@ void homing_particle(int i)
     efr[i] += 1;
     if (!validplace(s, p)) {
         // Nobody said where it goes: it can deliver nothing.
-        protokoll("insteff", "homing particle without an order place");
+        PlatformReport("insteff", "homing particle without an order place");
         efa[i] = 0;
         return;
     }
@@ -455,8 +455,9 @@ int insteff(float x, float y, int a, float lx, float ly)
 {
     const int i = freeslot();
     if (i == 0) {
-        // Every slot carries a flying particle: nothing may give way.
-        if (effflying(a)) protokoll("insteff", "particle table full, flying particle dropped: kind " + std::to_string(a));
+        // Every slot carries a flying particle: nothing may give way. Told
+        // through the diagnostic hook, which the game points at protokoll.
+        if (effflying(a)) PlatformReport("insteff", "particle table full, flying particle dropped: kind " + std::to_string(a));
         effami[0] = effamj[0] = 0;
         return 0;
     }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
@@ -82,6 +83,10 @@ inline void release_frame_objects()
     for (auto& p : ddgamebg) p = nullptr;
     for (auto& p : ddbg0element) p = nullptr;
     ddsunglow = nullptr;
+    for (auto* series : {&ddgl, &ddglo, &dddirt})
+        for (auto& p : *series) p = nullptr;
+    for (auto& p : ddwolle) p = nullptr;
+    ddbombflare = ddsparkle = ddsound = ddsound2 = ddstar = ddcloud = ddrainbow = ddglowstar = ddglowstar2 = nullptr;
     for (auto& s : sound) s = nullptr;
     music = nullptr;
     musicchannel = lastsoundchannel = nullptr;
