@@ -19,6 +19,7 @@
 #include "match3/game.h"
 #include "match3/orders.h"
 #include "match3/pu.h"
+#include "frontend/map.h"
 #include "support/frame_support.h"
 #include "support/headless_platform.h"
 #include "support/text_support.h"
@@ -574,6 +575,29 @@ TEST_F(EffectsInPlayTest, CollectedTokenAddsItsChargeWhilePaused)
     frames(1);
     EXPECT_EQ(count(eff_pu_up + 2), 0);
     EXPECT_EQ(playerpurank[1][2], 1);
+}
+
+// Particles live on over the other screens: a token still flying when the
+// menu, the map or the trophy room comes up lands all the same.
+TEST_F(EffectsInPlayTest, ParticlesMoveOnEveryScreenThatShowsThem)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    playlevel(3);   // makes the player in slot 1
+    const std::vector<std::pair<std::function<int()>, int>> screens = {
+        {instmenu, menu}, {instadventuremap, adventuremap}, {insttrophyroom, trophyroom}};
+    for (const auto& [inst, sh] : screens) {
+        inst();
+        fade = in;
+        ASSERT_EQ(show, sh);
+        killeffs();
+        playerpurank[1][1] = 0;
+        insteff(600, 300, eff_pu_up + 1, 0, 0);
+        frames(89);
+        EXPECT_EQ(count(eff_pu_up + 1), 1) << sh;
+        frames(1);
+        EXPECT_EQ(count(eff_pu_up + 1), 0) << sh;
+        EXPECT_EQ(playerpurank[1][1], 1) << sh;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // within the stage) is real: the game screen's title shows it.
 #include "frontend/map.h"
 
+#include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
@@ -46,6 +47,10 @@ int showadventuremap()
     menurun += 1;
     drawgamebg();
     layer = ingame > 0 ? 2 : 1;
+    // Particles go on moving here (a flying item still arrives).
+    globalph = 1.0f;
+    SetAlpha(1.0f);
+    draweff();
     showingamemenu();
     return 0;
 }

@@ -5,6 +5,7 @@
 // popups draw them.
 #include "frontend/menu.h"
 
+#include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
@@ -72,6 +73,10 @@ int showmenu()
     if (ingame > 0) layer = 2;
     sdrawimage_check(ddlogoletter[1], hwidth, 200);
     if (layer == 1 && esc == 1 && escwait == 30 && fade == in) pop(popquit);
+    // Particles go on moving here (a flying item still arrives).
+    globalph = 1.0f;
+    SetAlpha(1.0f);
+    draweff();
     showingamemenu();
     return 0;
 }

@@ -2,6 +2,7 @@
 // fading to the game screen.
 #include "frontend/story.h"
 
+#include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
@@ -34,6 +35,10 @@ int showstory()
     drawgamebg();
     layer = 1;
     if (fade == in) fadeout(game, 0, 0);
+    // Particles go on moving here (a flying item still arrives).
+    globalph = 1.0f;
+    SetAlpha(1.0f);
+    draweff();
     showingamemenu();
     return 0;
 }

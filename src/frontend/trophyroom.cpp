@@ -3,6 +3,7 @@
 // on it), the room is empty, and a trophy award is only recorded.
 #include "frontend/trophyroom.h"
 
+#include "farm/effects.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/fader.h"
@@ -38,6 +39,10 @@ int showtrophyroom()
 {
     menurun += 1;
     layer = ingame > 0 ? 2 : 1;
+    // Particles go on moving here (a flying item still arrives).
+    globalph = 1.0f;
+    SetAlpha(1.0f);
+    draweff();
     showingamemenu();
     return 0;
 }
