@@ -43,6 +43,7 @@
 #include "match3/scoring.h"
 #include "match3/swaps.h"
 #include "platform/platform.h"
+#include "screens.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
 #include "platform/platform.h"
+#include "screens.h"
 #include "support/files.h"
 
 namespace fs = std::filesystem;

@@ -43,6 +43,8 @@ void loadanimals()
 
 void resetbonustasks() {}
 
+void resetfarm() { hiverun = 0; }
+
 void killanimals()
 {
     foxrun = 0;

@@ -11,6 +11,8 @@ extern int hiverun;   // 0 = the hive starts afresh
 void loadanimals();
 // Clears every bonus task of the farm (eggs, bees, birds, apples, sky sheep).
 void resetbonustasks();
+// A new visit of the game screen: the hive starts afresh.
+void resetfarm();
 // Frees every animal slot; a new fox and mole order may come.
 void killanimals();
 // Moves and draws the farm animals under the board (for now nothing).

@@ -3,6 +3,7 @@
 // cloud puffs, and the bursts that add groups of particles at once.
 #pragma once
 
+#include "frame/framestat.h"
 #include "platform/platform.h"
 
 const int maxeff = 1000;   // particle slots 1..1000
@@ -11,7 +12,6 @@ const int mep = 1001;      // entries of each particle field (0 unused)
 // Effect kinds with names of their own.
 const int eff_wolle = 970;
 const int eff_star_small = 992;
-const int eff_star = 993;
 const int eff_sound2 = 994;
 const int eff_sound = 995;
 const int eff_sparkles = 996;
@@ -19,7 +19,7 @@ const int eff_pu_up = 2100;
 
 // Effect pictures, loaded once at start-up; centre handle unless said.
 extern TImage ddgl[10];        // glow sparks of colour 1..9
-extern TImage ddglo[10];       // glow rings 1..9 (also behind the rising score numbers)
+// ddglo, the glow rings 1..9 (also behind the rising score numbers): frame/framestat.h
 extern TImage dddirt[10];      // dirt clods 1..9
 extern TImage ddwolle[17];     // 1, 2 wool; 3, 4 feathers; 5, 6 small feathers; 7, 8 egg shells
 extern TImage ddbombflare;

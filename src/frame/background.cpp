@@ -16,15 +16,12 @@
 #include <cmath>
 #include <string>
 
-#include "farm/effects.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/farmbuildings.h"
 #include "frame/fader.h"
+#include "frame/framestat.h"
 #include "frame/programmstuff.h"
-#include "frontend/playerstuff.h"
-#include "match3/boardfiles.h"
-#include "match3/gamestuff.h"
 
 TImage dddaybg[11];
 TImage ddnightbg[11];
@@ -33,6 +30,12 @@ TImage ddgamebg[11];
 int parastage = -1;
 float daytime = 0.0f;
 float daytimesoll = 0.0f;
+
+void resetdaytime()
+{
+    daytime = 0.0f;
+    daytimesoll = 0.0f;
+}
 
 namespace {
 // An angle of a slow per-frame motion, kept within one turn so that long
@@ -125,7 +128,7 @@ void drawgamebg()
     }
     SetBlend(ALPHABLEND);
     SetAlpha(1.0f);
-    if (ongame) draw_sky_sheep();
+    if (ongame) draw_sky_sheep_hook();
 
     // Where the menu layer and the sun stand. Outside the game the sun
     // climbs straight up as the time of day rises to 1; on a stage of the

@@ -16,6 +16,9 @@ extern int parastage;         // set loaded: 0 the farm, 1..12 the stages; -1 no
 extern float daytime;         // time of day shown: 0 morning, 0.5 noon, 1.0 evening, 1.25 night
 extern float daytimesoll;     // time of day the shown one eases toward
 
+// A new visit of the game screen: morning, and no easing under way.
+void resetdaytime();
+
 void loaddaybg();
 void loadnightbg();
 // Makes sure the background set of screen wo (a value of `show`) is loaded;

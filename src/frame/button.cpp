@@ -11,9 +11,8 @@
 #include "frame/drawings.h"
 #include "frame/easysound.h"
 #include "frame/fader.h"
+#include "frame/framestat.h"
 #include "frame/programmstuff.h"
-#include "frontend/menu.h"
-#include "frontend/popups.h"
 #include "text/fonter.h"
 
 int butt3(float x, float y, int a, int l, const String& s)

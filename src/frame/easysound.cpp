@@ -10,9 +10,8 @@
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/fader.h"
+#include "frame/framestat.h"
 #include "frame/programmstuff.h"
-#include "frontend/menu.h"
-#include "frontend/popups.h"
 
 TSound sound[91];
 int soundplaying[91];
@@ -121,3 +120,5 @@ void playmusic(const std::string& t)
 }
 
 void stopmusic() { StopChannel(musicchannel); }
+
+void resetmusic() { musiklaut = 0; }

@@ -123,3 +123,5 @@ void sounds();
 // Stops the music and cues "data\" + t, looping; sounds() starts it.
 void playmusic(const std::string& t);
 void stopmusic();
+// The music of a new screen rises from silence: musiklaut 0.
+void resetmusic();

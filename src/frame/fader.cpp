@@ -5,14 +5,9 @@
 // brightens together, and the music follows it (easysound).
 #include "frame/fader.h"
 
+#include "frame/framestat.h"
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
-#include "frontend/loading.h"
-#include "frontend/map.h"
-#include "frontend/menu.h"
-#include "frontend/story.h"
-#include "frontend/trophyroom.h"
-#include "match3/game.h"
 #include "platform/platform.h"
 
 int fadecolor = 0;
@@ -37,26 +32,28 @@ void fadein()
     fade = in;
 }
 
-namespace {
-// The set-up function of the fade's target, in the order of the targets.
-void enter_target()
+const ScreenEntry* findscreen(int s)
 {
-    if (fadeshow == game) instgame();
-    else if (fadeshow == adventuremap) instadventuremap();
-    else if (fadeshow == trophyroom) insttrophyroom();
-    else if (fadeshow == menu) instmenu();
-    else if (fadeshow == loadd) instload();
-    else if (fadeshow == intro) instintro(fadeparam1);
-    else if (fadeshow == story) inststory(fadeparam1);
-    else if (fadeshow == exxx) close_ = 1;
+    for (int k = 0; k < screentablesize; ++k)
+        if (screentable[k].show == s) return &screentable[k];
+    return nullptr;
 }
-}  // namespace
+
+void releasescreens(int keep)
+{
+    for (int k = 0; k < screentablesize; ++k)
+        if (screentable[k].show != keep && screentable[k].release) screentable[k].release();
+}
 
 void fading()
 {
     if (fade == out) {
         if (fadecolor > -16) fadecolor -= fadestep;
-        if (fadecolor == -16) enter_target();
+        if (fadecolor == -16) {
+            // The target's set-up, from the screen table; exxx ends the program.
+            if (fadeshow == exxx) close_ = 1;
+            else if (const ScreenEntry* s = findscreen(fadeshow)) s->setup(fadeparam1);
+        }
     } else {
         if (fadecolor < 255) fadecolor += fadestep;
     }

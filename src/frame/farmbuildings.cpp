@@ -14,15 +14,11 @@
 #include <algorithm>
 #include <string>
 
-#include "farm/effects.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/fader.h"
+#include "frame/framestat.h"
 #include "frame/programmstuff.h"
-#include "frontend/map.h"
-#include "frontend/playerstuff.h"
-#include "frontend/popups.h"
-#include "match3/game.h"
 
 int bg0el_tree4, bg0el_well, bg0el_house, bg0el_henhouse, bg0el_doghouse, bg0el_hive, bg0el_tree2,
     bg0el_henfood, bg0el_scarecrow, bg0el_sheepbarn, bg0el_water, bg0el_tree1, bg0el_hay, bg0el_tree3,
@@ -144,7 +140,7 @@ void drawbg0element_single(int i)
                 const int dy = Rand(-s, s);
                 const int lx = Rand(-10, 10);
                 const int ly = Rand(-10, 4);
-                insteff(x + hw + dx, y + hh + dy, eff_star, static_cast<float>(lx), static_cast<float>(ly));
+                insteff_hook(x + hw + dx, y + hh + dy, eff_star, static_cast<float>(lx), static_cast<float>(ly));
             }
         }
         if (run < 50) run += 1;

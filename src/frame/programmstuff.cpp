@@ -17,15 +17,8 @@
 #include "frame/drawings.h"
 #include "frame/easysound.h"
 #include "frame/eigener_commoncode.h"
+#include "frame/framestat.h"
 #include "frame/tillbrook.h"
-#include "frontend/loading.h"
-#include "frontend/map.h"
-#include "frontend/menu.h"
-#include "frontend/playerstuff.h"
-#include "frontend/story.h"
-#include "frontend/trophyroom.h"
-#include "match3/game.h"
-#include "match3/pu.h"
 #include "text/fonter.h"
 #include "text/texter.h"
 
@@ -135,18 +128,10 @@ void doall()
     frame += 1;
     fading();
     stage = 1;
-    if (aktplayer > -1) stage = whatstage();
+    if (aktplayer > -1) stage = whatstage_hook();
 
-    switch (show) {
-    case loadd: showload(); break;
-    case intro: showintro(); break;
-    case menu: showmenu(); break;
-    case story: showstory(); break;
-    case game: showgame(); break;
-    case adventuremap: showadventuremap(); break;
-    case trophyroom: showtrophyroom(); break;
-    default: break;
-    }
+    // The screen's own frame, from the screen table.
+    if (const ScreenEntry* s = findscreen(show)) s->frame();
 
     if (frame > 30) sounds();
     if (SuspendedEvent == 0 && pause_ == 1 && show != loadd && show != intro) pause_overlay();
@@ -222,7 +207,7 @@ void inputter()
     if (SuspendedEvent == 1 && pause_ == -1) {
         SuspendedEvent = 2;
         pause_ = 1;
-        if (aktplayer > -1 && (show <= 0 || show == game)) saveplayer(aktplayer);
+        if (aktplayer > -1 && (show <= 0 || show == game)) saveplayer_hook(aktplayer);
         savesettings(0);
         ccMinimiseWindow();
         if (musicchannel) PauseChannel(musicchannel);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "frame/fader.h"
-#include "frontend/popups.h"   // pause_, layer, ingameshow: the popup state
+#include "frame/framestat.h"   // pause_, layer, ingameshow: the popup state
 #include "platform/platform.h"
 
 // ---- dispatcher ----

@@ -10,66 +10,20 @@
 // quit popup saves before it asks for the end.
 #include "frame/tillbrook.h"
 
-#include "farm/animal.h"
-#include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/easysound.h"
 #include "frame/eigener_commoncode.h"
 #include "frame/fader.h"
+#include "frame/framestat.h"
 #include "frame/programmstuff.h"
-#include "frontend/loading.h"
-#include "frontend/map.h"
-#include "frontend/menu.h"
-#include "frontend/playerstuff.h"
-#include "frontend/trophyroom.h"
-#include "match3/gamestuff.h"
-#include "match3/match3mix-leftright.h"
 #include "text/fonter.h"
-#include "text/texter.h"
 
 int close_ = 0;
 TTimer frametimer;
 TTimer fpstimer;
 TTimer timetimer;
-
-void loadall()
-{
-    where = "loadall()";
-    if (virginizer == 1) savesettings(1);
-    loadsettings();
-    if (virginizer == 1) {
-        loadplayers(def);
-        loadbesttimes(def);
-    } else {
-        loadplayers(0);
-        loadbesttimes(0);
-    }
-}
-
-void loadmaingraphics()
-{
-    where = "loadmaingraphics()";
-    ddcursor = LoadIm("data\\UI\\cursor.png");
-    ddlogoletter[1] = LoadIm("data\\ui\\logopart1.png");
-    loadmenustuff();
-    loaddaybg();
-    loadnightbg();
-    loadfonts();
-    load_preview_level_data();
-    loadeffects();
-    loadmatch3stuff();
-    loadmapstuff();
-    loadtrophystuff();
-    loadanimals();
-    load_menutexts();
-    load_storytexts();
-    load_gametexts();
-    load_helptexts();
-    // The help topics can be sorted only once the help texts are read.
-    sort_helptexts();
-}
 
 void instmain()
 {
@@ -88,9 +42,8 @@ void instmain()
     force_bg0build_helpopup1 = 0;
     bg0help2shown = 0;
     AutoMidHandle(1);
-    loadmaingraphics();
-    instleveltypes();
-    instintro(1);
+    loadgame_hook();
+    findscreen(intro)->setup(1);
 }
 
 bool startgame(const PlatformConfig& config)
@@ -106,7 +59,7 @@ bool startgame(const PlatformConfig& config)
     timetimer = CreateTimer(1);
 
     makepath();
-    loadall();
+    loadall_hook();
     checkvideo();
     if (!instgraphic()) return false;
     initsound();

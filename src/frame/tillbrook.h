@@ -13,12 +13,9 @@ extern TTimer frametimer;   // 50 Hz: the frame loop's wait
 extern TTimer fpstimer;     // 1 Hz: the frame-rate count
 extern TTimer timetimer;    // 1 Hz: the play-time count of the game screen
 
-// Reads (or on a new folder first writes) the settings, profiles and best times.
-void loadall();
-// Sets up the run-time state, loads everything permanent, opens intro page 1.
+// Sets up the run-time state, loads everything permanent (through the wiring
+// file), opens intro page 1.
 void instmain();
-// Every permanent picture, font, text and level statistic, in a fixed order.
-void loadmaingraphics();
 
 // Start-up, steps 1 to 9: false when the platform or every display failed.
 bool startgame(const PlatformConfig& config);

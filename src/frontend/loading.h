@@ -1,6 +1,7 @@
 // The intro pages, the loading screen and the title logo.
 #pragma once
 
+#include "match3/playstat.h"
 #include "platform/platform.h"
 
 extern TImage ddlogoletter[11];   // the title logo at index 1
@@ -8,7 +9,6 @@ extern TImage introimage[7];      // picture of intro page 1..6
 extern int intropages;            // pages in the sequence
 extern int intropage;             // page shown now
 extern int introrun;              // frames the page has run
-extern int cheatenabled;          // 1 = developer keys on (F3 held on the intro or loading screen)
 
 int instintro(int w);
 int showintro();

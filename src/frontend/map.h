@@ -1,9 +1,7 @@
 // The adventure map.
 #pragma once
 
-extern int force_bg0build_helpopup1;   // 1 asks the map to open the first farm help popup
-extern int bg0help2shown;              // 1 once the second farm help popup was shown this run
-extern int mapmovedir;                 // the map's view: 0 on entry, 1 the map, 2 the farm (buildings for sale)
+#include "match3/playstat.h"
 
 int loadmapstuff();
 // Lets the map's per-visit pictures go; harmless when none are loaded.

@@ -1,7 +1,9 @@
-// The popup manager. For now a stand-in that knows one popup, the quit popup:
-// Enter or a click ends the program through a fade to black, Escape closes
-// it. It keeps the popup state the screens and the frame read, so the real
-// manager and its popups replace it in place.
+// The popup manager. It keeps the popup state the screens and the frame read
+// (declared in frame/framestat.h), opens popups (`pop`, through the hook, ends
+// here) and, once a frame, steps the open popup's fade, darkens the screen and
+// runs the popup's body. The bodies live in the files of their popups and are
+// found through the popup table (src/screens.cpp); a popup without a body of
+// its own has the placeholder body below.
 #include "frontend/popups.h"
 
 #include "frame/bugreport.h"
@@ -9,7 +11,6 @@
 #include "frame/easysound.h"
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
-#include "frontend/menu.h"
 #include "frontend/playerstuff.h"
 
 int ingame = 0;
@@ -20,7 +21,7 @@ int pause_ = 0;
 int adventure = 0;
 int helpwanted = 0;
 
-int pop(int w)
+int openpopup(int w)
 {
     where = "pop(" + std::to_string(w) + ")";
     enter = 0;
@@ -36,22 +37,16 @@ int pop(int w)
     return 0;
 }
 
-namespace {
-int showquit()
+int placeholderpopup()
 {
     sdrawimage(ddpopupsmall, hwidth, hheight);
-    if (layer != 2 || fade != in || pause_ != -1) return 0;
-    if (ingame == 16 && (enter == 1 || fireleft == 1)) {
+    if (fade != in || pause_ != -1) return 0;
+    if (ingamedir == 1 && ingame == 16 && (esc == 1 || fireleft == 1)) {
         fireleft = 0;
-        if (aktplayer > -1) saveplayer(aktplayer);
-        stopmusic();
-        fadeout(exxx, 0, 0);
-    } else if (esc == 1) {
         ingamedir = 2;
     }
     return 0;
 }
-}  // namespace
 
 int showingamemenu()
 {
@@ -61,9 +56,17 @@ int showingamemenu()
         if (ingamedir == 1 && ingame < 16) ingame += 1;
         if (ingamedir == 2) ingame -= 1;
         SetAlpha(al * ingame * 0.0625f);
-        for (int i = 0; i <= 6; ++i)
-            for (int j = 0; j <= 3; ++j) sdrawimage(ddblack, 100.0f + 200.0f * i, 100.0f + 200.0f * j);
-        if (ingameshow == popquit) showquit();
+        bool darken = true;
+        for (int k = 0; k < popuptablesize; ++k)
+            if (popuptable[k].number == ingameshow) darken = popuptable[k].darkens;
+        if (darken)
+            for (int i = 0; i <= 6; ++i)
+                for (int j = 0; j <= 3; ++j) sdrawimage(ddblack, 100.0f + 200.0f * i, 100.0f + 200.0f * j);
+        // Each number is tested against the value ingameshow has at that
+        // moment: a body that switches to a popup later in the table hands
+        // over within the same frame.
+        for (int k = 0; k < popuptablesize; ++k)
+            if (ingameshow == popuptable[k].number) popuptable[k].body();
     }
     SetAlpha(al);
     return 0;

@@ -1,25 +1,27 @@
-// The popup manager: the popup state, the popup numbers and opening a popup.
+// The popup manager and the popup table. The popup numbers and the popup
+// state (`ingame`, `ingameshow`, `layer`, `pause_` ...) and `pop` are declared
+// in frame/framestat.h, since lower layers read them and open popups.
 #pragma once
 
-// Popup numbers (values of `ingameshow`).
-const int popquit = 99;
-const int popoptions = 100;
-const int pophelp = 102;
-const int popingame = 298;
-const int popclipboard = 438;
-const int popbg0buy = 441;
-const int popbg0help2 = 443;
-const int popstage = 551;
+#include "frame/framestat.h"
 
-extern int ingame;       // popup fade step 0..16; 0 = no popup up
-extern int ingameshow;   // number of the open popup, 0 none
-extern int ingamedir;    // 1 opening, 2 closing
-extern int layer;        // whose buttons react: 1 the screen's, 2 the popup's
-extern int pause_;       // -1 running, 1 paused
-extern int adventure;    // 1 once the adventure is under way this run: saves then keep the board
-extern int helpwanted;   // 1 = the help popup was opened from the in-game menu and may leave its topic
+// One row of the popup table: popup number, its body (draws the popup for
+// one frame and handles its buttons; returns 0), and whether the screen
+// behind it is darkened.
+struct PopupEntry {
+    int number;
+    int (*body)();
+    bool darkens;
+};
+// Defined in src/screens.cpp, in the manager's fixed test order.
+extern const PopupEntry popuptable[];
+extern const int popuptablesize;
 
-// Opens popup w at once, replacing an open one.
-int pop(int w);
+// What pop(w) calls: opens popup w at once, replacing an open one.
+int openpopup(int w);
 // Steps the open popup's fade, darkens the screen and runs its body.
 int showingamemenu();
+// The body of every popup whose own body is not built yet: the small popup
+// frame, closed by Escape or a click once it is fully open, so that no popup
+// can lock a screen.
+int placeholderpopup();

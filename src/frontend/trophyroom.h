@@ -1,9 +1,9 @@
 // Trophies and the trophy room.
 #pragma once
 
+#include "match3/playstat.h"
 #include "platform/platform.h"
 
-extern TImage ddtrophypopup;   // the trophy description frame, also the first level's help panel
 
 int loadtrophystuff();
 int insttrophyroom();

@@ -8,10 +8,9 @@
 #include "frame/background.h"
 #include "frame/drawings.h"
 #include "frame/programmstuff.h"
-#include "frontend/playerstuff.h"
-#include "frontend/trophyroom.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
 #include "text/fonter.h"
 #include "text/texter.h"
 

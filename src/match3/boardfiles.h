@@ -13,6 +13,8 @@
 // is reported and leaves hla untouched.
 #pragma once
 
+#include "frame/framestat.h"
+
 #include <string>
 
 const int boardfileints = 301;
@@ -21,7 +23,6 @@ const int maxorderspots = 20;
 extern int hla[311];   // grid buffer: hla[n], place n = (r - 1) * 20 + c
 
 // Level statistics, filled once by load_preview_level_data; index 0 stays empty.
-extern int leveltaskbg[200][11];                    // [level][board]: background 1..12, 0 no file
 extern int levelmossmax[200];                       // [level]: moss over all its board files
 extern int levelordermax[200];                      // [level]: 5 * levelmaxorders(level)
 extern int preview_order_animaltype[121][6][21];    // [level][board][k]: animal of spot k

@@ -18,15 +18,10 @@
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
-#include "frontend/loading.h"
-#include "frontend/map.h"
-#include "frontend/menu.h"
-#include "frontend/playerstuff.h"
-#include "frontend/popups.h"
-#include "frontend/story.h"
 #include "match3/gamestuff.h"
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
 #include "match3/pu.h"
 #include "match3/scoring.h"
 #include "text/fonter.h"
@@ -161,48 +156,44 @@ int go_to(int lev)
     return 0;
 }
 
-int instgame()
+void resetgame()
 {
-    where = "instgame()";
-    stage = whatstage();
-    showalt = show;
-    deletemapstuff_dynamic();
-    deletemenustuff_dynamic();
-    deletestorystuff_dynamic();
-    if (showalt != game) loadgamestuff_dynamic();
-    killanimals();
-    resetbonustasks();
-    helpwanted = 0;
     points = 0;
-    zugpointer = 0;
-    nixdo = 0;
-    swapping = 0;
-    uisy = -120;
-    uiy = -120;
-    killclouds();
     showlevel = level;
-    loadgamebg_dynamic(game, 0);
-    hiverun = 0;
-    daytime = 0.0f;
-    daytimesoll = 0.0f;
     taskdir = 0;
     taskrun = 110;
     taskx = 10000;
-    killmeldungen();
-    killeffs();
-    stamping = 0;
     wholeglow = -480;
-    ingameshow = 0;
-    ingame = 0;
-    pause_ = -1;
     winrun = 0;
     loserun = 0;
-    foxrun = 0;
-    molerun = 0;
-    musiklaut = 0;
-    playmusic("/music/game" + std::to_string(level % 2 + 1) + ".ogg");
     gamerun = 0;
     trophywin = 0;
+}
+
+int instgame()
+{
+    where = "instgame()";
+    stage = whatstage_hook();
+    showalt = show;
+    releasescreens(game);
+    if (showalt != game) loadgamestuff_dynamic();
+    // Each module the screen uses starts the visit afresh.
+    killanimals();
+    resetbonustasks();
+    resetfarm();
+    resethints();
+    resetboardrules();
+    resetpopups();
+    setuibar(-120);
+    killclouds();
+    killmeldungen();
+    killeffs();
+    resetpowerups();
+    resetdaytime();
+    resetgame();
+    loadgamebg_dynamic(game, 0);
+    resetmusic();
+    playmusic("/music/game" + std::to_string(level % 2 + 1) + ".ogg");
     show = game;
     if (validplayer()) playergametype[aktplayer] = 2;
     fadein();
@@ -291,8 +282,8 @@ int showgame()
     if (ingame == 0 && pause_ == -1) gamerun += 1;
     layer = 1;
     maxitem = institemslots;
-    stage = whatstage();
-    alevel = whatlevel();
+    stage = whatstage_hook();
+    alevel = whatlevel_hook();
     drawanimals();
     if (helpon == 1) levelhelps();
     if (gamerun == 50 && ingame == 0) {
@@ -317,7 +308,7 @@ int showgame()
     maketasks();
     makewin();
     SetAlpha(1);
-    showingamemenu();
+    showingamemenu_hook();
     draweff();
     SetAlpha(1);
     showmeldungen();
@@ -334,22 +325,5 @@ int showgame()
     }
     wholeglow += 24;
     if (wholeglow > 5000) wholeglow = -480;
-    return 0;
-}
-
-int playlevel(int n)
-{
-    if (n < 1 || n > maxlevels) return -1;
-    if (player[1].empty()) {
-        deleteplayer(1);
-        player[1] = u"Tester";
-        gaty[1] = 1;
-    }
-    aktplayer = 1;
-    level = n;
-    adlevel[1] = n;
-    if (playernextlevel[1] < n) playernextlevel[1] = n;
-    mouseok = 1;
-    go_to(n);
     return 0;
 }

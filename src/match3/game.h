@@ -3,12 +3,12 @@
 // play-time tick and the developer keys.
 #pragma once
 
+#include "frame/framestat.h"
+
 #include "platform/platform.h"
 
-extern int gamerun;          // frames since the screen was entered, counted without popup or pause
 extern int gameprogress;     // 1 while the board is being played
 extern float globalph;       // the screen's fade alpha, 1 while a board is in play
-extern int winrun;           // frames of the win sequence, 0 while none runs
 extern int loserun;          // always 0: a level cannot be lost
 extern int taskdir;          // board slide: 0 still, 1 sliding in, 2 sliding out
 extern int taskrun;          // frames of the board slide
@@ -16,14 +16,12 @@ extern int taskx;            // horizontal shift of the board while it slides
 extern int taskhookrun;      // tick animation of the task clipboard
 extern int trophywin;        // trophy award pending, 0 none
 extern int points;           // points of the running level
-extern int showlevel;        // the level being played, set on entry
 extern int level;            // the level chosen to play next, set by whoever starts one
 extern int wholeglow;        // board x of the glow sweep over moss: -480 .. 4992
 extern int stonesoundx;      // screen x of this frame's stone sound, -1 none
 extern int mosssoundx;       // screen x of this frame's moss sound, -1 none
 extern int oldticks;         // last 1 Hz tick counted into the play time
 extern int alevel;           // the current adventure level counted within its stage
-extern TImage ddcursorcat;   // the cat power-up's pointer
 
 // Pictures of the game screen, loaded on entry (not again when the screen
 // follows itself); arrays by width use 0, 1, 2 for 1366, 1280, 1024.
@@ -49,6 +47,9 @@ int deletegamestuff_dynamic();
 // Starts level `level`: fades to a story chapter before levels 1, 11 and 21
 // (when not begun) and always before 117, else to the game screen.
 int go_to(int lev);
+// The screen's own per-visit state: points, the level, the board slide, the
+// glow sweep, the win sequence and the frame counter.
+void resetgame();
 int instgame();
 int showgame();
 int inctime();
@@ -70,8 +71,3 @@ int draw_game_buttons_and_texts();
 // The medal and the win sequence once winrun is set (for now nothing: a won
 // level stays on the screen without its board).
 int makewin();
-
-// Starts level n the way the map will: takes the player of slot 1 (making
-// one when the slot is free), sets the level and calls go_to. For the
-// headless runner and tests; -1 for a level outside 1..120.
-int playlevel(int n);

@@ -1,15 +1,13 @@
 // The adventure's stage and level tables, and the best-times file.
 #pragma once
 
-#include "platform/platform.h"
+#include "frame/framestat.h"
 
-const int maxlevels = 120;   // levels of the adventure
-const int maxlevel = 200;    // size of the per-level tables and records of the best-times file
+#include "platform/platform.h"
 
 // Filled once at start-up by instleveltypes and never changed afterwards.
 extern int stagecount[101];              // levels per stage
 extern int stagefinish[101];             // last level of each stage; [0] = 0
-extern int leveltaskcount[maxlevel];     // boards of level 1..120: 3 or 1
 
 // One record per level 1..200; nothing in the game shows or changes them.
 extern int besttime[201];                // -1 = none

@@ -11,14 +11,20 @@
 
 #include "farm/effects.h"
 #include "frame/easysound.h"
-#include "frontend/popups.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
 #include "match3/pu.h"
 
 int nixdo = 0;
 int zugpointer = 0;
 int zugpointer2 = 0;
+
+void resethints()
+{
+    zugpointer = 0;
+    nixdo = 0;
+}
 
 bool hintkind(int k)
 {

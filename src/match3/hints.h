@@ -10,6 +10,8 @@ extern int nixdo;        // idle frames: +1 a call; 0 on a press on an item, a s
 extern int zugpointer;   // the hint's partner item, 0 = no move found (meaningful only in a search frame)
 extern int zugpointer2;  // the hint's other item
 
+// A new visit of the game screen: no hint found, no idle frames.
+void resethints();
 // Kinds that may be one of the two items of a hinted swap.
 bool hintkind(int k);
 // Searches (on frames with gamerun mod 150 = 1, when nothing else holds the

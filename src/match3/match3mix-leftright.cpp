@@ -26,14 +26,13 @@
 #include "frame/fader.h"
 #include "frame/farmbuildings.h"
 #include "frame/programmstuff.h"
-#include "frontend/menu.h"
-#include "frontend/playerstuff.h"
 #include "match3/boarddraw.h"
 #include "match3/boardfiles.h"
 #include "match3/game.h"
 #include "match3/gamestuff.h"
 #include "match3/hints.h"
 #include "match3/orders.h"
+#include "match3/playstat.h"
 #include "match3/removal.h"
 #include "match3/scoring.h"
 #include "match3/swaps.h"
@@ -207,6 +206,7 @@ void resetboardrules()
     gt3swapdir = 0;
     gt3partner1fumm = 0;
     gt3partner2fumm = 0;
+    swapping = 0;
 }
 
 // ---------------------------------------------------------------------------

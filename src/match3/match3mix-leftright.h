@@ -11,6 +11,8 @@
 // from slot 1; slot 0 stays empty.
 #pragma once
 
+#include "frame/framestat.h"
+
 #include "match3/boardfiles.h"
 #include "platform/platform.h"
 
@@ -87,7 +89,6 @@ extern TImage ddmapmoss;
 extern TImage ddcellmask;           // hit mask of a cell
 extern TImage ddcellmark;
 extern TImage ddcellglow;
-extern TImage ddcoin;               // the coin beside score numbers, the building bar and the buy popup
 extern TImage dditem[30];           // item kinds 1..16
 extern TImage ddcellarrow[7];       // hint arrows 1..4
 
@@ -130,7 +131,7 @@ extern int gt3swap, gt3swapdir;
 extern int gt3partner1fumm, gt3partner2fumm;
 extern int swapping;                                  // move state cleared on entering the game screen
 
-// Clears the group selection and the swap state.
+// Clears the group selection and the swap state (a new board, a new visit).
 void resetboardrules();
 
 // ---- the board's frame ----
@@ -142,7 +143,6 @@ int playmatch3();
 // within 48 px below them; a token reaching a floor marker is collected;
 // resting items are bound to their cells.
 int item_slide();
-
 
 // Items on the board (kinds 1..998; floor markers not counted).
 int itemsonboard();

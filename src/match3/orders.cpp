@@ -4,8 +4,8 @@
 #include "match3/orders.h"
 
 #include "farm/animal.h"
-#include "frontend/playerstuff.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
 
 float pofx[23][4], pofy[23][4];
 

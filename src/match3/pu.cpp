@@ -7,4 +7,6 @@ int stamping = 0;
 int pux[5], puy[5], purankposix[5];
 int pumax[5] = {0, 1, 1, 1, 1};
 
+void resetpowerups() { stamping = 0; }
+
 void drawpu() {}

@@ -12,11 +12,10 @@
 #include "farm/effects.h"
 #include "frame/easysound.h"
 #include "frame/programmstuff.h"
-#include "frontend/playerstuff.h"
-#include "frontend/trophyroom.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
 #include "match3/orders.h"
+#include "match3/playstat.h"
 #include "match3/scoring.h"
 #include "match3/swaps.h"
 
@@ -175,15 +174,15 @@ int remove_items()
         PlayS(soundturnup, sx);
         PlayS(soundpuready, sx);
         if (fummcount == 5)
-            trophycheck(13, 0);
+            trophycheck_hook(13, 0);
         else if (fummcount == 6)
-            trophycheck(12, 0);
+            trophycheck_hook(12, 0);
         else if (fummcount == 7)
-            trophycheck(11, 0);
+            trophycheck_hook(11, 0);
         else if (fummcount == 8)
-            trophycheck(10, 0);
+            trophycheck_hook(10, 0);
         else if (fummcount >= 9)
-            trophycheck(9, 0);
+            trophycheck_hook(9, 0);
 
         bool forged = false;
         for (int p = 1; p <= 200; ++p) {

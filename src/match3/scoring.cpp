@@ -4,9 +4,9 @@
 // a cosine of its age, is invisible from age 45 and is freed at age 90.
 #include "match3/scoring.h"
 
-#include "frontend/playerstuff.h"
 #include "frame/programmstuff.h"
 #include "match3/game.h"
+#include "match3/playstat.h"
 #include "text/fonter.h"
 
 int multiplikator = 1;

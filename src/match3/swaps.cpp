@@ -14,11 +14,10 @@
 #include "frame/drawings.h"
 #include "frame/easysound.h"
 #include "frame/programmstuff.h"
-#include "frontend/menu.h"
-#include "frontend/playerstuff.h"
 #include "match3/game.h"
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
 #include "match3/pu.h"
 
 int abwahl = 0;

@@ -20,11 +20,10 @@
 
 #include <cmath>
 
-#include "farm/effects.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
+#include "frame/framestat.h"
 #include "frame/programmstuff.h"
-#include "match3/match3mix-leftright.h"
 
 String l[1501];
 int w[1501];

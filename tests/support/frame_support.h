@@ -38,6 +38,7 @@
 #include "match3/match3mix-leftright.h"
 #include "match3/pu.h"
 #include "platform/platform.h"
+#include "screens.h"
 #include "files.h"
 
 // Every global of the frame (and of the stand-ins it reads) back to how a

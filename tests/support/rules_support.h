@@ -65,13 +65,14 @@ protected:
         trophychecks = trophycheckn = trophycheckw = 0;
         orderchecks = ordercheckx = orderchecky = orderchecka = 0;
         purunning = 0;
-        winrun = loserun = 0;
-        ingame = ingameshow = 0;
-        pause_ = -1;
-        taskdir = 0;
+        // The game screen's own visit state, as entering it leaves it, but
+        // with the board in place (no slide).
+        resetgame();
+        taskx = 0;
+        resetpopups();
+        resethints();
         forcematch3swap = 0;
         abwahl = 0;
-        nixdo = 0;
         gt3swaplx1 = gt3swaply1 = gt3swaplx2 = gt3swaply2 = 0;
         killeffs();
         killmeldungen();
