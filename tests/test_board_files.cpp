@@ -5,6 +5,8 @@
 
 #include "support/board_support.h"
 
+#include <climits>
+
 namespace {
 
 TEST(BoardFileNames, LevelInThreeDigitsAndBoardNumber)
@@ -112,6 +114,40 @@ TEST_F(BoardFileTest, FilesOfTheWrongSizeAreNotRead)
     EXPECT_FALSE(readboardgrid(3, 2));
     end_capture();
     EXPECT_TRUE(reported("board-003-2.lvl"));
+}
+
+TEST_F(BoardFileTest, ValuesOutsideTheCodeRangeMakeTheFileDamaged)
+{
+    // INT_MAX as the background (the board reader adds 1 to it) or in the
+    // grid (the statistics reader adds 1): the file is refused as a whole.
+    struct Case {
+        int at, value;
+        bool read;
+    } cases[] = {
+        {0, INT_MAX, false},          {1, INT_MAX, false},         {150, INT_MAX, false},
+        {300, INT_MAX, false},        {7, INT_MIN, false},         {7, maxboardvalue + 1, false},
+        {7, minboardvalue - 1, false}, {7, maxboardvalue, true},    {7, minboardvalue, true},
+        {0, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at) + ": " + std::to_string(c.value));
+        BoardFile f(5);
+        f.F[10] = 3;
+        f.F[c.at] = c.value;
+        write_board(3, 1, f);
+        for (int n = 0; n <= 300; ++n) hla[n] = -5;
+        capture();
+        EXPECT_EQ(readboardgrid(3, 1), c.read);
+        EXPECT_EQ(readstatisticsgridpath(boardfilename(3, 1)), c.read);
+        end_capture();
+        if (!c.read) {
+            EXPECT_EQ(hla[11], -5) << "the grid is left as it was";
+            EXPECT_TRUE(reported("board-003-1.lvl"));
+        }
+        load_preview_level_data();
+        EXPECT_EQ(leveltaskbg[3][1] != 0, c.read);
+        EXPECT_EQ(levelmossmax[3], c.read ? 1 : 0);
+    }
 }
 
 TEST_F(BoardFileTest, SpotsPastTheTwentiethAndUnknownAnimalsAreIgnored)

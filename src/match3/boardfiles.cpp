@@ -3,8 +3,9 @@
 // board, moss and order totals that pace the time bar, the animals of each
 // board's order spots for the map and the task cards).
 //
-// A file that does not hold exactly 301 ints is treated as unreadable: it is
-// reported, and neither the statistics nor a board is taken from it, so no
+// A file that does not hold exactly 301 ints, or holds a value no board
+// uses that is large enough to overflow the readers' sums, is treated as
+// unreadable: it is reported, and neither the statistics nor a board is taken from it, so no
 // board is ever built from the leftovers of another file.
 #include "match3/boardfiles.h"
 
@@ -45,6 +46,13 @@ bool readboardints(const std::string& path, int F[boardfileints])
         protokoll("board file is not 301 ints", path);
         return false;
     }
+    for (int i = 0; i < boardfileints; ++i)
+        if (F[i] < minboardvalue || F[i] > maxboardvalue) {
+            protokoll("board file holds " + std::to_string(F[i]) + " at integer " + std::to_string(i) +
+                          ", outside " + std::to_string(minboardvalue) + ".." + std::to_string(maxboardvalue),
+                      path);
+            return false;
+        }
     return true;
 }
 

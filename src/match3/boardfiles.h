@@ -9,8 +9,9 @@
 // keeps its own view. A reader adds 1 to every value: the result is the cell
 // code (0 or below nothing, 1..98 a cell, above 100 an order spot).
 //
-// Only a file of exactly 301 ints is read; a missing, shorter or longer file
-// is reported and leaves hla untouched.
+// Only a file of exactly 301 ints, each within minboardvalue..maxboardvalue,
+// is read; a missing, shorter or longer file, or one holding a value outside
+// that range, is reported and leaves hla untouched.
 #pragma once
 
 #include "frame/framestat.h"
@@ -19,6 +20,11 @@
 
 const int boardfileints = 301;
 const int maxorderspots = 20;
+// Every value with a meaning (-1 and below nothing, 0..97 a cell, 100 + kind
+// an order spot, a background number) lies far inside this range, and a
+// reader may add to a value or take 101 from its code without overflow.
+const int minboardvalue = -1000000;
+const int maxboardvalue = 1000000;
 
 extern int hla[311];   // grid buffer: hla[n], place n = (r - 1) * 20 + c
 
@@ -32,7 +38,7 @@ extern int preview_order_animaltypemax[121][6];     // [level][board]: order spo
 std::string boardfilename(int level, int t);
 
 // Reads a whole board file into F[0..300]; false (reported) when it cannot be
-// opened or does not hold exactly 301 ints.
+// opened, does not hold exactly 301 ints or holds a value out of range.
 bool readboardints(const std::string& path, int F[boardfileints]);
 
 // The board and preview readers: hla[n] = F[n - 1] + 1 for n = 1..300 of the
