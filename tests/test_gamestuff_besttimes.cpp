@@ -5,6 +5,8 @@
 
 #include "match3/gamestuff.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 std::string empty_record() { return std::string("\xFF\xFF\xFF\xFF", 4) + std::string(12, ' '); }
@@ -158,6 +160,51 @@ TEST_F(BestTimesTest, AMissingOrShortFileIsTakenAsNew)
         EXPECT_NE(log.find(size < 0 ? "best times missing" : "best times too short"), std::string::npos)
             << "size " << size << ": " << log;
     }
+}
+
+TEST_F(BestTimesTest, ADamagedFileIsKeptAsideBeforeTheNewOneIsWritten)
+{
+    // Its records would be gone with the new file: the short file moves to
+    // besttimes.ppp.damaged, a second one to .damaged2.
+    std::string first;
+    for (int l = 1; l <= 100; ++l) first += record(l, "First       ");
+    write_bytes(file, first);
+    loadbesttimes(0);
+    expect_all_empty();
+    EXPECT_EQ(read_bytes(file), empty_file());
+    EXPECT_EQ(read_bytes(file + ".damaged"), first);
+
+    const std::string second = record(9, "Second      ").substr(0, 7);
+    write_bytes(file, second);
+    const std::string log = reports_of([] { loadbesttimes(0); });
+    EXPECT_EQ(read_bytes(file), empty_file());
+    EXPECT_EQ(read_bytes(file + ".damaged"), first);
+    EXPECT_EQ(read_bytes(file + ".damaged2"), second);
+    EXPECT_NE(log.find("besttimes.ppp.damaged2"), std::string::npos) << log;
+
+    // Something there that cannot be read (a FIFO, which would also block a
+    // plain open) is moved aside the same way, and start-up goes on.
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0666), 0);
+    alarm(20);
+    loadbesttimes(0);
+    alarm(0);
+    expect_all_empty();
+    EXPECT_TRUE(std::filesystem::is_fifo(file + ".damaged3"));
+    EXPECT_EQ(read_bytes(file), empty_file());
+}
+
+TEST_F(BestTimesTest, ADamagedFileThatCannotBeMovedIsNotWrittenOver)
+{
+    // Every aside name is taken by a folder: the short file stays as it was.
+    std::filesystem::create_directories(file + ".damaged");
+    for (int k = 2; k <= 99; ++k) std::filesystem::create_directories(file + ".damaged" + std::to_string(k));
+    const std::string cut = empty_file().substr(0, 100);
+    write_bytes(file, cut);
+    const std::string log = reports_of([] { loadbesttimes(0); });
+    expect_all_empty();
+    EXPECT_EQ(read_bytes(file), cut);
+    EXPECT_NE(log.find("not written over"), std::string::npos) << log;
 }
 
 TEST_F(BestTimesTest, ALongerFileIsReadForItsFirst200Records)

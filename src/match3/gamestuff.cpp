@@ -11,7 +11,11 @@
 // once it was written completely, so an interrupted save never leaves a
 // short file. A file that is missing or too short at start-up is taken as
 // new: the records are reset and written afresh, and nothing is read past
-// the end of what is there.
+// the end of what is there. A damaged file (too short, or there but not
+// readable) is first moved aside to besttimes.ppp.damaged (or .damaged2 and
+// on when that name is taken), as damaged profiles are, so its records are
+// never overwritten; when it cannot be moved it is left alone and not
+// written over.
 #include "match3/gamestuff.h"
 
 #include "frame/bugreport.h"
@@ -29,6 +33,20 @@ namespace {
 const int namelength = 12;   // bytes of a name in the file
 
 std::string besttimes_path() { return userpath + "besttimes.ppp"; }
+
+// Moves a damaged best-times file out of the way of the new one; false
+// (reported) when it stays where it is.
+bool keepbesttimesaside(const std::string& path)
+{
+    for (int k = 1; k <= 99; ++k) {
+        const std::string aside = path + ".damaged" + (k > 1 ? std::to_string(k) : "");
+        if (FileExists(aside) || !RenameFile(path, aside)) continue;
+        protokoll("best times kept aside", aside);
+        return true;
+    }
+    protokoll("best times could not be kept aside, not written over", path);
+    return false;
+}
 
 void resetbesttimes()
 {
@@ -68,8 +86,13 @@ int loadbesttimes(int how)
     const std::string path = besttimes_path();
     TStream f = ReadFile(path);
     if (!f) {
-        protokoll("best times missing, written new", path);
         resetbesttimes();
+        if (!FileExists(path)) {
+            protokoll("best times missing, written new", path);
+        } else {
+            protokoll("best times cannot be read, written new", path);
+            if (!keepbesttimesaside(path)) return 0;
+        }
         savebesttimes();
         return 0;
     }
@@ -86,7 +109,7 @@ int loadbesttimes(int how)
     if (shortfile) {
         protokoll("best times too short, written new", path);
         resetbesttimes();
-        savebesttimes();
+        if (keepbesttimesaside(path)) savebesttimes();
         return 0;
     }
     for (int l = 1; l <= maxlevel; ++l) {
