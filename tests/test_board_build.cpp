@@ -98,6 +98,42 @@ TEST_F(BoardBuildTest, NoOrderSpotGivesOnlyKinds4And8)
     }
 }
 
+TEST_F(BoardBuildTest, ABoardThatWillNotOpenWithoutLinesIsGivenUp)
+{
+    // Fourteen columns of ten cells and no order spot: kind 4 alone, the
+    // rare 8 now and then. Each re-pick mends one line and often makes
+    // another; the build either ends with no line or gives up, reports and
+    // leaves the board empty (the game then goes back to the map).
+    BoardFile f(1);
+    f.rect(2, 3, 15, 12);
+    write_board(30, 1, f);
+    platform_config.fixed_seed = false;
+    int given_up = 0, built = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeedRnd(uint32_t(seed));
+        capture();
+        const int result = build(30);
+        end_capture();
+        if (result == 1) {
+            ++built;
+            EXPECT_EQ(find_line_of_three(), "");
+            continue;
+        }
+        ++given_up;
+        EXPECT_TRUE(reported("no opening without lines of three")) << captured;
+        for (int i = 1; i <= 200; ++i) {
+            ASSERT_EQ(cella[i], 0);
+            ASSERT_EQ(itema[i], 0);
+        }
+        EXPECT_EQ(order_animaltypemax, 0);
+        EXPECT_EQ(mosscount, 0);
+    }
+    // Both ways are taken with these seeds.
+    EXPECT_GT(given_up, 0);
+    EXPECT_GT(built, 0);
+}
+
 TEST_F(BoardBuildTest, StoneEmptiesTheCellsBelowIt)
 {
     BoardFile f(1);

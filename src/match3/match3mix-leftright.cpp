@@ -263,21 +263,25 @@ int itemauswahl(int orderitems)
     return r;
 }
 
-static int itemkindat(int x, int y)
+// The first item slot in use at (x, y), or 0. Positions are widened: a
+// restored board's positions come from the profile as they were stored.
+static int itemslotat(long long x, long long y)
 {
-    for (int j = 1; j <= maxitem; ++j)
-        if (itema[j] != 0 && itemx[j] == x && itemy[j] == y) return itema[j];
+    for (int j = 1; j <= lastitemslot(); ++j)
+        if (itema[j] != 0 && itemx[j] == x && itemy[j] == y) return j;
     return 0;
 }
 
-static bool no3pass(int dx, int dy)
+// Re-picks the middle of every three equal items along one axis, through the
+// neighbour slots of each item (before[i] at -d, after[i] at +d).
+static bool no3pass(const int before[201], const int after[201])
 {
     bool changed = false;
-    for (int i = 1; i <= maxitem; ++i) {
+    for (int i = 1; i <= lastitemslot(); ++i) {
         // The kinds that make lines in play also make them at the opening.
         if (!matchkind(itema[i])) continue;
         int k = itema[i];
-        if (itemkindat(itemx[i] + dx, itemy[i] + dy) == k && itemkindat(itemx[i] - dx, itemy[i] - dy) == k) {
+        if (after[i] && before[i] && itema[after[i]] == k && itema[before[i]] == k) {
             itema[i] = itemauswahl(0);
             changed = true;
         }
@@ -285,14 +289,27 @@ static bool no3pass(int dx, int dy)
     return changed;
 }
 
-void makeno3groups()
+// The generated boards settle within a dozen rounds. A big board that allows
+// kind 4 alone (with the rare 8 now and then) keeps making new lines as it
+// mends old ones and may go on without end: it is given up instead.
+bool makeno3groups()
 {
-    bool changed = true;
-    while (changed) {
-        bool v = no3pass(0, cellsize);
-        bool h = no3pass(cellsize, 0);
-        changed = v || h;
+    // Items only change kind here, never place, and every kind drawn is in
+    // use: each item's neighbours are found once.
+    static int above[201], below[201], left[201], right[201];
+    for (int i = 1; i <= lastitemslot(); ++i) {
+        long long x = itemx[i], y = itemy[i];
+        above[i] = itemslotat(x, y - cellsize);
+        below[i] = itemslotat(x, y + cellsize);
+        left[i] = itemslotat(x - cellsize, y);
+        right[i] = itemslotat(x + cellsize, y);
     }
+    for (int round = 1; round <= maxno3rounds; ++round) {
+        bool v = no3pass(above, below);
+        bool h = no3pass(left, right);
+        if (!v && !h) return true;
+    }
+    return false;
 }
 
 // Power-up of a bug cell's token by level: the early levels teach one power-up each.
@@ -355,7 +372,8 @@ int preparelevelmatch3()
     }
 
     // 3, 4. Order slots: emptied for a fresh board, kept when resuming.
-    if (adload[p] == 0) {
+    const bool fresh = adload[p] == 0;
+    if (fresh) {
         for (int o = 1; o <= 20; ++o) {
             ordsize[p][o] = 0;
             ordfoxed[p][o] = 0;
@@ -514,7 +532,22 @@ int preparelevelmatch3()
     // 14..16.
     resetbonustasks();
     firstlevelhelp = (showlevel == 1 && playerpoints[p] <= 50) ? 1 : 0;
-    makeno3groups();
+    if (!makeno3groups()) {
+        // Played as it stands the board would clear itself; it goes the way
+        // of an unreadable one, and takes nothing of its own along.
+        protokoll("board not built", "level " + std::to_string(showlevel) + " board " + std::to_string(t) +
+                                         ": no opening without lines of three");
+        for (int i = 1; i <= 200; ++i) {
+            cella[i] = 0;
+            itema[i] = 0;
+        }
+        if (fresh)
+            for (int o = 1; o <= 20; ++o) ordsize[p][o] = 0;
+        order_animaltypemax = 0;
+        mosscount = 0;
+        bugcount = 0;
+        return 0;
+    }
     predrawlevel();
     loadgamebg_dynamic(game, 0);
     molerun = 0;

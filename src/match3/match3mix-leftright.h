@@ -113,11 +113,15 @@ extern int geholfen;               // 1 once a help bomb was granted on this boa
 extern int firstlevelhelp;         // 1 = the first-level help panel shows
 
 // Builds board playertask of level showlevel from its file, or restores the
-// saved board. Returns 1; 0 when the board file cannot be read, in which case
-// nothing is built (the board stays empty) and the failure is reported.
+// saved board. Returns 1; 0 when the board file cannot be read or the board
+// cannot open without lines of three, in which case nothing is built (the
+// board stays empty) and the failure is reported.
 int preparelevelmatch3();
-// Re-picks item kinds until no item is the middle of three equal ones.
-void makeno3groups();
+// Re-picks item kinds until no item is the middle of three equal ones; false
+// when that has not come about within maxno3rounds rounds (a vertical and a
+// horizontal pass each).
+const int maxno3rounds = 10000;
+bool makeno3groups();
 // A random item kind allowed on the current board (the argument is unused).
 int itemauswahl(int orderitems);
 // Border shape 0..24 of a cell from its eight neighbour flags.
