@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/i_internal.h"
@@ -290,6 +291,53 @@ TEST(DataGen, TwoRunsWriteTheSameBytes) {
         }
     }
     EXPECT_GE(compared, 78 + 5 + 1 + 5 + 264);
+}
+
+// The validator refuses a board the game could not open without lines of
+// three (cells but no order spot, or spots of animals that order nothing, so
+// kind 4 alone), and passes the generated ones.
+TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
+    const fs::path base = fs::temp_directory_path() / ("tillbrook-boardcheck-" + std::to_string(::getpid()));
+    fs::create_directories(base);
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{base};
+    auto board = [&](const std::string& name, int spot_value) {
+        int F[301];
+        for (int& v : F) v = -1;
+        F[0] = 1;
+        for (int r = 3; r <= 12; ++r)
+            for (int c = 2; c <= 15; ++c) F[(r - 1) * 20 + c - 1] = 0;
+        if (spot_value) F[(4 - 1) * 20 + 17 - 1] = spot_value;
+        std::ofstream out((base / name).string(), std::ios::binary);
+        for (int v : F)
+            for (int k = 0; k < 4; ++k) out.put(char((uint32_t(v) >> (8 * k)) & 0xFF));
+        return (base / name).string();
+    };
+    struct Case {
+        std::string path;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {board("no-spot.lvl", 0), 1, "refused: no order spot"},
+        {board("shorn-sheep.lvl", 103), 1, "refused: value 103"},   // an animal that orders nothing
+        {kBuild + "/data/levelz/board-001-1.lvl", 0, ": ok"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = (base / "out.txt").string();
+        const std::string cmd = std::string("'") + TILLBROOK_DATAGEN + "' --check-board '" + c.path + "' > '" + out + "'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << cmd;
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << cmd;
+        const std::vector<char> said = read_bytes(out);
+        EXPECT_NE(std::string(said.begin(), said.end()).find(c.says), std::string::npos)
+            << std::string(said.begin(), said.end());
+    }
 }
 #endif
 

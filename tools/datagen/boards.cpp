@@ -197,7 +197,10 @@ bool validate_board(const int F[301], std::string& why)
                 return fail(why, "three bug cells in a column from column %d, row %d", c, r);
         }
 
-    // At least three item kinds, so the opening position can avoid lines.
+    // At least three item kinds, so the opening position can avoid lines:
+    // with kind 4 alone (and the rare 8) the game re-picks items without end
+    // and gives the board up. Every board passing here opens within a dozen
+    // rounds of re-picks.
     bool food[21] = {false};
     food[4] = true;
     for (int r = 1; r <= GRID_H; ++r)

@@ -2,16 +2,22 @@
 // into OUT, the folder the programs run from. SRC is the repository's
 // tools/datagen folder, where the texts are kept as source.
 //
+// datagen --check-board FILE...: runs the board validator over board files
+// made elsewhere (by hand, or found damaged) and says what each breaks.
+//
 // The build runs it whenever the generator or its sources change. Every part
 // is deterministic, so a rebuild gives the same bytes. It prints how long
 // each part took and exits non-zero when any part failed, so a broken data
 // set stops the build instead of reaching the game.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include "boards.h"
 #include "datagen.h"
 
 namespace {
@@ -33,6 +39,34 @@ bool make_parent_dirs(const std::string& path) {
 
 double seconds_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Checks each board file against the validator; 0 when all pass.
+int check_boards(int count, char** paths) {
+    int refused = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* path = paths[i];
+        unsigned char bytes[1205];
+        std::FILE* f = std::fopen(path, "rb");
+        size_t got = f ? std::fread(bytes, 1, sizeof bytes, f) : 0;
+        if (f) std::fclose(f);
+        std::string why;
+        bool ok = false;
+        if (!f) {
+            why = "cannot be read";
+        } else if (got != 1204) {
+            why = "is not 301 ints";
+        } else {
+            int F[301];
+            for (int k = 0; k < 301; ++k)
+                F[k] = int32_t(uint32_t(bytes[4 * k]) | uint32_t(bytes[4 * k + 1]) << 8 |
+                               uint32_t(bytes[4 * k + 2]) << 16 | uint32_t(bytes[4 * k + 3]) << 24);
+            ok = validate_board(F, why);
+        }
+        std::printf("%s: %s%s\n", path, ok ? "ok" : "refused: ", ok ? "" : why.c_str());
+        if (!ok) ++refused;
+    }
+    return refused ? 1 : 0;
 }
 
 }  // namespace
@@ -61,10 +95,13 @@ bool write_file(const std::string& path, const void* data, size_t size) {
 }
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--check-board") == 0) return check_boards(argc - 2, argv + 2);
     if (argc != 3) {
         std::fprintf(stderr, "usage: datagen OUT SRC\n"
                              "  OUT  folder that receives data/ and icon32.ico\n"
-                             "  SRC  the repository's tools/datagen folder\n");
+                             "  SRC  the repository's tools/datagen folder\n"
+                             "       datagen --check-board FILE...\n"
+                             "  runs the board validator over board files\n");
         return 2;
     }
     std::string out = argv[1];
