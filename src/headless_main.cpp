@@ -40,6 +40,7 @@
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
 #include "match3/orders.h"
+#include "match3/pu.h"
 #include "match3/scoring.h"
 #include "match3/swaps.h"
 #include "platform/platform.h"
@@ -242,6 +243,12 @@ struct JsonObject {
         fields.emplace_back(k, buf);
     }
     void str(const std::string& k, const std::string& v) { fields.emplace_back(k, "\"" + json_escape(v) + "\""); }
+    void nums(const std::string& k, const std::vector<int>& v)
+    {
+        std::string a = "[";
+        for (size_t i = 0; i < v.size(); ++i) a += (i ? ", " : "") + std::to_string(v[i]);
+        fields.emplace_back(k, a + "]");
+    }
     std::string text() const
     {
         std::string out = "{\n";
@@ -291,6 +298,18 @@ void write_state(const std::string& path)
     j.num("trophychecks", trophychecks);
     j.num("trophycheck_n", trophycheckn);
     j.num("trophycheck_w", trophycheckw);
+    // The power-up charges of the current player (dog, cat, cock, pig),
+    // whether one runs, and the trophies: how many the player has won and
+    // the one awarded in the level being played.
+    std::vector<int> ranks;
+    for (int n = 1; n <= 4; ++n) ranks.push_back(has_player ? playerpurank[aktplayer][n] : 0);
+    j.nums("purank", ranks);
+    j.num("purunning", purunning);
+    int won = 0;
+    for (int t = 1; t <= 20 && has_player; ++t)
+        if (playertrophyrun[aktplayer][t] > 0) ++won;
+    j.num("trophies", won);
+    j.num("trophywin", trophywin);
     j.num("orderchecks", orderchecks);
     j.num("ordercheck_x", ordercheckx);
     j.num("ordercheck_y", orderchecky);

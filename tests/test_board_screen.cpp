@@ -270,7 +270,8 @@ TEST_F(BoardScreenTest, GlowSweepCyclesOver229Values)
 
 // With the developer keys on: F3 wins at once (the board is no longer drawn),
 // F4 wins and opens the adventure up to level 119 with bronze on the way, F2
-// fills every power-up's charges. Without them the keys do nothing.
+// fills every power-up's charges (three each: the player has the four
+// buildings that let the bar keep three). Without them the keys do nothing.
 TEST_F(BoardScreenTest, DeveloperKeysWinUnlockAndChargeOnlyWhenOn)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
@@ -278,11 +279,13 @@ TEST_F(BoardScreenTest, DeveloperKeysWinUnlockAndChargeOnlyWhenOn)
         int key;      // virtual key code
         bool cheat;   // developer keys on
     } cases[] = {{114, true}, {115, true}, {113, true}, {114, false}, {115, false}, {113, false}};
+    loadbg0stuff();   // the farm numbers its buildings, as the menu's farm does before any level
     for (const Case& c : cases) {
         for (int l = 1; l <= 120; ++l) playerlevelrank[1][l] = 0;
         for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
         playertask[1] = 1;
         playlevel(8);
+        for (int b : {bg0el_doghouse, bg0el_house, bg0el_henhouse, bg0el_silo}) playerbg0elrun[1][b] = 2;
         ASSERT_TRUE(run_until_gamerun(60));
         cheatenabled = c.cheat ? 1 : 0;
         InjectKey(c.key, true);

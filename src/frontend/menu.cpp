@@ -14,6 +14,7 @@
 #include "frame/programmstuff.h"
 #include "frontend/loading.h"
 #include "frontend/popups.h"
+#include "frontend/trophyroom.h"
 #include "match3/game.h"
 
 TImage ddblack;
@@ -22,6 +23,8 @@ TImage ddbutt3[21];
 TImage ddniner;
 TImage ddhelptileexpl;
 TImage ddcoll;
+TImage ddcoll2;
+TImage ddgras1, ddgras2;
 int showalt = 0;
 int menurun = 0;
 int uiy = 0;
@@ -37,7 +40,10 @@ int loadmenustuff()
     ddhelptileexpl = LoadIm("data\\ui\\helptileexpl.png");
     AutoMidHandle(0);
     ddcoll = LoadIm("data\\ui\\coll.png");
+    ddcoll2 = LoadIm("data\\ui\\coll2.png");
     AutoMidHandle(1);
+    ddgras1 = LoadIm("data\\ui\\gras1.png");
+    ddgras2 = LoadIm("data\\ui\\gras2.png");
     return 0;
 }
 
@@ -52,6 +58,7 @@ int instmenu()
     loadgamebg_dynamic(menu, 0);
     if (playercursor == -1) ShowMouse();
     deletegamestuff_dynamic();
+    deletetrophystuff_dynamic();
     mouseok = 1;
     ingame = 0;
     pause_ = -1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/framestat.h"
+#include "match3/playstat.h"
 
 #include "platform/platform.h"
 

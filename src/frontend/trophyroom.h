@@ -1,16 +1,39 @@
-// Trophies and the trophy room.
+// Trophies: the twenty awards of a player, and the trophy room that shows
+// them.
 #pragma once
 
 #include "match3/playstat.h"
 #include "platform/platform.h"
 
+extern TImage ddtrophy[21];     // trophies 1..20, handle at the centre (the win sequence draws them too)
+// ddtrophypopup, the description frame, is declared in match3/playstat.h:
+// the game screen draws the first level's help panel on it.
+// The room's pictures, loaded on entry and let go when the menu is entered.
+extern TImage ddtrophybg, ddtrophyuiup, ddtrophyuidown;
+extern TImage ddcurtain1, ddcurtain2;   // outer and inner curtain, handle top-left
 
+extern int trophyroomrun;       // frames since the room was entered (1 on its first frame)
+extern int trophyfumm;          // frames the pointer has rested on a trophy place
+extern float curtain2x;         // x of the left inner curtain
+extern float curtain2xsoll;     // where it slides to
+
+// Place of trophy i (1..20) in the room at the current width.
+int trophyplacex(int i);
+int trophyplacey(int i);
+
+// Awards trophy n (1..20) to the current player, or with w = 1 the last of
+// the statistics trophies whose condition holds. At most one trophy per
+// level: nothing is awarded while trophywin is set.
+int trophycheck(int n, int w);
+// Recorded calls, for the tests and the runner: their count and the last
+// arguments.
+extern int trophychecks;
+extern int trophycheckn, trophycheckw;
+
+// The trophy pictures and the description frame (start-up, once).
 int loadtrophystuff();
+int loadtrophystuff_dynamic();
+int deletetrophystuff_dynamic();
 int insttrophyroom();
 int showtrophyroom();
-
-// Awards trophy n to the current player. For now it only records its calls:
-// their count and the last arguments.
-int trophycheck(int n, int w);
-extern int trophychecks;                 // calls so far
-extern int trophycheckn, trophycheckw;   // the last call's arguments
+int drawcurtains();

@@ -32,7 +32,15 @@ int instorder(int x, int y, int a)
     return 21;
 }
 
-void draworders() {}
+int ordersthere = 0;
+
+void draworders()
+{
+    ordersthere = 0;
+    if (!validplayer()) return;
+    for (int o = 1; o <= 20; ++o)
+        if (ordsize[aktplayer][o] > 0) ordersthere += 1;
+}
 
 int orderchecks = 0;
 int ordercheckx = 0, orderchecky = 0, orderchecka = 0;

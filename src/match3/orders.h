@@ -9,6 +9,8 @@ extern float pofx[23][4], pofy[23][4];
 // current player's twenty order slots; its customer is drawn from the spots
 // recorded so far. Returns the slot, 21 when all are taken.
 int instorder(int x, int y, int a);
+extern int ordersthere;   // order slots holding an order, counted by draworders every frame
+
 // Ages, serves and draws the orders (for now draws nothing).
 void draworders();
 // Offers one item of kind a, leaving the board at board (x, y), to the

@@ -14,6 +14,10 @@
 // Owned by frontend/loading.cpp.
 extern int cheatenabled;       // 1 = developer keys on (F3 held on the intro or loading screen)
 
+// Owned by frontend/menu.cpp.
+extern TImage ddcoll2;            // second pointer mask (trophy room, farm scene), handle top-left; never drawn
+extern TImage ddgras1, ddgras2;   // grass tufts of the menu and the power-up bar
+
 // Owned by frontend/trophyroom.cpp.
 extern TImage ddtrophypopup;   // the trophy description frame, also the first level's help panel
 // Awards trophy n to the current player (trophycheck of the trophy room).
