@@ -1,0 +1,455 @@
+// The power-up bar and the four power-ups, played through the real start-up,
+// frame loop and input on a generated level whose live board and orders a
+// test shapes: the characters slide in at their places for each width, the
+// charges are capped and drawn 40 px apart, a click on a charged character
+// starts it, and each power-up does its work on its frames (the dog serves
+// visible orders but not the mole's, the cat removes the one item clicked,
+// the cock clears moss, the pig stamps) and keeps its charge where it cannot
+// act.
+
+#include "support/frame_support.h"
+#include "support/sky_support.h"
+
+#include "farm/effects.h"
+#include "frame/farmbuildings.h"
+#include "frontend/trophyroom.h"
+#include "match3/orders.h"
+#include "match3/pu.h"
+#include "match3/scoring.h"
+#include "match3/swaps.h"
+#include "text/texter.h"
+
+namespace {
+
+// Customers by animal kind.
+const int sheep = 1, cow = 4, mole = 26;
+
+class PowerupTest : public GameOnDataTest {
+protected:
+    // The game on the generated data with a desktop of w x 768 (0: the default).
+    bool startat(int w)
+    {
+        const std::string build = TILLBROOK_BUILD_DIR;
+        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
+        release_frame_objects();
+        PlatformConfig c = w ? config(w, 768) : config();
+        c.base_dir = build;
+        if (startgame(c)) return true;
+        ADD_FAILURE() << "the game did not start on the generated data";
+        return false;
+    }
+    // Level lev's first board, run until gamerun g (play starts above 150).
+    bool enterlevel(int lev, int g = 160)
+    {
+        playertask[1] = 1;
+        playlevel(lev);
+        for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
+        return run_until_gamerun(g);
+    }
+    // A press of the left button at (x, y): the frame that sees it, then the
+    // release in the next frame.
+    void pressat(int x, int y)
+    {
+        InjectMouseMove(x, y);
+        InjectMouseButton(1, true);
+        oneframe();
+    }
+    void release()
+    {
+        InjectMouseButton(1, false);
+        oneframe();
+    }
+    void clickpu(int n)
+    {
+        pressat(pux[n], puy[n] - 60);
+        release();
+    }
+    void pointaway() { InjectMouseMove(hwidth, 200); }
+
+    // Places, slide-in and charge limits at width w: x 108, 250, w - 250 and
+    // w - 108; each character waits 5 frames longer than the one before and
+    // then slides 5 % of the way a frame until it stands exactly at the bottom
+    // edge; without its building a character keeps one charge, with it three.
+    void checkbar(int w)
+    {
+        if (!startat(w)) GTEST_SKIP() << "boards not generated";
+        ASSERT_EQ(width, w);
+        loadbg0stuff();   // the farm numbers its buildings
+        playertask[1] = 1;
+        playlevel(8);
+        playerbg0elrun[1][bg0el_house] = 2;   // the cat may hold three
+        for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 3;
+        for (int f = 0; f < 200 && !(show == game && gamerun >= 1); ++f) oneframe();
+        ASSERT_EQ(show, game);
+        ASSERT_EQ(gamerun, 1);
+        const int x[5] = {0, 108, 250, w - 250, w - 108};
+        const int ix[5] = {0, 163, 305, w - 310, w - 173};
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(pux[n], x[n]);
+            EXPECT_EQ(pux[n] + purankposix[n], ix[n]);
+            EXPECT_EQ(puy[n], 968);
+            EXPECT_EQ(pumax[n], n == 2 ? 3 : 1);
+            EXPECT_EQ(playerpurank[1][n], n == 2 ? 3 : 1) << n;
+        }
+        if (w == 1024) {
+            EXPECT_EQ(pux[3], 774);
+            EXPECT_EQ(pux[3] + purankposix[3], 714);
+            EXPECT_EQ(pux[4], 916);
+            EXPECT_EQ(pux[4] + purankposix[4], 851);
+        }
+        frames(4);   // gamerun 5
+        EXPECT_EQ(puy[1], 968);
+        oneframe();   // 6: the dog starts, 5 % of 200 px
+        EXPECT_EQ(puy[1], 958);
+        EXPECT_EQ(puy[2], 968);
+        frames(5);   // 11
+        EXPECT_EQ(puy[2], 958);
+        EXPECT_EQ(puy[3], 968);
+        frames(125);   // 0.95 ^ 104 x 200 < 1, and the pig starts 15 frames after the dog
+        for (int n = 1; n <= 4; ++n) EXPECT_EQ(puy[n], 768) << n;
+    }
+
+    // No order in any slot.
+    static void noorders()
+    {
+        for (int s = 1; s <= 22; ++s) {
+            ordsize[1][s] = 0;
+            for (int k = 1; k <= 3; ++k) pof[1][s][k] = pofserve[1][s][k] = 0;
+        }
+    }
+    static void order(int s, int client, int wait, int kind)
+    {
+        ordsize[1][s] = 1;
+        ordwait[1][s] = wait;
+        ordfoxed[1][s] = 0;
+        ordx[1][s] = 480;
+        ordy[1][s] = 100;
+        playerorderclient[1][s] = client;
+        pof[1][s][1] = kind;
+        pof[1][s][2] = pof[1][s][3] = 0;
+    }
+
+    // Ordinary items get kinds 1..3 in a pattern with no two equal
+    // neighbours, so nothing matches until a test puts a line there.
+    static void nomatches()
+    {
+        for (int i = 1; i <= 200; ++i) {
+            int k = itema[i];
+            if (!(k >= 1 && k <= 5) && k != 8 && k != 11) continue;
+            int c = itemx[i] / 48, r = (itemy[i] + 20) / 48;
+            itema[i] = 1 + (c + 2 * r) % 3;
+        }
+    }
+    static bool resting(int i) { return itema[i] > 0 && itema[i] < 999 && itemcell[i] > 0 && itemf[i] == 0; }
+    static int itemat(int x, int y)
+    {
+        for (int i = 1; i <= 200; ++i)
+            if (itema[i] > 0 && itema[i] < 999 && itemx[i] == x && itemy[i] == y) return i;
+        return 0;
+    }
+    // The left end of n resting ordinary items side by side, each with an
+    // ordinary item below it (so none rests on the floor); 0 when none.
+    static int rowof(int n)
+    {
+        for (int i = 1; i <= 200; ++i) {
+            bool ok = true;
+            for (int s = 0; s < n && ok; ++s) {
+                int j = itemat(itemx[i] + 48 * s, itemy[i]);
+                int below = j ? itemat(itemx[j], itemy[j] + 48) : 0;
+                ok = j && resting(j) && itema[j] >= 1 && itema[j] <= 3 && below && itema[below] >= 1 &&
+                     itema[below] <= 3;
+            }
+            if (ok) return i;
+        }
+        return 0;
+    }
+    int countitems(int kind) const
+    {
+        int n = 0;
+        for (int i = 1; i <= 200; ++i)
+            if (itema[i] == kind) ++n;
+        return n;
+    }
+    int effects(int kind) const
+    {
+        int n = 0;
+        for (int i = 1; i <= maxeff; ++i)
+            if (efa[i] == kind) ++n;
+        return n;
+    }
+    // The message last started (its text), "" when none rises.
+    static std::string message()
+    {
+        for (int i = maxmeldungen; i >= 1; --i)
+            if (mer[i] > 0) return ToUtf8(mes[i]);
+        return "";
+    }
+};
+
+// Places, slide-in and charge limits at each width: x 108, 250, width - 250
+// and width - 108; each character waits 5 frames longer than the one before
+// and then slides 5 % of the way a frame until it stands exactly at the
+// bottom edge; without its building a character keeps one charge, with it
+// three.
+TEST_F(PowerupTest, BarAt1366) { checkbar(1366); }
+TEST_F(PowerupTest, BarAt1280) { checkbar(1280); }
+TEST_F(PowerupTest, BarAt1024) { checkbar(1024); }
+
+// The cat's three charges stand 40 px apart above its feet; a fourth place
+// shows nothing.
+TEST_F(PowerupTest, ChargeIconsStand40PxApart)
+{
+    if (!startat(1366)) GTEST_SKIP() << "boards not generated";
+    loadbg0stuff();
+    playertask[1] = 1;
+    playlevel(8);
+    playerbg0elrun[1][bg0el_house] = 2;
+    ASSERT_TRUE(run_until_gamerun(300));
+    pointaway();
+    auto grabframe = [&]() {
+        Cls();
+        inputter();
+        doall();
+        Screen s;
+        EXPECT_TRUE(GrabScreen(s.rgba, s.w, s.h));
+        Flip(1);
+        WaitTimer(frametimer);
+        return s;
+    };
+    for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
+    Screen none = grabframe();
+    playerpurank[1][2] = 3;
+    Screen three = grabframe();
+    ASSERT_EQ(none.w, 1366);
+    int x = pux[2] + purankposix[2];
+    for (int j = 1; j <= 4; ++j) {
+        int differ = 0;
+        for (int dy = -10; dy <= 10; ++dy)
+            for (int dx = -10; dx <= 10; ++dx)
+                if (!near(none.at(x + dx, puy[2] - 40 * j + dy), three.at(x + dx, puy[2] - 40 * j + dy), 12)) ++differ;
+        if (j <= 3) EXPECT_GT(differ, 200) << "charge " << j;
+        else EXPECT_EQ(differ, 0) << "no fourth charge";
+    }
+}
+
+// Hovering an uncharged character starts its idle animation but neither
+// lights it nor lets a click start it; a charged one starts on the click.
+TEST_F(PowerupTest, OnlyAChargedCharacterStartsOnAClick)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(enterlevel(8));
+    pointaway();
+    oneframe();
+    EXPECT_EQ(putouch[4], 0);
+    clickpu(4);
+    EXPECT_EQ(purun[4], 0);
+    EXPECT_GT(putouch[4], 0);
+    EXPECT_EQ(purunning, 0);
+    playerpurank[1][4] = 1;
+    pointaway();
+    oneframe();
+    pressat(pux[4], puy[4] - 60);
+    EXPECT_EQ(purun[4], 2);   // started, and ran its first frame at once
+    EXPECT_EQ(purunning, 1);
+    EXPECT_EQ(playerpurank[1][4], 0);
+    EXPECT_EQ(playerpuactivated[1][4], 1);
+    release();
+}
+
+// The dog: with no order it says so and keeps its charge; with orders it
+// runs 32 frames and serves every visible order but the mole's, and leaves
+// orders that are not yet visible.
+TEST_F(PowerupTest, DogServesVisibleOrdersButNotTheMoles)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(enterlevel(8));
+    noorders();
+    playerpurank[1][1] = 1;
+    oneframe();
+    clickpu(1);
+    EXPECT_EQ(purun[1], 0);
+    EXPECT_EQ(playerpurank[1][1], 1);
+    EXPECT_EQ(playerpuactivated[1][1], 0);
+    EXPECT_EQ(message(), ToUtf8(gamtext(14, 1)));
+    EXPECT_FALSE(message().empty());
+
+    order(1, sheep, 200, 1);
+    order(2, mole, 200, 17);
+    order(3, cow, -5000, 2);
+    pointaway();
+    killmeldungen();
+    oneframe();
+    int saved = playeranimalssaved[1];
+    pressat(pux[1], puy[1] - 60);
+    EXPECT_EQ(purun[1], 2);
+    EXPECT_EQ(playerpurank[1][1], 0);
+    EXPECT_EQ(playerpuactivated[1][1], 1);
+    EXPECT_EQ(message(), "");
+    release();
+    pointaway();
+    while (purun[1] > 0 && purun[1] < 33) oneframe();
+    EXPECT_EQ(purun[1], 0) << "runs 32 frames";
+    EXPECT_TRUE(pof[1][1][1] == 0 || playeranimalssaved[1] > saved) << "the sheep is served";
+    EXPECT_EQ(pof[1][2][1], 17) << "the mole is served by a click only";
+    EXPECT_EQ(pof[1][3][1], 2) << "an order not yet visible waits";
+}
+
+// The cat: called, it waits without using its charge; a click on a token
+// does nothing; a click on an ordinary item removes that one item for 20
+// points and uses the charge; a new one falls in. Called again and then the
+// dog clicked, the cat goes back with its charge.
+TEST_F(PowerupTest, CatRemovesTheOneItemClickedAndKeepsItsChargeWhenSentBack)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(enterlevel(8, 200));
+    nomatches();
+    oneframe();
+    playerpurank[1][2] = 1;
+    clickpu(2);
+    EXPECT_GT(purun[2], 0);
+    EXPECT_EQ(purunning, 1);
+    EXPECT_EQ(playerpurank[1][2], 1) << "no charge until an item is struck";
+    EXPECT_EQ(playerpuactivated[1][2], 1) << "counted as used when called";
+
+    int a = rowof(2);
+    ASSERT_NE(a, 0);
+    int b = itemat(itemx[a] + 48, itemy[a]);
+    const int token = 13;
+    itema[b] = token;
+    pressat(itemx[b] + m3ox - 2, itemy[b] - 2);
+    release();
+    EXPECT_EQ(itema[b], token) << "a token is not taken";
+    EXPECT_EQ(playerpurank[1][2], 1);
+
+    int x = itemx[a], y = itemy[a];
+    int before = playerpoints[1];
+    int count = itemsonboard();
+    pressat(x + m3ox - 2, y - 2);
+    EXPECT_EQ(playerpurank[1][2], 0);
+    EXPECT_GE(puani[2], 3) << "the strike";
+    EXPECT_EQ(playerpoints[1], before + 20);
+    EXPECT_EQ(itemsonboard(), count) << "one item out, one in";
+    EXPECT_EQ(itema[a], 0);
+    EXPECT_EQ(itemat(x, y), 0);
+    EXPECT_EQ(itema[b], token) << "only the clicked item goes";
+    release();
+    pointaway();
+    for (int f = 0; f < 80 && purun[2] > 0; ++f) oneframe();
+    EXPECT_EQ(purun[2], 0) << "the strike ends";
+
+    playerpurank[1][2] = 1;
+    playerpurank[1][1] = 1;
+    order(1, sheep, 200, 1);
+    clickpu(2);
+    EXPECT_GT(purun[2], 0);
+    clickpu(1);
+    EXPECT_EQ(purun[2], 0) << "the dog sends the cat back";
+    EXPECT_GT(purun[1], 0);
+    EXPECT_EQ(playerpurank[1][2], 1);
+    EXPECT_EQ(playerpurank[1][1], 0);
+}
+
+// The cock: with no moss it says so and keeps its charge; with two moss
+// cells left it clears both in its 10th frame and runs 77 frames.
+TEST_F(PowerupTest, CockClearsTheLastMossInItsTenthFrame)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(enterlevel(8));
+    for (int c = 1; c <= 200; ++c) cellmoss[c] = 0;
+    playerpurank[1][3] = 1;
+    oneframe();
+    ASSERT_EQ(mosscount, 0);
+    clickpu(3);
+    EXPECT_EQ(purun[3], 0);
+    EXPECT_EQ(playerpurank[1][3], 1);
+    EXPECT_EQ(message(), ToUtf8(gamtext(14, 2)));
+
+    int moss[2] = {0, 0}, m = 0;
+    for (int c = 1; c <= 200 && m < 2; ++c)
+        if (cella[c] > 0) moss[m++] = c;
+    ASSERT_EQ(m, 2);
+    for (int c : moss) cellmoss[c] = 1;
+    pointaway();
+    oneframe();
+    ASSERT_EQ(mosscount, 2);
+    pressat(pux[3], puy[3] - 60);   // its 1st frame
+    EXPECT_EQ(playerpurank[1][3], 0);
+    release();                      // 2nd
+    pointaway();
+    frames(7);                      // 9th
+    EXPECT_EQ(cellmoss[moss[0]] + cellmoss[moss[1]], 2);
+    oneframe();                     // 10th
+    EXPECT_EQ(cellmoss[moss[0]] + cellmoss[moss[1]], 0);
+    frames(66);                     // 76th
+    EXPECT_GT(purun[3], 0);
+    oneframe();
+    EXPECT_EQ(purun[3], 0);
+}
+
+// The pig: four stamps on its 16th, 32nd, 48th and 64th frames shake every
+// item but the swap partners; some ordinary items change kind, stones, bombs
+// and tokens never do. Its charge goes at once.
+TEST_F(PowerupTest, PigStampsFourTimesAndSomeItemsChangeKind)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(enterlevel(8, 200));
+    nomatches();
+    int a = rowof(3);
+    ASSERT_NE(a, 0);
+    int tok = itemat(itemx[a] + 48, itemy[a]), bomb = itemat(itemx[a] + 96, itemy[a]);
+    itema[tok] = 15;
+    itema[bomb] = bombkind;
+    playerpurank[1][4] = 1;
+    oneframe();
+    int kinds[201];
+    for (int i = 1; i <= 200; ++i) kinds[i] = itema[i];
+    pressat(pux[4], puy[4] - 60);   // 1st frame
+    EXPECT_EQ(playerpurank[1][4], 0);
+    release();
+    pointaway();
+    for (int i = 1; i <= 200; ++i) itemrumble[i] = 0;
+    frames(13);                     // 15th
+    int shaken = 0;
+    for (int i = 1; i <= 200; ++i)
+        if (itemrumble[i] > 0) ++shaken;
+    EXPECT_EQ(shaken, 0);
+    oneframe();                     // 16th: the first stamp
+    int changed = 0, total = 0;
+    for (int i = 1; i <= 200; ++i) {
+        if (itema[i] <= 0 || itema[i] >= 999) continue;
+        ++total;
+        EXPECT_TRUE(itemrumble[i] >= 20 && itemrumble[i] <= 30) << i << ": " << itemrumble[i];
+        if (itema[i] != kinds[i]) ++changed;
+    }
+    EXPECT_EQ(itema[tok], 15);
+    EXPECT_EQ(itema[bomb], bombkind);
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, total);
+    int stamps = 1;
+    int lastrumble = itemrumble[tok];
+    for (int f = 17; f <= 70 && purun[4] > 0; ++f) {
+        oneframe();
+        if (itemrumble[tok] > lastrumble) ++stamps;
+        lastrumble = itemrumble[tok];
+    }
+    EXPECT_EQ(stamps, 4);
+    EXPECT_EQ(purun[4], 0);
+}
+
+// Trophy 7 is asked for in every frame in which all four power-ups hold a
+// charge, and awarded once; three charges are not enough.
+TEST_F(PowerupTest, FourChargedPowerupsWinTrophy7)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(enterlevel(8));
+    for (int n = 1; n <= 3; ++n) playerpurank[1][n] = 1;
+    frames(3);
+    EXPECT_EQ(trophywin, 0);
+    EXPECT_EQ(playertrophyrun[1][7], 0);
+    playerpurank[1][4] = 1;
+    oneframe();
+    EXPECT_EQ(trophywin, 7);
+    EXPECT_EQ(playertrophyrun[1][7], 1);
+}
+
+}  // namespace
