@@ -232,6 +232,47 @@ TEST_F(PowerupTest, ChargeIconsStand40PxApart)
     }
 }
 
+// A token that reaches the floor flies to its character's next charge place
+// and becomes a charge there; without the building a second one leaves the
+// count at 1.
+TEST_F(PowerupTest, ACollectedTokenBecomesACharge)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(enterlevel(8));
+    auto onfloor = [&]() {
+        for (int i = 1; i <= 200; ++i) {
+            int below = itemat(itemx[i], itemy[i] + 48);
+            if (itema[i] >= 1 && itema[i] <= 5 && resting(i) && below == 0) {
+                for (int j = 1; j <= 200; ++j)
+                    if (itema[j] == 999 && itemx[j] == itemx[i] && itemy[j] == itemy[i] + 48) return i;
+            }
+        }
+        return 0;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        int i = onfloor();
+        ASSERT_NE(i, 0);
+        itema[i] = 13;   // the dog's token
+        oneframe();
+        ASSERT_EQ(effects(eff_pu_up + 1), 1) << round;
+        int f = 1;
+        float lastx = 0, lasty = 0;
+        while (effects(eff_pu_up + 1) > 0 && f < 200) {
+            for (int e = 1; e <= maxeff; ++e)
+                if (efa[e] == eff_pu_up + 1) {
+                    lastx = efx[e];
+                    lasty = efy[e];
+                }
+            oneframe();
+            ++f;
+        }
+        EXPECT_EQ(f, 90) << "frames of the flight";
+        EXPECT_NEAR(lastx, pux[1] + purankposix[1], 5.0f);   // one step before it lands
+        EXPECT_NEAR(lasty, puy[1] - 40, 5.0f);
+        EXPECT_EQ(playerpurank[1][1], 1) << round;
+    }
+}
+
 // Hovering an uncharged character starts its idle animation but neither
 // lights it nor lets a click start it; a charged one starts on the click.
 TEST_F(PowerupTest, OnlyAChargedCharacterStartsOnAClick)
