@@ -840,15 +840,20 @@ TEST_F(PlayersTest, SlotsOutsideOneToFifteenAreRefused)
     EXPECT_FALSE(fs::exists(folder() + "/players-1.ppp"));
 }
 
-TEST_F(PlayersTest, ACurrentPlayerOutsideOneToFifteenInTheSettingsBecomesNone)
+TEST_F(PlayersTest, ACurrentPlayerOutsideOneToFifteenOrWithoutAProfileInTheSettingsBecomesNone)
 {
     loadall();   // first start: settings and profiles written
+    // Slots 1 and 15 hold players; slot 3 is free.
+    for (int s : {1, 15}) {
+        player[s] = u"P" + Str(s);
+        ASSERT_EQ(saveplayer(s), 0);
+    }
     struct Case {
         const char* line;
         int want;
     };
     const Case cases[] = {{"0", -1}, {"16", -1}, {"-5", -1}, {"99999", -1}, {"x", -1},
-                          {"-1", -1}, {"1", 1},   {"15", 15}};
+                          {"-1", -1}, {"1", 1},   {"15", 15},  {"3", -1}};
     for (const Case& c : cases) {
         write_bytes(folder() + "/settings.txt",
                     std::string("1\r\n1\r\n280\r\n280\r\n") + c.line + "\r\n0\r\n1\r\n1\r\n1\r\n");

@@ -471,5 +471,9 @@ int loadplayers(int how)
             saveplayer(i);
         }
     for (int i = 1; i <= slots; ++i) readplayer(i);
+    // The settings, read before, may name a slot that holds no player (a
+    // profile gone or damaged, or a name that was never taken): then there
+    // is no current player rather than a nameless one.
+    if (!validplayer() || player[aktplayer].empty()) aktplayer = -1;
     return 0;
 }

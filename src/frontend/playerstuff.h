@@ -23,4 +23,5 @@ int saveplayer(int i);
 // Reads the fifteen profile files; how = 9999 resets and writes all fifteen
 // first (first start). A missing or damaged file leaves its slot free; a
 // damaged one is renamed aside (".damaged") so that no save overwrites it.
+// Afterwards the current player is -1 unless it names a slot with a player.
 int loadplayers(int how);
