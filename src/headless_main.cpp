@@ -89,6 +89,7 @@ bool at_line_end(std::istringstream& ls)
 
 int key_code(const std::string& name)
 {
+    if (name == "backspace") return 8;
     if (name == "enter") return 13;
     if (name == "esc") return 27;
     if (name == "space") return 32;
@@ -104,7 +105,7 @@ int button_code(const std::string& name)
 }
 
 // One event a line: "FRAME move X Y", "FRAME press left|right",
-// "FRAME release left|right", "FRAME key enter|esc|space|f1..f8 down|up",
+// "FRAME release left|right", "FRAME key backspace|enter|esc|space|f1..f8 down|up",
 // "FRAME type TEXT", "FRAME close", "FRAME focus lost|gained". Blank lines and lines starting with #
 // are skipped.
 void parse_script(const std::string& path)
