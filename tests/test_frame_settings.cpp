@@ -52,6 +52,9 @@ TEST_F(SettingsTest, SecondRunKeepsWhatWasSaved)
     loadall();
     soundlaut = 100;
     musiklautsoll = 143;
+    // The current player is kept only while its slot holds a player.
+    player[3] = u"Cid";
+    ASSERT_EQ(saveplayer(3), 0);
     aktplayer = 3;
     playercursor = -1;
     ASSERT_TRUE(savesettings(0));
