@@ -194,6 +194,10 @@ TEST_F(Sound, BrokenFilesGiveNullAndAReport) {
     };
     const char text[] = "this is not a sound at all\r\n";
     const char fake[] = "OggS but nothing after";
+    // A few hundred bytes whose data chunk declares 4 GB.
+    std::string huge = SilentWav(22050, 300);
+    const char four_gb[4] = {'\x3a', '\x11', '\x00', '\xfd'};
+    huge.replace(40, 4, four_gb, 4);
     const Broken cases[] = {
         {"sound-text.ogg", text, sizeof text - 1},
         {"sound-empty.ogg", text, 0},
@@ -203,6 +207,7 @@ TEST_F(Sound, BrokenFilesGiveNullAndAReport) {
         {"sound-cut-last-byte.ogg", ogg.data(), ogg.size() - 1},
         {"sound-cut-half.wav", wav.data(), wav.size() / 2},
         {"sound-text.wav", text, sizeof text - 1},
+        {"sound-4gb-chunk.wav", huge.data(), huge.size()},
     };
     for (const Broken& b : cases) {
         SCOPED_TRACE(b.name);

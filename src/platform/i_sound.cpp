@@ -366,8 +366,25 @@ static bool DecodeOgg(const std::vector<uint8_t>& bytes, int max_seconds, std::v
                           AUDIO_S16SYS, channels, static_cast<int>(rate), max_seconds, out, why);
 }
 
+// SDL sets aside what a chunk declares before it finds the file shorter (a
+// 5 KB file declaring 4 GB of samples): every chunk must lie within the file.
+static bool WavChunksWhole(const std::vector<uint8_t>& b, std::string& why) {
+    size_t off = 12;
+    while (off + 8 <= b.size()) {
+        const uint32_t len = uint32_t(b[off + 4]) | uint32_t(b[off + 5]) << 8 | uint32_t(b[off + 6]) << 16 |
+                             uint32_t(b[off + 7]) << 24;
+        if (len > b.size() - off - 8) {
+            why = "WAV file is truncated or damaged";
+            return false;
+        }
+        off += 8 + static_cast<size_t>(len) + (len & 1);
+    }
+    return true;
+}
+
 static bool DecodeWav(const std::vector<uint8_t>& bytes, int max_seconds, std::vector<int16_t>& out,
                       std::string& why) {
+    if (!WavChunksWhole(bytes, why)) return false;
     // A WAV file whose data ends early is refused rather than played cut off.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
