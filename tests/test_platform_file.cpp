@@ -507,6 +507,24 @@ TEST_F(FileTest, StreamsReadAMegabyteAndLinesAreCapped)
     SetDiagnosticHook(nullptr);
 }
 
+TEST_F(FileTest, AMemoryStreamReadsLikeAFile)
+{
+    const std::string bytes = std::string("ab\r\ncd\n", 7) + std::string("\x07\x00\x00\x00", 4) + "xyz";
+    TStream s = I_MemoryStream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(ToLatin1(ReadLine(s)), "ab");
+    EXPECT_EQ(ToLatin1(ReadLine(s)), "cd");
+    EXPECT_EQ(ReadInt(s), 7);
+    EXPECT_EQ(ToLatin1(ReadString(s, 5)), "xyz");
+    EXPECT_TRUE(ReadShort(s));
+    EXPECT_EQ(Eof(s), 1);
+    TStream none = I_MemoryStream(nullptr, 0);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(Eof(none), 1);
+    EXPECT_EQ(ReadInt(none), 0);
+    EXPECT_TRUE(ReadShort(none));
+}
+
 TEST_F(FileTest, WholeFilesAreTakenUpToTheirLimit)
 {
     // A sparse file costs no disk: one byte over the limit is refused

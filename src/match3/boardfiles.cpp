@@ -32,6 +32,22 @@ std::string boardfilename(int level, int t)
     return name + std::to_string(level) + "-" + std::to_string(t) + ".lvl";
 }
 
+bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why)
+{
+    for (int i = 0; i < boardfileints; ++i) F[i] = ReadInt(s);
+    if (ReadShort(s) || !Eof(s)) {
+        why = "board file is not 301 ints";
+        return false;
+    }
+    for (int i = 0; i < boardfileints; ++i)
+        if (F[i] < minboardvalue || F[i] > maxboardvalue) {
+            why = "board file holds " + std::to_string(F[i]) + " at integer " + std::to_string(i) + ", outside " +
+                  std::to_string(minboardvalue) + ".." + std::to_string(maxboardvalue);
+            return false;
+        }
+    return true;
+}
+
 bool readboardints(const std::string& path, int F[boardfileints])
 {
     TStream s = ReadFile(path);
@@ -39,28 +55,29 @@ bool readboardints(const std::string& path, int F[boardfileints])
         protokoll("board file missing", path);
         return false;
     }
-    for (int i = 0; i < boardfileints; ++i) F[i] = ReadInt(s);
-    bool whole = !ReadShort(s) && Eof(s);
+    std::string why;
+    bool whole = readboardintsfrom(s, F, why);
     CloseFile(s);
-    if (!whole) {
-        protokoll("board file is not 301 ints", path);
-        return false;
-    }
-    for (int i = 0; i < boardfileints; ++i)
-        if (F[i] < minboardvalue || F[i] > maxboardvalue) {
-            protokoll("board file holds " + std::to_string(F[i]) + " at integer " + std::to_string(i) +
-                          ", outside " + std::to_string(minboardvalue) + ".." + std::to_string(maxboardvalue),
-                      path);
-            return false;
-        }
-    return true;
+    if (!whole) protokoll(why, path);
+    return whole;
+}
+
+void boardgridfrom(const int F[boardfileints])
+{
+    for (int n = 1; n <= 300; ++n) hla[n] = F[n - 1] + 1;
+}
+
+void statisticsgridfrom(const int F[boardfileints])
+{
+    hla[0] = F[0];
+    for (int n = 1; n <= 300; ++n) hla[n] = F[n] + 1;
 }
 
 bool readboardgridpath(const std::string& path)
 {
     int F[boardfileints];
     if (!readboardints(path, F)) return false;
-    for (int n = 1; n <= 300; ++n) hla[n] = F[n - 1] + 1;
+    boardgridfrom(F);
     return true;
 }
 
@@ -70,8 +87,7 @@ bool readstatisticsgridpath(const std::string& path)
 {
     int F[boardfileints];
     if (!readboardints(path, F)) return false;
-    hla[0] = F[0];
-    for (int n = 1; n <= 300; ++n) hla[n] = F[n] + 1;
+    statisticsgridfrom(F);
     return true;
 }
 
@@ -90,6 +106,24 @@ int spotkind(int code)
     return kind;
 }
 
+void takeboardstatistics(int l, int t)
+{
+    int bg = hla[0];
+    if (bg < 1) bg = 1;
+    if (bg > 12) bg = 12;
+    leveltaskbg[l][t] = bg;
+    int k = 0;
+    for (int n = 1; n <= 300; ++n) {
+        int code = hla[n];
+        if (code == 4) levelmossmax[l] += 1;
+        if (code > 100 && spotkind(code) > 0 && k < maxorderspots) {
+            k += 1;
+            preview_order_animaltype[l][t][k] = spotkind(code);
+            preview_order_animaltypemax[l][t] = k;
+        }
+    }
+}
+
 void load_preview_level_data()
 {
     where = "load_preview_level_data()";
@@ -100,22 +134,7 @@ void load_preview_level_data()
             std::string path = boardfilename(l, t);
             // Levels have one or three boards, yet boards 1..5 are tried:
             // a missing file is the normal case and is not reported.
-            if (FileExists(path) && readstatisticsgridpath(path)) {
-                int bg = hla[0];
-                if (bg < 1) bg = 1;
-                if (bg > 12) bg = 12;
-                leveltaskbg[l][t] = bg;
-                int k = 0;
-                for (int n = 1; n <= 300; ++n) {
-                    int code = hla[n];
-                    if (code == 4) levelmossmax[l] += 1;
-                    if (code > 100 && spotkind(code) > 0 && k < maxorderspots) {
-                        k += 1;
-                        preview_order_animaltype[l][t][k] = spotkind(code);
-                        preview_order_animaltypemax[l][t] = k;
-                    }
-                }
-            }
+            if (FileExists(path) && readstatisticsgridpath(path)) takeboardstatistics(l, t);
             levelordermax[l] += levelmaxorders(l);
         }
     }

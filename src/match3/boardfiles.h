@@ -18,6 +18,8 @@
 
 #include <string>
 
+#include "platform/i_file.h"
+
 const int boardfileints = 301;
 const int maxorderspots = 20;
 // Every value with a meaning (-1 and below nothing, 0..97 a cell, 100 + kind
@@ -41,13 +43,22 @@ std::string boardfilename(int level, int t);
 // opened, does not hold exactly 301 ints or holds a value out of range.
 bool readboardints(const std::string& path, int F[boardfileints]);
 
+// The same from an open stream (a file, or bytes in memory): false with the
+// reason, unreported, when it does not hold exactly 301 ints in range.
+bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why);
+
 // The board and preview readers: hla[n] = F[n - 1] + 1 for n = 1..300 of the
 // board file of (level, t). False when the file is not readable (hla unchanged).
 bool readboardgrid(int level, int t);
 bool readboardgridpath(const std::string& path);
+void boardgridfrom(const int F[boardfileints]);
 
 // The statistics reader's view of one file: hla[0] = F[0], hla[n] = F[n] + 1.
 bool readstatisticsgridpath(const std::string& path);
+void statisticsgridfrom(const int F[boardfileints]);
+// Takes the statistics of board t of level l from the statistics reader's
+// view in hla (background, moss, order spots).
+void takeboardstatistics(int l, int t);
 
 // Orders to serve on each board of level l: l + 6, at most 18.
 int levelmaxorders(int l);

@@ -58,6 +58,7 @@ struct StreamData {
     bool short_read = false;          // some read wanted more bytes than the file held
     size_t budget = kMaxStreamBytes;  // bytes a read stream may still take
     bool over = false;                // the file went on past the budget (reported)
+    std::string memory;               // the bytes of a stream over memory
     ~StreamData()
     {
         if (fp)
@@ -339,6 +340,19 @@ std::string ResolvePath(const std::string& path)
 TStream ReadFile(const std::string& path)
 {
     return OpenStream(ResolvePath(path), false);
+}
+
+TStream I_MemoryStream(const uint8_t* data, size_t size)
+{
+    auto s = std::make_shared<StreamData>();
+    s->memory.assign(reinterpret_cast<const char*>(data), size);
+    s->path = "(memory)";
+    s->fp = fmemopen(s->memory.empty() ? nullptr : &s->memory[0], s->memory.size(), "rb");
+    if (!s->fp && s->memory.empty()) {
+        static char none;
+        s->fp = fmemopen(&none, 0, "rb");
+    }
+    return s->fp ? s : nullptr;
 }
 
 TStream WriteFile(const std::string& path)

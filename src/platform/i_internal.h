@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/i_file.h"
 #include "platform/i_sound.h"
 
 // ---- i_video.cpp ----
@@ -89,6 +90,9 @@ bool I_DecodeSound(const std::vector<uint8_t>& bytes, int flags, std::vector<int
 const int16_t* I_SoundSamples(const TSound& sound);
 
 // ---- i_file.cpp ----
+// A read stream over a copy of `size` bytes, read as ReadFile's streams are
+// (the fuzz targets feed the stream readers through it).
+TStream I_MemoryStream(const uint8_t* data, size_t size);
 // The largest picture, sound or music file the decoders take whole.
 enum : size_t { I_MAX_MEDIA_BYTES = 64u << 20 };
 // The whole of the regular file a game path names (resolved as ReadFile
