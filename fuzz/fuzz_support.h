@@ -1,0 +1,44 @@
+// What the fuzz targets share: the platform's in-memory decoders and streams,
+// and a diagnostic hook that keeps the reports of damaged inputs quiet.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/i_internal.h"
+#include "platform/platform.h"
+
+inline void IgnoreReport(const std::string&, const std::string&) {}
+
+inline void QuietReports()
+{
+    SetDiagnosticHook(IgnoreReport);
+}
+
+// A new empty folder for a target's files: in /dev/shm when it exists, so
+// that writing an input costs no disk.
+inline std::string MakeScratchFolder(const std::string& what)
+{
+    for (const char* base : {"/dev/shm", "/tmp"}) {
+        std::string name = std::string(base) + "/tillbrook-fuzz-" + what + "-XXXXXX";
+        if (mkdtemp(&name[0]))
+            return name;
+    }
+    std::abort();
+}
+
+inline bool WriteWhole(const std::string& path, const uint8_t* data, size_t size)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool wrote = size == 0 || std::fwrite(data, 1, size, f) == size;
+    const bool closed = std::fclose(f) == 0;
+    return wrote && closed;
+}

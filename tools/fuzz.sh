@@ -1,0 +1,81 @@
+#!/bin/sh
+# Builds the fuzz targets of the file readers with clang (libFuzzer, address
+# and undefined-behaviour sanitizers) in build-fuzz/ and runs each of them for
+# a set time, one after the other, keeping a corpus per target.
+#
+#   tools/fuzz.sh [SECONDS [TARGET...]]
+#
+# SECONDS is the time each target runs (60 when not given); TARGET names one
+# or more of: picture icon sound stream board boardbuild userfiles (all when
+# none is given). The corpora grow in build-fuzz/corpus/TARGET and start from
+# the test fixtures and, when a normal build made it, the generated data;
+# crashes and slow or memory-hungry inputs land in build-fuzz/findings/TARGET.
+# Exits non-zero when a target found something.
+set -eu
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build-fuzz"
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+targets=${*:-picture icon sound stream board boardbuild userfiles}
+
+command -v clang >/dev/null 2>&1 && command -v clang++ >/dev/null 2>&1 || {
+    echo "fuzz.sh: clang is needed (apt-get install clang)" >&2
+    exit 2
+}
+
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLBROOK_FUZZ=ON >/dev/null
+for t in $targets; do
+    cmake --build "$build" -j"$(nproc)" --target "fuzz-$t" >/dev/null
+done
+
+# Seed files for a target's corpus, from the repository and the generated data.
+seeds() {
+    case "$1" in
+    picture) ls "$here"/tests/fixtures/images/*.png "$here"/tests/fixtures/images/*.jpg ;;
+    icon) ls "$here"/build/icon32.ico ;;
+    sound) ls "$here"/tests/fixtures/sound/*.wav "$here"/tests/fixtures/sound/*.ogg ;;
+    stream) ls "$here"/build/data/texts/*.txt "$here"/build/data/branding/splashconfig.txt ;;
+    board|boardbuild) ls "$here"/build/data/levelz/board-00*-1.lvl ;;
+    userfiles) ;;
+    esac 2>/dev/null || true
+}
+
+# The longest input each target is given: enough for every form its reader
+# takes (a board file is 1,204 bytes, a profile some 6.5 KB), short enough
+# that a target runs many thousands of inputs a second.
+max_len() {
+    case "$1" in
+    board|boardbuild) echo 1300 ;;
+    stream) echo 2048 ;;
+    sound) echo 8192 ;;
+    userfiles) echo 8192 ;;
+    *) echo 65536 ;;
+    esac
+}
+
+export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+found=0
+for t in $targets; do
+    corpus="$build/corpus/$t"
+    findings="$build/findings/$t"
+    mkdir -p "$corpus" "$findings"
+    for f in $(seeds "$t"); do
+        case "$t" in
+        sound) { printf '\000'; cat "$f"; } > "$corpus/seed-$(basename "$f")" ;;   # first byte: effect
+        userfiles) ;;
+        *) cp "$f" "$corpus/seed-$(basename "$f")" ;;
+        esac
+    done
+    echo "fuzz.sh: $t for $seconds s"
+    # Reports of damaged inputs go to standard error; libFuzzer keeps its own.
+    if ! "$build/fuzz/fuzz-$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
+        -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" 2>"$build/fuzz-$t.log"; then
+        found=1
+        echo "fuzz.sh: $t found something: see $build/fuzz-$t.log and $findings" >&2
+    fi
+    grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" "$build/fuzz-$t.log" |
+        sed "s/^/  $t /" || true
+done
+exit $found
