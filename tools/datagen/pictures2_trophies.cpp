@@ -355,13 +355,33 @@ void room(const std::string& out, int& fails) {
         art2::save(c, out, "data/trophies/uidown.png", fails);
     }
     // Curtains: outer (fixed, narrow) and inner (slides open), left halves.
+    // The outer one is a drape gathered by its tie-back; its cloth ends 175 px
+    // into the picture so that, drawn at 30 - 171 on the 1024 screen, it
+    // leaves the nearest trophies (45 px either side of x 94 and 935) in view.
     for (int k = 1; k <= 2; ++k) {
         int w = k == 1 ? 260 : 700;
         Canvas c(w, H);
         cairo_t* cr = c.cr;
         const Rgb red = hex(0xb8323a);
+        const int cloth = k == 1 ? 170 : w - 6;   // x of the inner edge at the top
+        // The inner edge from (cloth, 0) down to the bottom.
+        auto edge = [&](cairo_t* cr) {
+            if (k == 1) {
+                cairo_curve_to(cr, cloth, 200, 120, 330, 118, 391);
+                cairo_curve_to(cr, 116, 470, 160, 600, 165, H);
+            } else {
+                cairo_line_to(cr, cloth, H);
+            }
+        };
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, cloth, 0);
+        edge(cr);
+        cairo_line_to(cr, 0, H);
+        cairo_close_path(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
         int folds = k == 1 ? 3 : 8;
-        double fw = double(w) / folds;
+        double fw = double(cloth + 6) / folds;
         for (int i = 0; i < folds; ++i) {
             cairo_rectangle(cr, i * fw, 0, fw + 1, H);
             cairo_pattern_t* g = cairo_pattern_create_linear(i * fw, 0, (i + 1) * fw, 0);
@@ -373,13 +393,21 @@ void room(const std::string& out, int& fails) {
             cairo_fill(cr);
             cairo_pattern_destroy(g);
         }
+        cairo_restore(cr);
         // Gold fringe along the inner edge and a tie-back on the outer one.
-        cairo_rectangle(cr, w - 10, 0, 10, H);
-        flat(cr, pal::gold);
-        cairo_rectangle(cr, w - 10, 0, 10, H);
-        line(cr, darken(pal::gold, 0.3), 1.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cloth, 0);
+        edge(cr);
+        cairo_set_line_width(cr, 13);
+        cairo_set_source_rgb(cr, darken(pal::gold, 0.3).r, darken(pal::gold, 0.3).g, darken(pal::gold, 0.3).b);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cloth, 0);
+        edge(cr);
+        cairo_set_line_width(cr, 9);
+        cairo_set_source_rgb(cr, pal::gold.r, pal::gold.g, pal::gold.b);
+        cairo_stroke(cr);
         if (k == 1) {
-            round_rect(cr, 10, 380, w - 20, 22, 10);
+            round_rect(cr, 8, 380, 118, 22, 10);
             body(cr, pal::gold, 2);
         }
         art2::save(c, out, "data/trophies/curtain" + std::to_string(k) + ".png", fails);

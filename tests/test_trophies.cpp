@@ -1,0 +1,280 @@
+// Trophies through the real start-up and frame loop on the generated data:
+// a line of exactly five removed on a live board wins trophy 13 and blocks
+// any other award in that level; at a win only the last statistics trophy
+// whose condition holds is awarded; a won trophy is kept in the profile
+// file; and the trophy room opens its curtains, reveals a new trophy with a
+// burst, wakes its buttons and the hover after 100 frames, describes a
+// trophy after 50 frames of hover, and shows each won trophy at its place
+// for 1366, 1280 and 1024.
+
+#include "support/frame_support.h"
+#include "support/sky_support.h"
+
+#include "farm/effects.h"
+#include "frontend/trophyroom.h"
+#include "match3/pu.h"
+
+namespace {
+
+class TrophyTest : public GameOnDataTest {
+protected:
+    bool startat(int w)
+    {
+        const std::string build = TILLBROOK_BUILD_DIR;
+        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
+        release_frame_objects();
+        PlatformConfig c = w ? config(w, 768) : config();
+        c.base_dir = build;
+        if (startgame(c)) return true;
+        ADD_FAILURE() << "the game did not start on the generated data";
+        return false;
+    }
+    // Player 1, with no trophy won.
+    static void newplayer()
+    {
+        deleteplayer(1);
+        player[1] = u"Tester";
+        gaty[1] = 1;
+        aktplayer = 1;
+    }
+    // Into the room through a fade, up to its frame n.
+    bool enterroom(int n = 1)
+    {
+        fadeout(trophyroom, 0, 0);
+        for (int f = 0; f < n + 60 && !(show == trophyroom && trophyroomrun >= n); ++f) oneframe();
+        return show == trophyroom && trophyroomrun == n;
+    }
+    int effects(int kind) const
+    {
+        int k = 0;
+        for (int i = 1; i <= maxeff; ++i)
+            if (efa[i] == kind) ++k;
+        return k;
+    }
+    Screen grabframe()
+    {
+        Cls();
+        inputter();
+        doall();
+        Screen s;
+        EXPECT_TRUE(GrabScreen(s.rgba, s.w, s.h));
+        Flip(1);
+        WaitTimer(frametimer);
+        return s;
+    }
+    // Each won trophy stands at its place at width w: with all twenty won
+    // the picture around each place differs from the room with none won.
+    void checkplaces(int w)
+    {
+        if (!startat(w)) GTEST_SKIP() << "boards not generated";
+        ASSERT_EQ(width, w);
+        newplayer();
+        InjectMouseMove(5, 5);
+        ASSERT_TRUE(enterroom(140));
+        Screen none = grabframe();
+        for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
+        Screen all = grabframe();
+        for (int t = 1; t <= 20; ++t) {
+            int x = trophyplacex(t), y = trophyplacey(t), differ = 0;
+            for (int dy = -20; dy <= 20; dy += 2)
+                for (int dx = -20; dx <= 20; dx += 2)
+                    if (!near(none.at(x + dx, y + dy), all.at(x + dx, y + dy), 20)) ++differ;
+            EXPECT_GT(differ, 150) << "trophy " << t << " at " << x << "," << y;
+        }
+        EXPECT_EQ(trophyplacex(1), 935 + 171 + xkorr);
+    }
+    static int itemat(int x, int y)
+    {
+        for (int i = 1; i <= 200; ++i)
+            if (itema[i] > 0 && itema[i] < 999 && itemx[i] == x && itemy[i] == y) return i;
+        return 0;
+    }
+};
+
+// A line of exactly five wins trophy 13; a line of six later in the same
+// level wins nothing more, since one trophy a level is the limit.
+TEST_F(TrophyTest, ALineOfFiveWinsTrophy13AndNothingMoreThatLevel)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    newplayer();
+    playertask[1] = 1;
+    playlevel(8);
+    ASSERT_TRUE(run_until_gamerun(200));
+    ASSERT_EQ(trophywin, 0);
+    auto pattern = []() {
+        for (int i = 1; i <= 200; ++i) {
+            int k = itema[i];
+            if (!(k >= 1 && k <= 5) && k != 8 && k != 11) continue;
+            int c = itemx[i] / 48, r = (itemy[i] + 20) / 48;
+            itema[i] = 1 + (c + 2 * r) % 3;
+        }
+    };
+    auto row = [](int n) {
+        for (int i = 1; i <= 200; ++i) {
+            bool ok = true;
+            for (int s = 0; s < n && ok; ++s) {
+                int j = itemat(itemx[i] + 48 * s, itemy[i]);
+                ok = j && itemcell[j] > 0 && itemf[j] == 0 && itema[j] >= 1 && itema[j] <= 3;
+            }
+            if (ok) return i;
+        }
+        return 0;
+    };
+    pattern();
+    int a = row(5);
+    ASSERT_NE(a, 0);
+    for (int s = 0; s < 5; ++s) itema[itemat(itemx[a] + 48 * s, itemy[a])] = 5;
+    frames(2);
+    EXPECT_EQ(trophywin, 13);
+    EXPECT_EQ(playertrophyrun[1][13], 1);
+    frames(60);   // the board settles
+    pattern();
+    int b = row(6);
+    ASSERT_NE(b, 0);
+    for (int s = 0; s < 6; ++s) itema[itemat(itemx[b] + 48 * s, itemy[b])] = 5;
+    frames(2);
+    EXPECT_EQ(trophywin, 13);
+    EXPECT_EQ(playertrophyrun[1][12], 0);
+
+    // Kept in the profile file.
+    ASSERT_EQ(saveplayer(1), 0);
+    playertrophyrun[1][13] = 0;
+    loadplayers(0);
+    EXPECT_EQ(playertrophyrun[1][13], 1);
+}
+
+// The statistics trophies are tested in a fixed order and the last whose
+// condition holds is awarded; a trophy already won is passed over; nothing
+// is awarded while a trophy of the level is pending.
+TEST_F(TrophyTest, AtAWinOnlyTheLastSatisfiedStatisticsTrophy)
+{
+    start_platform();
+    struct Case {
+        const char* name;
+        void (*set)();
+        int level;
+        int expect;
+    } cases[] = {
+        {"nothing", [] {}, 3, 0},
+        {"moss 101", [] { playertilessmashed[1] = 101; }, 3, 6},
+        {"moss 100 is not above", [] { playertilessmashed[1] = 100; }, 3, 0},
+        {"moss and animals", [] { playertilessmashed[1] = 101; playeranimalssaved[1] = 101; }, 3, 5},
+        {"pigs over cows", [] { playerpigs[1] = 51; playercows[1] = 51; }, 3, 2},
+        {"sheep, hens", [] { playersheeps[1] = 51; playerhens[1] = 51; }, 3, 4},
+        {"dog 12 uses", [] { playerpuactivated[1][1] = 12; playerhens[1] = 51; }, 3, 16},
+        {"pig before cock", [] { playerpuactivated[1][4] = 12; playerpuactivated[1][3] = 12; }, 3, 19},
+        {"cat", [] { playerpuactivated[1][2] = 12; }, 3, 17},
+        {"pig", [] { playerpuactivated[1][4] = 12; }, 3, 18},
+        {"honey over the uses", [] { playerhoneycollected[1] = 101; playerpuactivated[1][1] = 12; }, 3, 15},
+        {"apples over honey", [] { playerapplescollected[1] = 201; playerhoneycollected[1] = 101; }, 3, 14},
+        {"level 7 over apples", [] { playerapplescollected[1] = 201; }, 7, 8},
+        {"level 120 over all", [] { playerpigs[1] = 51; playertilessmashed[1] = 101; }, 120, 20},
+        {"won 20 already", [] { playertrophyrun[1][20] = 20; }, 120, 8},
+        {"won 8 already", [] { playertrophyrun[1][8] = 1; playertrophyrun[1][20] = 5; }, 120, 0},
+    };
+    for (const Case& c : cases) {
+        newplayer();
+        c.set();
+        showlevel = c.level;
+        trophywin = 0;
+        trophycheck(0, 1);
+        EXPECT_EQ(trophywin, c.expect) << c.name;
+        if (c.expect == 0) continue;
+        EXPECT_EQ(playertrophyrun[1][c.expect], 1) << c.name;
+        // A second win in the same level awards nothing more.
+        int before[21];
+        for (int t = 1; t <= 20; ++t) before[t] = playertrophyrun[1][t];
+        playertilessmashed[1] = 500;
+        trophycheck(0, 1);
+        trophycheck(9, 0);
+        for (int t = 1; t <= 20; ++t) EXPECT_EQ(playertrophyrun[1][t], before[t]) << c.name << " " << t;
+    }
+}
+
+// The room: the curtains start to open on frame 61; a trophy won and not yet
+// seen stays faint for 100 frames, steps to 2 on frame 101, bursts on 102 and
+// is fully shown on 119, while one seen before stays fully shown; the
+// buttons and the hover sleep for 100 frames; resting on a place shows the
+// description from frame 51 of the hover; the menu button leaves; holding
+// Enter marks random trophies as won.
+TEST_F(TrophyTest, RoomRevealsCurtainsButtonsAndDescriptions)
+{
+    if (!startat(1366)) GTEST_SKIP() << "boards not generated";
+    newplayer();
+    playertrophyrun[1][3] = 1;
+    playertrophyrun[1][5] = 20;
+    // The pointer rests on trophy 13's place and clicks the menu button's place early.
+    InjectMouseMove(trophyplacex(13), trophyplacey(13));
+    ASSERT_TRUE(enterroom(1));
+    EXPECT_EQ(curtain2x, 0.0f);
+    EXPECT_EQ(curtain2xsoll, -515.0f);
+    for (int f = 2; f <= 60; ++f) oneframe();
+    EXPECT_EQ(curtain2x, 0.0f);
+    oneframe();   // 61
+    EXPECT_LT(curtain2x, 0.0f);
+    EXPECT_GE(curtain2x, -20.0f);
+
+    InjectMouseMove(hwidth - 150, 702);
+    InjectMouseButton(1, true);
+    oneframe();
+    InjectMouseButton(1, false);
+    oneframe();   // 63
+    EXPECT_EQ(fade, in) << "the buttons sleep";
+    InjectMouseMove(trophyplacex(13), trophyplacey(13));
+    while (trophyroomrun < 100) oneframe();
+    EXPECT_EQ(playertrophyrun[1][3], 1);
+    EXPECT_EQ(playertrophyrun[1][5], 20);
+    EXPECT_EQ(trophyfumm, 0) << "no hover yet";
+    oneframe();   // 101
+    EXPECT_EQ(playertrophyrun[1][3], 2);
+    EXPECT_EQ(trophyfumm, 1);
+    int flares = effects(2000);
+    oneframe();   // 102
+    EXPECT_EQ(playertrophyrun[1][3], 3);
+    EXPECT_EQ(effects(2000), flares + 1) << "the burst";
+    frames(16);   // 118
+    EXPECT_EQ(playertrophyrun[1][3], 19);
+    oneframe();   // 119
+    EXPECT_EQ(playertrophyrun[1][3], 20);
+    EXPECT_EQ(playertrophyrun[1][5], 20);
+
+    // Trophy 13 is not won, yet its description shows after 50 frames.
+    int x = trophyplacex(13), y = trophyplacey(13);
+    while (trophyfumm < 50) oneframe();
+    Screen before = grabframe();   // 51: alpha 0.05
+    frames(25);
+    Screen after = grabframe();    // 77: fully shown
+    int differ = 0;
+    for (int dx = -200; dx <= 200; dx += 4)
+        for (int dy = 100; dy <= 140; dy += 4)
+            if (!near(before.at(x + dx, y + dy), after.at(x + dx, y + dy), 20)) ++differ;
+    EXPECT_GT(differ, 200) << "the description frame fades in below the place";
+    InjectMouseMove(10, 300);
+    oneframe();
+    oneframe();
+    EXPECT_EQ(trophyfumm, 0);
+
+    InjectKey(13, true);
+    for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
+    oneframe();
+    oneframe();
+    InjectKey(13, false);
+    oneframe();
+    int marked = 0;
+    for (int t = 1; t <= 20; ++t)
+        if (playertrophyrun[1][t] < 20) ++marked;
+    EXPECT_GE(marked, 1) << "Enter marks trophies as won, to be revealed again";
+
+    InjectMouseMove(hwidth - 150, 702);
+    InjectMouseButton(1, true);
+    oneframe();
+    InjectMouseButton(1, false);
+    EXPECT_EQ(fade, out);
+    EXPECT_EQ(fadeshow, menu);
+}
+
+TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1366) { checkplaces(1366); }
+TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1280) { checkplaces(1280); }
+TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1024) { checkplaces(1024); }
+
+}  // namespace
