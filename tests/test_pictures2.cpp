@@ -159,7 +159,7 @@ const Case kCases[] = {
     {"data\\/trophies/tr20.png", 90, 90, SOLID},
     {"data\\/trophies/uiup.png", 440, 84, ALPHA},
     {"data\\/trophies/uidown.png", 1366, 212, ALPHA},
-    {"data\\/trophies/curtain1.png", 260, 768, OPAQUE},
+    {"data\\/trophies/curtain1.png", 260, 768, ALPHA},   // a drape: the outer trophies stay in view
     {"data\\/trophies/curtain2.png", 700, 768, OPAQUE},
     {"data\\/texts/trophyroom.jpg", 1366, 768, OPAQUE},
     {"data\\story\\storytextfield.png", 752, 132, ALPHA},
