@@ -187,6 +187,11 @@ TEST_F(HeadlessRunner, LevelOptionStartsThatLevelsBoard)
     EXPECT_EQ(state_value(r.state, "playertask"), 1);
     EXPECT_GT(state_value(r.state, "gamerun"), 50) << "the first board is built at gamerun 50";
     EXPECT_GT(state_value(r.state, "items"), 20);
+    // A new player: no charges, no power-up running, no trophy.
+    EXPECT_NE(r.state.find("\"purank\": [0, 0, 0, 0]"), std::string::npos) << r.state;
+    EXPECT_EQ(state_value(r.state, "purunning"), 0);
+    EXPECT_EQ(state_value(r.state, "trophies"), 0);
+    EXPECT_EQ(state_value(r.state, "trophywin"), 0);
 
     RunResult none = run_headless(tmp, tmp + "/xdg2", "--level 0 --frames 5");
     EXPECT_EQ(none.exit_code, 2);

@@ -273,6 +273,39 @@ TEST_F(PowerupTest, ACollectedTokenBecomesACharge)
     }
 }
 
+// Each of the four is charged by its own token reaching the floor and then
+// started by a click on its character.
+TEST_F(PowerupTest, EachPowerupIsChargedByItsTokenAndStartedByAClick)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(enterlevel(8));
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        int i = 0;
+        for (int j = 1; j <= 200 && !i; ++j)
+            if (itema[j] >= 1 && itema[j] <= 5 && resting(j) && itemat(itemx[j], itemy[j] + 48) == 0) i = j;
+        ASSERT_NE(i, 0);
+        itema[i] = 12 + n;
+        for (int f = 0; f < 100 && playerpurank[1][n] == 0; ++f) oneframe();
+        ASSERT_EQ(playerpurank[1][n], 1);
+    }
+    order(1, sheep, 200, 1);
+    for (int c = 1, done = 0; c <= 200 && !done; ++c)
+        if (cella[c] > 0) cellmoss[c] = done = 1;
+    oneframe();
+    for (int n : {1, 3, 4, 2}) {
+        SCOPED_TRACE(n);
+        clickpu(n);
+        EXPECT_GT(purun[n], 0);
+        EXPECT_EQ(playerpurank[1][n], n == 2 ? 1 : 0) << "the cat uses its charge on an item";
+        EXPECT_EQ(playerpuactivated[1][n], 1);
+        pointaway();
+        frames(80);
+        if (n == 2) EXPECT_GT(purun[n], 0) << "the cat waits for an item";
+        else EXPECT_EQ(purun[n], 0) << "done";
+    }
+}
+
 // Hovering an uncharged character starts its idle animation but neither
 // lights it nor lets a click start it; a charged one starts on the click.
 TEST_F(PowerupTest, OnlyAChargedCharacterStartsOnAClick)

@@ -8,6 +8,7 @@
 // for 1366, 1280 and 1024.
 
 #include "support/frame_support.h"
+#include "support/headless_platform.h"
 #include "support/sky_support.h"
 
 #include "farm/effects.h"
@@ -271,6 +272,49 @@ TEST_F(TrophyTest, RoomRevealsCurtainsButtonsAndDescriptions)
     InjectMouseButton(1, false);
     EXPECT_EQ(fade, out);
     EXPECT_EQ(fadeshow, menu);
+}
+
+// A trophy picture or the description frame that fails to load is left
+// null: it is given no handle and never measured, and the room still runs,
+// its description text at the place itself.
+TEST_F(TrophyTest, MissingTrophyPicturesAreNeitherHandledNorMeasured)
+{
+    start_platform();
+    const std::string build = TILLBROOK_BUILD_DIR;
+    std::filesystem::create_directories(run + "/data/trophies");
+    std::filesystem::copy_file(build + "/data/trophies/tr1.png", run + "/data/trophies/tr1.png");
+    collected_reports().clear();
+    SetDiagnosticHook(collect_report);
+    loadtrophystuff();
+    ASSERT_TRUE(ddtrophy[1]);
+    EXPECT_EQ(ImageHandleX(ddtrophy[1]), ImageWidth(ddtrophy[1]) / 2.0f);
+    EXPECT_EQ(ImageHandleY(ddtrophy[1]), ImageHeight(ddtrophy[1]) / 2.0f);
+    for (int t = 2; t <= 20; ++t) EXPECT_FALSE(ddtrophy[t]) << t;
+    EXPECT_FALSE(ddtrophypopup);
+    EXPECT_FALSE(collected_reports().empty()) << "the failures are reported";
+    for (TImage& im : ddtrophy) im = nullptr;
+}
+
+TEST_F(TrophyTest, ARoomWithoutItsDescriptionFrameStillDescribes)
+{
+    if (!startat(1024)) GTEST_SKIP() << "boards not generated";
+    newplayer();
+    ddtrophypopup = nullptr;
+    ddtrophy[4] = nullptr;
+    ASSERT_TRUE(enterroom(1));
+    int x = trophyplacex(4), y = trophyplacey(4);
+    ASSERT_EQ(x, 94);
+    InjectMouseMove(x, y);
+    while (trophyroomrun < 151) oneframe();
+    ASSERT_EQ(trophyfumm, 51);
+    Screen faint = grabframe();
+    frames(20);
+    Screen shown = grabframe();
+    int differ = 0;
+    for (int dx = -40; dx <= 40; dx += 2)
+        for (int dy = -12; dy <= 12; dy += 2)
+            if (!near(faint.at(x + dx, y + 106 + dy), shown.at(x + dx, y + 106 + dy), 30)) ++differ;
+    EXPECT_GT(differ, 10) << "the text is centred at the place";
 }
 
 TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1366) { checkplaces(1366); }
