@@ -279,8 +279,10 @@ TEST_F(ImagePictureTest, HugeSizesAreRefusedOnTheHeaderAlone)
     bool alpha = false;
     std::string why;
     const std::string same = JpegAnnouncing(FixtureBytes("progressive.jpg"), 16, 8);
-    EXPECT_TRUE(I_DecodePicture(reinterpret_cast<const uint8_t*>(same.data()), same.size(), rgba, w, h, alpha, why))
+    ASSERT_TRUE(I_DecodePicture(reinterpret_cast<const uint8_t*>(same.data()), same.size(), rgba, w, h, alpha, why))
         << why;
+    ASSERT_EQ(rgba.size(), size_t(16 * 8 * 4));
+    for (size_t i = 3; i < rgba.size(); i += 4) ASSERT_EQ(rgba[i], 255) << "a JPEG is opaque";
 }
 
 TEST_F(ImagePictureTest, DecodePngFromMemory)

@@ -221,9 +221,16 @@ bool JpegRun(JpegJob* job)
                       unsigned(cinfo->image_width), unsigned(cinfo->image_height));
         return false;
     }
+#ifdef JCS_EXTENSIONS
+    // libjpeg-turbo writes RGBA rows itself, opaque.
+    const int components = 4;
+    cinfo->out_color_space = JCS_EXT_RGBA;
+#else
+    const int components = 3;
     cinfo->out_color_space = JCS_RGB;
+#endif
     jpeg_start_decompress(cinfo);
-    if (cinfo->output_components != 3 || !SizeAllowed(cinfo->output_width, cinfo->output_height)) {
+    if (cinfo->output_components != components || !SizeAllowed(cinfo->output_width, cinfo->output_height)) {
         std::snprintf(job->err.text, sizeof job->err.text, "unsupported JPEG layout");
         return false;
     }
@@ -237,12 +244,14 @@ bool JpegRun(JpegJob* job)
             std::snprintf(job->err.text, sizeof job->err.text, "no scanline");
             return false;
         }
-        // RGB was written to the front of the row: spread it to RGBA from the back.
-        for (int x = job->w - 1; x >= 0; --x) {
-            row[x * 4 + 3] = 255;
-            row[x * 4 + 2] = row[x * 3 + 2];
-            row[x * 4 + 1] = row[x * 3 + 1];
-            row[x * 4 + 0] = row[x * 3 + 0];
+        if (components == 3) {
+            // RGB was written to the front of the row: spread it to RGBA from the back.
+            for (int x = job->w - 1; x >= 0; --x) {
+                row[x * 4 + 3] = 255;
+                row[x * 4 + 2] = row[x * 3 + 2];
+                row[x * 4 + 1] = row[x * 3 + 1];
+                row[x * 4 + 0] = row[x * 3 + 0];
+            }
         }
     }
     jpeg_finish_decompress(cinfo);
