@@ -48,6 +48,7 @@ max_len() {
     case "$1" in
     board|boardbuild) echo 1300 ;;
     stream) echo 2048 ;;
+    picture) echo 8192 ;;
     sound) echo 8192 ;;
     userfiles) echo 8192 ;;
     *) echo 65536 ;;
