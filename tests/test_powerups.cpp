@@ -300,7 +300,7 @@ TEST_F(PowerupTest, EachPowerupIsChargedByItsTokenAndStartedByAClick)
         EXPECT_EQ(playerpurank[1][n], n == 2 ? 1 : 0) << "the cat uses its charge on an item";
         EXPECT_EQ(playerpuactivated[1][n], 1);
         pointaway();
-        frames(80);
+        frames(79);
         if (n == 2) EXPECT_GT(purun[n], 0) << "the cat waits for an item";
         else EXPECT_EQ(purun[n], 0) << "done";
     }

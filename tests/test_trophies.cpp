@@ -317,6 +317,32 @@ TEST_F(TrophyTest, ARoomWithoutItsDescriptionFrameStillDescribes)
     EXPECT_GT(differ, 10) << "the text is centred at the place";
 }
 
+// Near the screen's edge the description frame is moved so that it stays
+// whole on the screen: at 1024 trophy 4 stands at x 94, and its frame,
+// 560 wide, reaches from x 0 to 560 instead of -186 to 374.
+TEST_F(TrophyTest, DescriptionNearTheEdgeStaysOnTheScreen)
+{
+    if (!startat(1024)) GTEST_SKIP() << "boards not generated";
+    newplayer();
+    ASSERT_TRUE(enterroom(1));
+    int x = trophyplacex(4), y = trophyplacey(4);
+    ASSERT_EQ(x, 94);
+    ASSERT_EQ(ImageWidth(ddtrophypopup), 560);
+    InjectMouseMove(x, y);
+    while (trophyroomrun < 151) oneframe();
+    Screen faint = grabframe();
+    frames(20);
+    Screen shown = grabframe();
+    auto changed = [&](int px) {
+        int differ = 0;
+        for (int dy = -20; dy <= 20; dy += 2)
+            if (!near(faint.at(px, y + 120 + dy), shown.at(px, y + 120 + dy), 20)) ++differ;
+        return differ;
+    };
+    EXPECT_GT(changed(540), 5) << "the frame reaches x 540";
+    EXPECT_EQ(changed(600), 0) << "and ends by 560";
+}
+
 TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1366) { checkplaces(1366); }
 TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1280) { checkplaces(1280); }
 TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1024) { checkplaces(1024); }
