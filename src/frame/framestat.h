@@ -82,7 +82,8 @@ extern int (*pop_hook)(int w);
 inline int pop(int w) { return pop_hook(w); }
 
 // ---------------------------------------------------------------------------
-// Interface pictures and screen state (owned by frontend/menu.cpp)
+// Interface pictures (owned by frontend/uipictures.cpp) and screen state
+// (owned by frontend/menu.cpp)
 
 extern TImage ddblack;       // black tile of the darkening grid
 extern TImage ddpopupsmall;  // small popup frame

@@ -1,68 +1,56 @@
-// The intro pages and the loading screen. For now a stand-in: one intro page
-// (the first picture and time the splash configuration names, else
-// "splash1.png" for three seconds; Escape, Enter or Space skip it) fades into
-// a loading screen that hands over to the main menu at once.
+// The loading screen and the title logo. The screen runs a fixed 276 frames
+// and reacts to no key or click: over the farm the sky eases toward the
+// menu's evening, the logo grows in with a glowing trail, a rainbow swings up
+// behind the menu's bottom bar as the bar slides in, and one line of text
+// fades in and out. Its progress counter `loadrun` runs from 0 to 200 with
+// four scripted pauses; at 200 the menu is entered directly, without a fade,
+// and takes over the logo, the bar and the grass where this screen left them.
+//
+// The logo is animated here but drawn by the menu too, every frame; there
+// `loadrun` stays 200 and the logo rests.
 #include "frontend/loading.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
 #include "frame/easysound.h"
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
+#include "frame/tillbrook.h"
 #include "frontend/menu.h"
+#include "frontend/popups.h"
+#include "text/fonter.h"
+#include "text/texter.h"
 
+int loadrun = 0;
+int loadrunreal = 0;
+TImage ddloadbgcorr1024;
+TImage ddloadbgcorr1366;
 TImage ddlogoletter[11];
-TImage introimage[7];
-int intropages = 0;
-int intropage = 0;
-int introrun = 0;
-int cheatenabled = 0;
+float loletr[11][21];
+float lolety[11][21];
+int loletrdir[11];
+float loletstarty[11];
+float loletsy[11];
+float logoy = 0.0f;
 
-namespace {
-std::string logopath1 = "splash1.png";
-int introframes1 = 150;
-
-// Page 1's "file" and "time" lines of the splash configuration.
-void read_first_page()
+int loadloadstuff_dynamic()
 {
-    TStream f = ReadFile("data\\/branding/splashconfig.txt");
-    if (!f) return;
-    for (int line = 1; line <= 29 && !Eof(f); ++line) {
-        const std::string s = ToLatin1(ReadLine(f));
-        if (s.compare(0, 4, ";---") == 0) break;
-        const std::string value = s.size() >= 6 ? s.substr(5) : std::string();
-        if (s.compare(0, 4, "file") == 0) logopath1 = value;
-        if (s.compare(0, 4, "time") == 0) introframes1 = Val(ToString16(value));
-    }
-    CloseFile(f);
-}
-}  // namespace
-
-int instintro(int w)
-{
-    where = "instintro(" + std::to_string(w) + ")";
-    read_first_page();
-    intropages = 1;
-    HideMouse();
-    if (w == 1) introimage[1] = LoadIm("data\\branding\\" + logopath1);
-    show = intro;
-    intropage = w;
-    introrun = 0;
-    fadein();
+    loadgamebg_dynamic(loadd, 0);
+    AutoMidHandle(1);
+    ddloadbgcorr1024 = LoadIm(datapath + "ui/loadbgcorr1024.png");
+    ddloadbgcorr1366 = LoadIm(datapath + "ui/loadbgcorr1366.png");
     return 0;
 }
 
-int showintro()
+int deleteloadstuff_dynamic()
 {
-    introrun += 1;
-    const bool skip = fireleft == 1 || KeyDown(27) || KeyDown(13) || KeyDown(32);
-    if (fade != out && (skip || introrun == introframes1)) {
-        if (intropage < intropages) fadeout(intro, intropage + 1, 0);
-        else fadeout(loadd, 0, 0);
-    }
-    if (f3 == 1) cheatenabled = 1;
-    if (intropage >= 1 && intropage <= 6) sdrawimage(introimage[intropage], hwidth, hheight);
+    ddloadbgcorr1024 = nullptr;
+    ddloadbgcorr1366 = nullptr;
     return 0;
 }
 
@@ -70,19 +58,124 @@ int instload()
 {
     where = "instload()";
     HideMouse();
-    for (int i = 1; i <= 6; ++i) introimage[i] = nullptr;
-    loadgamebg_dynamic(loadd, 0);
+    loadrun = 0;
+    loadrunreal = 0;
+    deleteintrostuff_dynamic();
+    loadloadstuff_dynamic();
+    uisy = uiy = height + 500;
     PlayS(soundloading, hwidth);
     show = loadd;
     fadein();
     return 0;
 }
 
+namespace {
+// The frames of the four pauses, in which the progress counter stands.
+bool pauseframe(int f)
+{
+    return (f >= 1 && f <= 29) || (f >= 61 && f <= 69) || (f >= 111 && f <= 139) || (f >= 171 && f <= 179);
+}
+
+float sindeg(float d) { return std::sin(d * 3.14159265f / 180.0f); }
+}  // namespace
+
 int showload()
 {
-    daytimesoll = 1.0f;
+    // The close box: pop has saved the settings, and there is no popup here
+    // to ask the player anything.
+    if (ingameshow == popquit) close_ = 1;
+
+    SetBlend(ALPHABLEND);
     drawgamebg();
+    if (loadrun == 2) daytimesoll = 1.0f;
+    loadrunreal += 1;
+    if (!pauseframe(loadrunreal)) loadrun += 1;
+
+    drawlogo();
+
+    // The rainbow: a faint copy, and an additive one that swings up about
+    // its foot from upside down until it stands upright at loadrun 90.
+    float a = 1.0f;
+    if (loadrunreal < 40) a = (loadrunreal - 20) * 0.05f;
+    if (loadrunreal > 240) a = (260 - loadrunreal) * 0.05f;
+    SetScale(0.6f, 0.6f);
+    if (ddrainbow) {
+        SetAlpha(a * 0.5f);
+        sdrawimage(ddrainbow, hwidth, uiy + 30);
+        SetAlpha(a);
+        SetBlend(LIGHTBLEND);
+        SetRotation(std::min(0.0f, 2.0f * loadrun - 180.0f));
+        sdrawimage(ddrainbow, hwidth, uiy + 30);
+        SetRotation(0.0f);
+    }
+    SetScale(1.0f, 1.0f);
+    SetBlend(ALPHABLEND);
+    SetAlpha(a);
+    textout(mentext(11, 1), hwidth, uiy - 40, 3, 1);
+
+    SetAlpha(1.0f);
+    if (width == 1024) sdrawimage_check(ddloadbgcorr1024, hwidth, height - 14);
+    if (width == 1366 || width == 1280) sdrawimage_check(ddloadbgcorr1366, hwidth, height - 14);
+
+    // The grass stands both behind and in front of the bar.
+    draw_gras();
+    draw_menu_ui_and_decor();
+    draw_gras();
+
+    if (loadrun == 200) instmenu();
     if (f3 == 1) cheatenabled = 1;
-    instmenu();
+    return 0;
+}
+
+int drawlogo()
+{
+    if (loadrun == 1) {
+        logoy = static_cast<float>(hheight - 200);
+        loletstarty[1] = static_cast<float>(hheight - 400);
+        loletsy[1] = logoy;
+        loletr[1][1] = 0.0f;
+        loletrdir[1] = 1;
+        for (int j = 2; j <= 20; ++j) {
+            loletr[1][j] = loletr[1][1];
+            lolety[1][j] = lolety[1][1];
+        }
+    }
+    if (loadrun <= 1) return 0;
+    if (loadrun == 3) PlayS(soundlogoappear, hwidth);
+
+    float& s = loletr[1][1];
+    if (loletrdir[1] == 1) {
+        s += 0.02f;
+        if (s > 1.04f) {
+            s = 1.04f;
+            loletrdir[1] = 2;
+        }
+    }
+    if (loletrdir[1] == 2) {
+        s -= 0.01f;
+        if (s < 1.01f) loletrdir[1] = 3;
+    }
+
+    if (s > 0.0f) {
+        lolety[1][1] = loletstarty[1] + loletsy[1] * s;
+        // Copy j shows the logo as it was j - 1 frames ago.
+        SetBlend(LIGHTBLEND);
+        for (int j = 20; j >= 2; --j) {
+            loletr[1][j] = loletr[1][j - 1];
+            lolety[1][j] = lolety[1][j - 1];
+            const float c = loletr[1][j];
+            if (c > 0.0f && c < 0.99f) {
+                SetScale(c * sindeg(90.0f * c), c);
+                SetAlpha(1.0f - j * 0.05f);
+                sdrawimage_check(ddlogoletter[1], hwidth, lolety[1][j]);
+            }
+        }
+        // The width lags behind the height: the logo unfolds as it drops.
+        SetBlend(ALPHABLEND);
+        SetAlpha(1.0f);
+        SetScale(s * sindeg(90.0f * s), s);
+        sdrawimage_check(ddlogoletter[1], hwidth, lolety[1][1]);
+    }
+    restore_drawingoptions();
     return 0;
 }

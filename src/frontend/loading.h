@@ -1,16 +1,33 @@
-// The intro pages, the loading screen and the title logo.
+// The loading screen, the timed title sequence between the intro pages and
+// the main menu, and the title logo it animates in.
 #pragma once
 
-#include "match3/playstat.h"
+#include "frontend/intro.h"
 #include "platform/platform.h"
 
-extern TImage ddlogoletter[11];   // the title logo at index 1
-extern TImage introimage[7];      // picture of intro page 1..6
-extern int intropages;            // pages in the sequence
-extern int intropage;             // page shown now
-extern int introrun;              // frames the page has run
+const int loadframes = 276;   // frames of the loading screen
 
-int instintro(int w);
-int showintro();
+extern int loadrun;                // progress 0..200 with four pauses; stays 200 afterwards
+extern int loadrunreal;            // frames since the loading screen was entered, 1 in its first
+extern TImage ddloadbgcorr1024;    // strip along the bottom edge at width 1024
+extern TImage ddloadbgcorr1366;    // the same at widths 1366 and 1280
+extern TImage ddlogoletter[11];    // 1: the title logo (loaded at start-up)
+
+// The logo: scale and y of the logo (entry [1][1]) and of its 19 trail
+// copies ([1][2..20]); its phase (1 growing, 2 settling, 3 at rest); its y at
+// scale 0 and its drop per unit of scale.
+extern float loletr[11][21];
+extern float lolety[11][21];
+extern int loletrdir[11];
+extern float loletstarty[11];
+extern float loletsy[11];
+extern float logoy;
+
 int instload();
 int showload();
+int loadloadstuff_dynamic();
+// Lets the two strips go (the menu's set-up calls it).
+int deleteloadstuff_dynamic();
+// Advances and draws the title logo; every frame of the loading screen and
+// of the menu.
+int drawlogo();

@@ -27,6 +27,8 @@
 
 int aktplayer = -1;
 String player[17];
+int eingabe = 0;
+int first = 0;
 
 int match3set[17];
 int playerfirstobject[17];

@@ -12,6 +12,10 @@
 // The slot arrays and aktplayer are declared in frame/framestat.h, since
 // every layer reads them; they are defined in playerstuff.cpp.
 
+// The new-player popup's state, reset by whoever opens it.
+extern int eingabe;   // characters typed so far
+extern int first;     // 1 = the first profile: cancelling leaves no current player
+
 // The four operations on a slot i (1..15; any other i is refused and
 // reported). The two resets work in memory only; the caller saves.
 int deleteplayer(int i);                  // the empty profile

@@ -11,10 +11,10 @@
 #include "frame/framestat.h"
 #include "platform/platform.h"
 
-// Owned by frontend/loading.cpp.
+// Owned by frontend/intro.cpp.
 extern int cheatenabled;       // 1 = developer keys on (F3 held on the intro or loading screen)
 
-// Owned by frontend/menu.cpp.
+// Owned by frontend/uipictures.cpp.
 extern TImage ddcoll2;            // second pointer mask (trophy room, farm scene), handle top-left; never drawn
 extern TImage ddgras1, ddgras2;   // grass tufts of the menu and the power-up bar
 
