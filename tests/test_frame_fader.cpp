@@ -8,6 +8,7 @@ using FaderTest = FrameTest;
 
 TEST_F(FaderTest, AChangeAskedInFrameNRunsTheSetUpInNPlus17AndIsFullAtNPlus33)
 {
+    write_splash(run);
     start_game();
     // Let intro page 1 reach full tint first.
     for (int i = 0; i < 20; ++i) oneframe();
@@ -37,6 +38,7 @@ TEST_F(FaderTest, AChangeAskedInFrameNRunsTheSetUpInNPlus17AndIsFullAtNPlus33)
 
 TEST_F(FaderTest, TheFirstFrameShowsIntroPage1AtTint16)
 {
+    write_splash(run);
     start_game();
     EXPECT_EQ(show, intro);
     EXPECT_EQ(frame, 0);
@@ -98,32 +100,42 @@ TEST_F(FaderTest, StepsAndTargets)
 
 TEST_F(FaderTest, TheIntroPageFadesToTheMenuThroughTheLoadingScreen)
 {
+    write_splash(run);
     start_game();
-    // The page runs 150 frames, then fades out; the loading screen hands over
-    // to the menu in its first frame, which thus still fades in.
+    // The page runs 150 frames, then fades out; the loading screen fades in
+    // from frame 167 and hands over to the menu at the end of its 276th
+    // frame, without a fade.
     for (int f = 1; f <= 166; ++f) oneframe();
     EXPECT_EQ(show, intro);
     EXPECT_EQ(fadecolor, 0);
     oneframe();
     EXPECT_EQ(frame, 167);
+    EXPECT_EQ(show, loadd);
+    EXPECT_EQ(fadecolor, 0);
+    for (int f = 168; f <= 441; ++f) oneframe();
+    EXPECT_EQ(show, loadd);
+    EXPECT_EQ(mouseok, 0);
+    oneframe();
+    EXPECT_EQ(frame, 442);
     EXPECT_EQ(show, menu);
     EXPECT_EQ(showalt, loadd);
     EXPECT_EQ(mouseok, 1);
-    EXPECT_EQ(fadecolor, 0);
-    for (int f = 168; f <= 183; ++f) oneframe();
     EXPECT_EQ(fadecolor, 256);
+    oneframe();
+    EXPECT_EQ(fadecolor, 256) << "the menu does not fade in after the loading screen";
 }
 
 TEST_F(FaderTest, TimingThroughTheRunner)
 {
     // Escape in frame 5 skips intro page 1: frame 5 asks for the change.
+    write_splash(run);
     write_bytes(root + "/esc.txt", "5 key esc down\n6 key esc up\n");
     struct Case {
         int frames;
         int show, fadecolor;
     };
-    const Case cases[] = {{1, intro, 16}, {5, intro, 256}, {6, intro, 240}, {21, intro, 0},
-                          {22, menu, 0},  {23, menu, 16}, {37, menu, 240}, {38, menu, 256}};
+    const Case cases[] = {{1, intro, 16},  {5, intro, 256}, {6, intro, 240},  {21, intro, 0},
+                          {22, loadd, 0},  {23, loadd, 16}, {38, loadd, 256}, {297, menu, 256}};
     for (const Case& c : cases) {
         const RunResult r = run_headless(run, xdg, "--frames " + std::to_string(c.frames) + " --input '" + root +
                                                        "/esc.txt'");
@@ -136,12 +148,14 @@ TEST_F(FaderTest, TimingThroughTheRunner)
 
 TEST_F(FaderTest, TheCloseBoxLeadsThroughTheQuitPopupToTheEnd)
 {
-    // Skip the intro, reach the menu at frame 19, close at 30; the popup is
-    // fully open 15 frames later; Enter at 50 ends the program at 50 + 17.
-    write_bytes(root + "/quit.txt", "2 key esc down\n3 key esc up\n30 close\n50 key enter down\n");
+    // Skip the intro, reach the menu after the loading screen (frame 295),
+    // close at 310; the popup is fully open 15 frames later; Enter at 330
+    // ends the program at 330 + 17.
+    write_splash(run);
+    write_bytes(root + "/quit.txt", "2 key esc down\n3 key esc up\n310 close\n330 key enter down\n");
     const RunResult r = run_headless(run, xdg, "--frames 500 --input '" + root + "/quit.txt'");
     ASSERT_EQ(r.exit_code, 0) << r.errors;
-    EXPECT_EQ(state_value(r.state, "frame"), 67);
+    EXPECT_EQ(state_value(r.state, "frame"), 347);
     EXPECT_EQ(state_value(r.state, "fadecolor"), -16);
     EXPECT_EQ(state_value(r.state, "show"), menu);
     EXPECT_EQ(state_value(r.state, "fade"), out);

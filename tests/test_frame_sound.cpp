@@ -218,12 +218,14 @@ TEST_F(SoundTest, TheFrameRunsTheMusicWorkFromFrame31)
 
 TEST_F(SoundTest, MusicRampsInTheRunner)
 {
-    // The menu is entered in frame 167 (musiklaut 0, then 5 that frame).
-    for (int frames : {167, 170, 222, 240}) {
+    // Without a splash configuration the loading screen runs from frame 1;
+    // the menu is entered at the end of frame 276 (musiklaut 0, then 5 that
+    // frame).
+    for (int frames : {276, 279, 331, 349}) {
         const RunResult r = run_headless(run, xdg, "--frames " + std::to_string(frames));
         ASSERT_EQ(r.exit_code, 0) << r.errors;
         EXPECT_EQ(state_value(r.state, "show"), menu);
-        EXPECT_EQ(state_value(r.state, "musiklaut"), std::min(280, 5 * (frames - 166))) << frames;
+        EXPECT_EQ(state_value(r.state, "musiklaut"), std::min(280, 5 * (frames - 275))) << frames;
     }
 }
 

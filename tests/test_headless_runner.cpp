@@ -33,8 +33,8 @@ RunnerRun run_script(const std::string& tmp, const std::string& name, const std:
     std::filesystem::create_directories(dir + "/xdg");
     std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", dir + "/data");
     write_bytes(dir + "/input.txt", script);
-    const std::string args = "--seed 7 --frames 140 --display 1366x768 --input '" + dir + "/input.txt' --shot 20:'" +
-                             dir + "/early.png' --shot 130:'" + dir + "/late.png'";
+    const std::string args = "--seed 7 --frames 440 --display 1366x768 --input '" + dir + "/input.txt' --shot 20:'" +
+                             dir + "/early.png' --shot 430:'" + dir + "/late.png'";
     RunResult r = run_headless(dir, dir + "/xdg", args);
     RunnerRun run;
     run.exit_code = r.exit_code;
@@ -70,12 +70,14 @@ TEST_F(HeadlessRunner, SameSeedAndScriptGiveTheSameFramesAndState)
         "# skip the intro, wander about, click and type\n"
         "5 key esc down\n"
         "8 key esc up\n"
-        "30 move 300 200\n"
-        "60 move 683 700\n"
-        "61 press left\n"
-        "63 release left\n"
-        "90 type hello\n"
-        "100 move 10 10\n";
+        "30 key esc down\n"
+        "33 key esc up\n"
+        "330 move 300 200\n"
+        "360 move 683 700\n"
+        "361 press left\n"
+        "363 release left\n"
+        "390 type hello\n"
+        "400 move 10 10\n";
     const RunnerRun a = run_script(tmp, "a", script);
     const RunnerRun b = run_script(tmp, "b", script);
     ASSERT_EQ(a.exit_code, 0);
@@ -85,13 +87,13 @@ TEST_F(HeadlessRunner, SameSeedAndScriptGiveTheSameFramesAndState)
     ASSERT_FALSE(a.shot_early.empty());
     ASSERT_FALSE(a.shot_late.empty());
     EXPECT_TRUE(a.shot_early == b.shot_early) << "frame 20 differs between runs";
-    EXPECT_TRUE(a.shot_late == b.shot_late) << "frame 130 differs between runs";
+    EXPECT_TRUE(a.shot_late == b.shot_late) << "frame 430 differs between runs";
 
     int w = 0, h = 0;
     ASSERT_TRUE(png_size(a.shot_late, w, h));
     EXPECT_EQ(w, 1366);
     EXPECT_EQ(h, 768);
-    EXPECT_EQ(state_value(a.state, "frame"), 140);
+    EXPECT_EQ(state_value(a.state, "frame"), 440);
     EXPECT_EQ(state_value(a.state, "mx"), 10);
     EXPECT_EQ(state_value(a.state, "my"), 10);
 }

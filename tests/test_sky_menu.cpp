@@ -63,12 +63,10 @@ TEST_F(SkyMenuTest, TheMenuShowsTheSkyTheFarmAndThePlayersBuildings)
     ASSERT_EQ(saveplayer(1), 0);
     write_bytes(settings_file(), "1\r\n1\r\n280\r\n280\r\n1\r\n0\r\n1\r\n1\r\n1\r\n");
 
-    // Escape skips the intro; the menu comes in frame 22 and is at full
-    // tint from frame 38.
-    write_bytes(root + "/esc.txt", "2 key esc down\n3 key esc up\n");
+    // Without a splash configuration the loading screen comes at once; the
+    // menu follows it from frame 277 on.
     const std::string shot = root + "/menu.png";
-    const RunResult r = run_headless(run, xdg, "--frames 40 --display 1366x768 --input '" + root +
-                                                   "/esc.txt' --shot 40:'" + shot + "'");
+    const RunResult r = run_headless(run, xdg, "--frames 300 --display 1366x768 --shot 300:'" + shot + "'");
     ASSERT_EQ(r.exit_code, 0) << r.errors;
     EXPECT_EQ(state_value(r.state, "show"), menu);
     EXPECT_EQ(state_value(r.state, "width"), 1366);

@@ -65,17 +65,18 @@ class TextPauseOverlayTest : public TextFixture {};
 
 TEST_F(TextPauseOverlayTest, ShowsItsTwoTextsInTheGamesFonts)
 {
-    // Skip the intro pages with Space, wait in the menu, then lose and regain
+    // Skip the intro pages with Space, wait through the loading screen into the
+    // menu, then lose and regain
     // the focus: the game pauses and shows the overlay until a click.
     const std::string script = root + "/pause.txt";
     const std::string shot = root + "/pause.png";
     const std::string state = root + "/state.json";
     std::string events;
-    for (int f : {5, 40, 75, 110}) events += std::to_string(f) + " key space down\n" + std::to_string(f + 3) + " key space up\n";
-    events += "250 focus lost\n260 focus gained\n";
+    for (int f : {5, 40}) events += std::to_string(f) + " key space down\n" + std::to_string(f + 3) + " key space up\n";
+    events += "450 focus lost\n460 focus gained\n";
     write_bytes(script, events);
     const std::string cmd = std::string("cd '") + TILLBROOK_BUILD_DIR + "' && XDG_DATA_HOME='" + root + "/xdg' '" +
-                            TILLBROOK_HEADLESS + "' --frames 300 --seed 1 --input '" + script + "' --shot 290:'" +
+                            TILLBROOK_HEADLESS + "' --frames 500 --seed 1 --input '" + script + "' --shot 490:'" +
                             shot + "' --state '" + state + "' > /dev/null 2> '" + root + "/stderr.txt'";
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << slurp(root + "/stderr.txt");

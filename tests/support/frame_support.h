@@ -196,6 +196,15 @@ protected:
     }
 };
 
+// A splash configuration in the working folder `dir`. The default is one
+// page of 150 frames that a key may end, whose picture is missing, so it
+// shows black.
+inline void write_splash(const std::string& dir, const std::string& config = "file x.png\ntime 150\nskip true\n")
+{
+    std::filesystem::create_directories(dir + "/data/branding");
+    write_bytes(dir + "/data/branding/splashconfig.txt", config);
+}
+
 // ---- the headless runner ----
 
 struct RunResult {
