@@ -42,12 +42,12 @@
 // the screen's per-visit pictures go when another screen is entered (null
 // when it keeps none). Nothing else lists the screens.
 const ScreenEntry screentable[] = {
-    {intro, [](int page) { instintro(page); }, showintro, nullptr},
-    {loadd, [](int) { instload(); }, showload, nullptr},
+    {intro, [](int page) { instintro(page); }, showintro, deleteintrostuff_dynamic},
+    {loadd, [](int) { instload(); }, showload, deleteloadstuff_dynamic},
     {menu, [](int) { instmenu(); }, showmenu, deletemenustuff_dynamic},
     {game, [](int) { instgame(); }, showgame, deletegamestuff_dynamic},
     {adventuremap, [](int) { instadventuremap(); }, showadventuremap, deletemapstuff_dynamic},
-    {trophyroom, [](int) { insttrophyroom(); }, showtrophyroom, nullptr},
+    {trophyroom, [](int) { insttrophyroom(); }, showtrophyroom, deletetrophystuff_dynamic},
     {story, [](int chapter) { inststory(chapter); }, showstory, deletestorystuff_dynamic},
 };
 const int screentablesize = sizeof(screentable) / sizeof(screentable[0]);

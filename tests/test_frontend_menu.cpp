@@ -229,6 +229,34 @@ TEST_F(MenuTest, TheSevenButtonsActAsTheirTableSays)
     }
 }
 
+TEST_F(MenuTest, PopupsDarkenTheScreenExceptTheTwoFarmHelps)
+{
+    if (!to_menu()) GTEST_SKIP() << "no generated data";
+    SetFrameHooks(nullptr, grab_on_flip);
+    take_shots = true;
+    frames(60);
+    // Two points of grass, left and right, away from the popup's frame.
+    const int px[2] = {30, width - 30};
+    const int py = 450;
+    auto brightness = [&](int i) {
+        const size_t at = (static_cast<size_t>(py) * lastshot_w + px[i]) * 4;
+        return int(lastshot[at]) + int(lastshot[at + 1]) + int(lastshot[at + 2]);
+    };
+    const int plain[2] = {brightness(0), brightness(1)};
+    for (int w : {popcredits, popbg0help1, popbg0help2}) {
+        pop(w);
+        frames(20);
+        ASSERT_EQ(ingame, 16);
+        for (int i = 0; i < 2; ++i) {
+            if (w == popcredits) {
+                EXPECT_LT(brightness(i), plain[i] * 6 / 10) << "popup " << w << " at x " << px[i];
+            } else {
+                EXPECT_NEAR(brightness(i), plain[i], 12) << "popup " << w << " at x " << px[i];
+            }
+        }
+    }
+}
+
 TEST_F(MenuTest, TheCloseBoxOnTheMenuOpensTheQuitPopupAndWritesTheSettings)
 {
     if (!to_menu()) GTEST_SKIP() << "no generated data";

@@ -62,7 +62,7 @@ int instload()
     loadrunreal = 0;
     deleteintrostuff_dynamic();
     loadloadstuff_dynamic();
-    uisy = uiy = height + 500;
+    setuibar(height + 500);
     PlayS(soundloading, hwidth);
     show = loadd;
     fadein();

@@ -27,7 +27,6 @@
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
 #include "frontend/story.h"
-#include "frontend/trophyroom.h"
 #include "match3/game.h"
 #include "text/fonter.h"
 #include "text/texter.h"
@@ -94,11 +93,7 @@ int instmenu()
     showalt = show;
     daytime = daytimesoll = 1.0f;
     if (playercursor == -1) ShowMouse();
-    deleteloadstuff_dynamic();
-    deletemapstuff_dynamic();
-    deletegamestuff_dynamic();
-    deletestorystuff_dynamic();
-    deletetrophystuff_dynamic();
+    releasescreens(menu);
     loadmenustuff_dynamic();
     welcomey = -50.0f;
     page = 1;
@@ -112,7 +107,7 @@ int instmenu()
         musiklaut = 0;
         playmusic("/music/title.ogg");
     }
-    if (showalt != loadd) uisy = uiy = height + 500;
+    if (showalt != loadd) setuibar(height + 500);
     menubutty[buttplay] = static_cast<float>(height + 300);
     menubutty[butttrophies] = static_cast<float>(height + 250);
     menubutty[buttscores] = static_cast<float>(height + 350);

@@ -20,17 +20,33 @@ int layer = 0;
 int pause_ = 0;
 int adventure = 0;
 int helpwanted = 0;
+int seite = 0;
+int gatydelay = 0;
+int soundbuttonhold = 0;
+int musikbuttonhold = 0;
+int fsc[3];
+int helpppage = 0;
+int helpani = 0;
+int helpanicount = 0;
 
 int openpopup(int w)
 {
     where = "pop(" + std::to_string(w) + ")";
+    // The key that opened the popup does not act on it in the same frame.
     enter = 0;
     if (w == popquit) {
         if (show > 0 && aktplayer > -1) saveplayer(aktplayer);
         savesettings(0);
     }
+    gatydelay = 30;
+    soundbuttonhold = 0;
+    musikbuttonhold = 0;
     PlayS(soundturnup, hwidth);
+    fsc[1] = fsc[2] = 0;
     esc = 0;
+    helpppage = 1;
+    helpani = 0;
+    helpanicount = 0;
     ingame = 1;
     ingamedir = 1;
     ingameshow = w;

@@ -17,6 +17,17 @@ struct PopupEntry {
 extern const PopupEntry popuptable[];
 extern const int popuptablesize;
 
+extern int seite;   // stage 1..12 the stage popup shows
+
+// State of popup bodies that opening any popup resets.
+extern int gatydelay;         // frames before the game-type selectors react
+extern int soundbuttonhold;   // 1 while the sound volume knob is dragged
+extern int musikbuttonhold;   // 1 while the music volume knob is dragged
+extern int fsc[3];            // hover glow of game-type selector 1, 2
+extern int helpppage;         // sub-page of the help dialog
+extern int helpani;           // the help dialog's animation step
+extern int helpanicount;      // ... and its frame counter
+
 // What pop(w) calls: opens popup w at once, replacing an open one.
 int openpopup(int w);
 // Steps the open popup's fade, darkens the screen and runs its body.
