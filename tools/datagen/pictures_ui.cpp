@@ -143,7 +143,8 @@ void logo(Canvas& c) {
     cairo_clip(c.cr);
     text(c.cr, "Tillbrook", w / 2, ty, 92, hex(0xfff6c8), pal::outline, 0);
     cairo_restore(c.cr);
-    // garnish: leaves, an apple, a carrot and a clover on the corners
+    // garnish: leaves, an apple and a carrot on the corners; nothing on the
+    // top edge, where the menu's welcome sign hangs over the logo
     leaf_sprig(c.cr, 60, 78, 1.5, 200);
     leaf_sprig(c.cr, w - 60, 78, 1.5, -20);
     cairo_save(c.cr);
@@ -155,11 +156,6 @@ void logo(Canvas& c) {
     cairo_translate(c.cr, w - 88, 80);
     cairo_scale(c.cr, 1.5, 1.5);
     draw_item(c.cr, 3);
-    cairo_restore(c.cr);
-    cairo_save(c.cr);
-    cairo_translate(c.cr, w / 2 - 30, 4);
-    cairo_scale(c.cr, 1.25, 1.25);
-    draw_item(c.cr, 1);
     cairo_restore(c.cr);
 }
 
