@@ -20,9 +20,12 @@
 #include "frontend/loading.h"
 #include "frontend/map.h"
 #include "frontend/menu.h"
+#include "frontend/options.h"
+#include "frontend/playermanager.h"
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
 #include "frontend/story.h"
+#include "frontend/textpopups.h"
 #include "frontend/trophyroom.h"
 #include "frontend/uipictures.h"
 #include "match3/boardfiles.h"
@@ -62,21 +65,21 @@ const int screentablesize = sizeof(screentable) / sizeof(screentable[0]);
 // the current alpha, closing its popup with ingamedir = 2; then put its name in
 // place of placeholderpopup on its row here. Keep the order of the rows.
 const PopupEntry popuptable[] = {
-    {popingame, placeholderpopup, true},
+    {popingame, showingamem, true},
     {popquit, showquit, true},
-    {popresume, placeholderpopup, true},
-    {popnewplayer, placeholderpopup, true},
-    {popdeleteplayer, placeholderpopup, true},
-    {popmanager, placeholderpopup, true},
-    {popchamp, placeholderpopup, true},
-    {popcredits, placeholderpopup, true},
-    {popoptions, placeholderpopup, true},
-    {poptrophyhelp, placeholderpopup, true},
-    {popnewgame, placeholderpopup, true},
+    {popresume, resumegame, true},
+    {popnewplayer, newplayer, true},
+    {popdeleteplayer, delplayer, true},
+    {popmanager, manager, true},
+    {popchamp, champions, true},
+    {popcredits, credits, true},
+    {popoptions, ingameoptions, true},
+    {poptrophyhelp, trophyhelp, true},
+    {popnewgame, newgame, true},
     {popclipboard, placeholderpopup, true},
-    {popadventurehelp, placeholderpopup, true},
+    {popadventurehelp, adventurehelp, true},
     {popbg0buy, placeholderpopup, true},
-    {popgametype, placeholderpopup, true},
+    {popgametype, showgametype, true},
     {pophelp, placeholderpopup, true},
     {popstage, placeholderpopup, true},
     {popbg0help1, placeholderpopup, false},

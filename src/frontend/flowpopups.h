@@ -1,7 +1,17 @@
-// The popups that steer the player between the menu, the map and the levels.
-// For now only the quit popup.
+// The popups that lead between the main menu, the adventure map and the
+// levels: resume or start anew, the game type of a new adventure, the quit
+// question and the game screen's own menu.
 #pragma once
 
-// The quit popup: Enter or a click ends the program through a fade to black
-// (saving the current player first), Escape closes it.
+// Opening any popup resets the game-type popup's delay and glow (gatydelay,
+// fsc: frontend/popups.h).
+
+// The help topic the in-game menu opens for level lev.
+int ingamehelptopic(int lev);
+
+// The popup bodies, one frame each.
+int resumegame();
+int newgame();
+int showgametype();
 int showquit();
+int showingamem();

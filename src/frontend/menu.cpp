@@ -24,6 +24,7 @@
 #include "frame/programmstuff.h"
 #include "frontend/loading.h"
 #include "frontend/map.h"
+#include "frontend/playermanager.h"
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
 #include "frontend/story.h"
@@ -129,11 +130,9 @@ int drawelcome(int x, int y)
 
 int menu_newplayer()
 {
-    aktplayer = 1;
-    player[1] = u"";
-    eingabe = 0;
-    first = 1;
-    pop(popnewplayer);
+    // With twelve players already (none of them current) there is no free
+    // slot: the manager lets one be chosen instead.
+    if (startnewplayer(1) == 0) pop(popmanager);
     return 0;
 }
 

@@ -31,8 +31,8 @@ int showmenu();
 int drawelcome(int x, int y);
 // The players button: the player manager, or a new player when there is none.
 int openmanager();
-// Slot 1 becomes the current player with no name yet, and the new-player
-// popup opens.
+// The first free slot becomes the current player with no name yet, and the
+// new-player popup opens (the manager when all twelve slots are taken).
 int menu_newplayer();
 // Eases the bottom bar toward its place and draws it with its decor.
 int draw_menu_ui_and_decor();

@@ -11,6 +11,7 @@
 #include "frame/easysound.h"
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
+#include "frontend/playermanager.h"
 #include "frontend/playerstuff.h"
 
 int ingame = 0;
@@ -24,7 +25,7 @@ int seite = 0;
 int gatydelay = 0;
 int soundbuttonhold = 0;
 int musikbuttonhold = 0;
-int fsc[3];
+float fsc[3];
 int helpppage = 0;
 int helpani = 0;
 int helpanicount = 0;
@@ -34,7 +35,11 @@ int openpopup(int w)
     where = "pop(" + std::to_string(w) + ")";
     // The key that opened the popup does not act on it in the same frame.
     enter = 0;
+    if (w == popmanager) managerentries();
     if (w == popquit) {
+        // A player whose name is still being typed is given up first, so the
+        // settings never name a nameless current player.
+        dropunfinishedplayer();
         if (show > 0 && aktplayer > -1) saveplayer(aktplayer);
         savesettings(0);
     }

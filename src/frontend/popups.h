@@ -23,7 +23,7 @@ extern int seite;   // stage 1..12 the stage popup shows
 extern int gatydelay;         // frames before the game-type selectors react
 extern int soundbuttonhold;   // 1 while the sound volume knob is dragged
 extern int musikbuttonhold;   // 1 while the music volume knob is dragged
-extern int fsc[3];            // hover glow of game-type selector 1, 2
+extern float fsc[3];          // hover glow 0..0.05 of game-type selector 1 casual, 2 action
 extern int helpppage;         // sub-page of the help dialog
 extern int helpani;           // the help dialog's animation step
 extern int helpanicount;      // ... and its frame counter

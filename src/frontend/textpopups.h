@@ -1,0 +1,21 @@
+// Popups that show texts: the credits, the help of the adventure map and of
+// the trophy room, and the high-score list.
+#pragma once
+
+#include "platform/platform.h"
+
+// The high-score list of the page shown: rows 1..10 (only 1..8 are drawn).
+extern String champ[17];   // player name
+extern int champl[17];     // level reached; -1 an empty row
+extern int champp[17];     // points
+
+// Builds the list of `page`: page 1 the action players, page 2 the casual
+// ones, furthest in the adventure first, equal progress in slot order.
+// Players of slots 1..10 take part.
+int sortchamps();
+
+// The popup bodies, one frame each.
+int credits();
+int adventurehelp();
+int trophyhelp();
+int champions();
