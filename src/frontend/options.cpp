@@ -48,10 +48,14 @@ bool ticked(int i)
     return false;
 }
 
+// The switch pauses the game until the pause overlay is clicked; the click
+// that switched is taken here, or the overlay would see it in this same frame
+// and end the pause at once.
 void switchdisplay(int mode, int fullsc)
 {
     togglescreensize(mode, fullsc);
     loadgamebg_dynamic(show, 1);
+    fireleft = 0;
 }
 
 void clicked(int i)
