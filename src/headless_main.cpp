@@ -269,6 +269,7 @@ void write_state(const std::string& path)
     j.num("fadecolor", fadecolor);
     j.num("fade", fade);
     j.num("aktplayer", aktplayer);
+    j.str("player", validplayer() ? ToLatin1(player[aktplayer]) : "");
     j.num("width", width);
     j.num("height", height);
     j.num("musiklaut", musiklaut);

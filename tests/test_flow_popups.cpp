@@ -21,7 +21,7 @@ std::string settings_line(const std::string& path, int n)
     return line;
 }
 
-class FlowPopupTest : public PopupTest {
+class FlowPopupTest : public PopupsOnData {
 protected:
     void makeplayer(int s, const char16_t* name)
     {

@@ -149,13 +149,20 @@ TEST_F(FaderTest, TimingThroughTheRunner)
 TEST_F(FaderTest, TheCloseBoxLeadsThroughTheQuitPopupToTheEnd)
 {
     // Skip the intro, reach the menu after the loading screen (frame 295),
-    // close at 310; the popup is fully open 15 frames later; Enter at 330
-    // ends the program at 330 + 17.
+    // close at 310; the popup is fully open 15 frames later; a click on its
+    // quit button at 331 ends the program at 331 + 17.
     write_splash(run);
-    write_bytes(root + "/quit.txt", "2 key esc down\n3 key esc up\n310 close\n330 key enter down\n");
-    const RunResult r = run_headless(run, xdg, "--frames 500 --input '" + root + "/quit.txt'");
+    // The quit button needs its picture: the generated data beside the splash.
+    const std::string data = std::string(TILLBROOK_BUILD_DIR) + "/data";
+    if (!std::filesystem::exists(data + "/ui/button4.png")) GTEST_SKIP() << "data not generated";
+    for (const auto& e : std::filesystem::directory_iterator(data))
+        if (e.path().filename() != "branding")
+            std::filesystem::create_directory_symlink(e.path(), run + "/data/" + e.path().filename().string());
+    write_bytes(root + "/quit.txt", "2 key esc down\n3 key esc up\n310 close\n330 move 765 557\n"
+                                    "331 press left\n332 release left\n");
+    const RunResult r = run_headless(run, xdg, "--frames 500 --display 1366x768 --input '" + root + "/quit.txt'");
     ASSERT_EQ(r.exit_code, 0) << r.errors;
-    EXPECT_EQ(state_value(r.state, "frame"), 347);
+    EXPECT_EQ(state_value(r.state, "frame"), 348);
     EXPECT_EQ(state_value(r.state, "fadecolor"), -16);
     EXPECT_EQ(state_value(r.state, "show"), menu);
     EXPECT_EQ(state_value(r.state, "fade"), out);

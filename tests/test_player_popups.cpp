@@ -24,7 +24,7 @@ std::string settings_line(const std::string& path, int n)
     return line;
 }
 
-class PlayerPopupTest : public PopupTest {
+class PlayerPopupTest : public PopupsOnData {
 protected:
     int okx() const { return hwidth + 82; }
     int buttony() const { return hheight + 173; }
@@ -248,6 +248,38 @@ TEST_F(PlayerPopupTest, AtStartTheCurrentPlayerMustHaveAProfile)
         ASSERT_TRUE(startgame(c));
         EXPECT_EQ(aktplayer, expected) << named;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road through the runner and its input script: with no player
+// the play button opens the new-player popup; the name typed and Enter make
+// the first profile, and the menu greets the player.
+TEST(PlayerRunnerTest, PlayWithoutAPlayerMakesTheFirstProfileFromTypedInput)
+{
+    const std::string build = TILLBROOK_BUILD_DIR;
+    if (!std::filesystem::exists(build + "/data/ui/popupsmall.png")) GTEST_SKIP() << "data not generated";
+    const std::string root = make_temp_dir("runner");
+    ASSERT_FALSE(root.empty());
+    const std::string xdg = root + "/xdg";
+    // Escape skips the two intro pages; the menu follows the 276 loading
+    // frames and its play button rests at y 375.
+    write_bytes(root + "/play.txt",
+                "2 key esc down\n3 key esc up\n30 key esc down\n31 key esc up\n"
+                "400 move 683 375\n401 press left\n402 release left\n"
+                "430 type Ann\n440 key enter down\n441 key enter up\n");
+    const RunResult r = run_headless(build, xdg, "--frames 470 --display 1366x768 --input '" + root + "/play.txt'");
+    ASSERT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_EQ(state_value(r.state, "show"), menu);
+    EXPECT_EQ(state_value(r.state, "aktplayer"), 1);
+    EXPECT_NE(r.state.find("\"player\": \"Ann\""), std::string::npos) << r.state;
+    const std::string file = read_bytes(xdg + "/Quillmarsh/Tillbrook1.0/players1.ppp");
+    EXPECT_EQ(file.size(), 6411u);
+    EXPECT_EQ(file.substr(6408), "Ann");
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 }  // namespace

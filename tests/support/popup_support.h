@@ -10,7 +10,7 @@
 #include "frontend/popups.h"
 #include "text/texter.h"
 
-class PopupTest : public GameOnDataTest {
+class PopupsOnData : public GameOnDataTest {
 protected:
     // Starts on a desktop of the given width (768 high) and enters the main
     // menu; false when the data is missing or the menu never came.
