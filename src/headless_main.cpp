@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "farm/animal.h"
+#include "farm/effects.h"
 #include "frame/easysound.h"
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
@@ -316,6 +318,23 @@ void write_state(const std::string& path)
     j.num("ordercheck_x", ordercheckx);
     j.num("ordercheck_y", orderchecky);
     j.num("ordercheck_kind", orderchecka);
+    // The farm: open orders on the board, the board's served count against
+    // its quota, live animals and live particles.
+    int openorders = 0;
+    if (has_player)
+        for (int o = 1; o <= 20; ++o)
+            if (ordsize[aktplayer][o] > 0) ++openorders;
+    int liveanimals = 0;
+    for (int i = 1; i <= maxanimal; ++i)
+        if (animal[i] != 0) ++liveanimals;
+    int liveeffects = 0;
+    for (int i = 1; i <= maxeff; ++i)
+        if (efa[i] != 0) ++liveeffects;
+    j.num("orders", openorders);
+    j.num("playerordercount", has_player ? playerordercount[aktplayer] : 0);
+    j.num("omax", omax);
+    j.num("animals", liveanimals);
+    j.num("effects", liveeffects);
     j.num("frames_run", frames_run);
     j.num("frame_ms_mean", mean_of(work_ms));
     j.num("frame_ms_p99", p99_of(work_ms));

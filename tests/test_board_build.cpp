@@ -78,7 +78,7 @@ TEST_F(BoardBuildTest, PlainRectangleWithASheep)
         if (itema[i] == 0 || itema[i] == 999) continue;
         EXPECT_TRUE(std::set<int>({1, 2, 3, 4, 5, 8}).count(itema[i])) << itema[i];
     }
-    EXPECT_EQ(ordsize[1][1], 1);
+    EXPECT_EQ(ordsize[1][1], 2);   // a sheep wants two items
     EXPECT_EQ(ordx[1][1], gx(12));
     EXPECT_EQ(ordy[1][1], 4 * 48 + 10);
     EXPECT_EQ(playerorderclient[1][1], 1);
@@ -336,7 +336,7 @@ TEST_F(BoardBuildTest, TooManySpotsAndUnknownAnimals)
     write_board(19, 1, f);
     ASSERT_EQ(build(19), 1);
     EXPECT_EQ(order_animaltypemax, 20);
-    for (int o = 1; o <= 20; ++o) EXPECT_EQ(ordsize[1][o], 1);
+    for (int o = 1; o <= 20; ++o) EXPECT_EQ(ordsize[1][o], 2);   // sheep, two items each
 }
 
 TEST_F(BoardBuildTest, ItemChoiceFollowsTheAllowedKindsAndWater)

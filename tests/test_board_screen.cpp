@@ -8,6 +8,7 @@
 #include "support/frame_support.h"
 
 #include "farm/animal.h"
+#include "farm/bonustasks.h"
 #include "frontend/loading.h"
 #include "frontend/map.h"
 #include "frontend/trophyroom.h"

@@ -186,7 +186,7 @@ void homing_particle(int i)
             const float vy = Rand(1, 7) * Sin(36.0f * j);
             insteff(x, y, 100 + c, vx, vy);
         }
-        if (validplayer()) pof[aktplayer][s][p] += 100;
+        orderitemarrived(i);
         efa[i] = 0;
     } else if (efr[i] >= 1000) {
         efa[i] = 0;

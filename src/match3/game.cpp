@@ -10,6 +10,7 @@
 #include "match3/game.h"
 
 #include "farm/animal.h"
+#include "farm/bonustasks.h"
 #include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"

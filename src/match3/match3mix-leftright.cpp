@@ -18,6 +18,7 @@
 #include "match3/match3mix-leftright.h"
 
 #include "farm/animal.h"
+#include "farm/bonustasks.h"
 #include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"

@@ -1,21 +1,48 @@
-// The animals' orders around the board.
+// The animals' orders around the board: the current player's twenty order
+// slots (kept in the profile, playerstuff.h) are filled, aged, served by the
+// items the board gives up, completed or failed here, and their wanted items
+// and patience hearts drawn.
 #pragma once
 
-// Where the order drawing last drew the wanted item of place 1..3 of order
-// slot 1..20, in screen pixels: the target of the items flying to it.
-extern float pofx[23][4], pofy[23][4];
+// Per order slot 1..20 of the board being played (not kept in the profile).
+extern int orderdanger[21];   // frames the patience heart has been empty
+extern int ordglow[21];       // hover glow of the customer, counted down by the animal drawing
+extern float pofx[23][6];     // [slot][place 1..3]: screen position of the wanted item,
+extern float pofy[23][6];     //   where a flying item steers
+extern int ordersthere;       // slots holding an order, counted each frame by draworders
 
-// Opens an order for the spot at board (x, y) in the first free of the
-// current player's twenty order slots; its customer is drawn from the spots
-// recorded so far. Returns the slot, 21 when all are taken.
-int instorder(int x, int y, int a);
-extern int ordersthere;   // order slots holding an order, counted by draworders every frame
+// Every order a slot is given gets a new number, and a flying item keeps the
+// number of the order it was sent to (effticket, by particle slot); so an
+// item that arrives after its order was replaced can tell.
+extern int ordticket[21];
+extern int effticket[1001];
 
-// Ages, serves and draws the orders (for now draws nothing).
-void draworders();
+// Fills an order slot for the customer spot at board (x, y): sollon 0 takes
+// the first free slot of 1..19 (slot 20 when all are taken), 1..20 fills that
+// slot again. The customer is one of the board's spot kinds, now and then
+// the mole; the size and the wanted items follow the customer. Returns the
+// slot, 0 when no player is chosen.
+int instorder(int x, int y, int sollon);
+// The item kind wanted at one place of an order of animal kind t.
+int foodauswahl(int t);
 // Offers one item of kind a, leaving the board at board (x, y), to the
-// orders. For now it only records its calls: their count and the last
-// arguments.
+// orders: the visible order that has waited longest for it gets a flying
+// item (a homing particle).
 int ordercheck(int x, int y, int a);
-extern int orderchecks;                          // calls so far
-extern int ordercheckx, orderchecky, orderchecka;   // the last call's arguments
+// Once a frame while a board runs: ages the orders, draws the bones, the
+// wanted items and the hearts, counts arrived items, completes served orders
+// and fails those whose patience ran out.
+int draworders();
+int draw_order_animal(int i, float posx, float posy, float al);
+int drawheart(float x, float y, int i);
+int checkanimaltrophys(int a);
+// The homing item in particle slot n has reached its place: the place is
+// marked delivered (pof + 100), unless its slot has been given a new order
+// since the item was sent, in which case the item is lost. True when it
+// counted.
+bool orderitemarrived(int n);
+
+// Calls of ordercheck so far and the last call's arguments (read by tests
+// and the runner's state).
+extern int orderchecks;
+extern int ordercheckx, orderchecky, orderchecka;

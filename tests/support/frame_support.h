@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/animal.h"
 #include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
@@ -92,6 +93,7 @@ inline void release_frame_objects()
     music = nullptr;
     musicchannel = lastsoundchannel = nullptr;
     frametimer = fpstimer = timetimer = nullptr;
+    freeanimals();
 }
 
 class FrameTest : public ::testing::Test {
