@@ -32,12 +32,6 @@ void freeslot(int i)
     animal_order[i] = 0;
 }
 
-void burst(float x, float y, int kind, int n, float spread)
-{
-    for (int k = 0; k < n; ++k)
-        insteff(x, y, kind, Rand(-100, 100) * spread, Rand(-100, 30) * spread);
-}
-
 // Where a fox enters, by stage; false on stages without foxes.
 bool entrypoint(float& x, float& y)
 {
@@ -167,9 +161,9 @@ void animal_fox(int i)
             ordwait[p][s] = -1000;
             ordfoxed[p][s] = 1;
             int c = playerorderclient[p][s];
-            if (c == lamb) burst(px, py, eff_wolle, 15, 0.05f);
-            if (c == hen) burst(px, py, 972, 10, 0.05f);
-            if (c == chick) burst(px, py, 974, 5, 0.05f);
+            if (c == lamb) woll_explosion_lamb(static_cast<int>(px), static_cast<int>(py));
+            if (c == hen) woll_explosion_hen(static_cast<int>(px), static_cast<int>(py));
+            if (c == chick) woll_explosion_chick(static_cast<int>(px), static_cast<int>(py));
             PlayS(soundfoxattack, static_cast<int>(animalx[i]));
             animalsound(c, static_cast<int>(animalx[i]));
             foxtarget = 0;
@@ -189,7 +183,7 @@ void animal_fox(int i)
             foxtarget = 0;
             foxscared = 1;
             incpoints(80, static_cast<int>(animalx[i]), static_cast<int>(animaly[i]), 6, 0);
-            burst(animalx[i], animaly[i], 101, 20, 0.05f);
+            star_explosion_red(static_cast<int>(animalx[i]), static_cast<int>(animaly[i]));
             freeslot(i);
             PlayS(soundfoxhowl, mx);
         }

@@ -259,13 +259,6 @@ int drawheart(float x, float y, int i)
     return 0;
 }
 
-// The red burst of a customer who gave up.
-static void bloodburst(int x, int y)
-{
-    for (int n = 0; n < 30; ++n)
-        insteff(static_cast<float>(x), static_cast<float>(y), 101, Rand(-100, 100) * 0.05f, Rand(-100, 30) * 0.05f);
-}
-
 // Slot i is served: the customer walks off, points, and the quota decides
 // whether the spot gets a new order.
 static void completeorder(int i, float posx, float posy)
@@ -337,7 +330,7 @@ int draworders()
             continue;   // a served order does not fail as well
         }
         if (orderdanger[i] > 500) {
-            bloodburst(ordx[p][i] + m3ox, ordy[p][i]);
+            blood_explosion(ordx[p][i] + m3ox, ordy[p][i]);
             incpoints(-200, ordx[p][i] + m3ox, ordy[p][i], 8, 0);
             instorder(ordx[p][i], ordy[p][i], i);
         }
