@@ -162,8 +162,6 @@ void freeanimals()
         for (TImage& im : row) im = nullptr;
 }
 
-void resetfarm() { hiverun = 0; }
-
 void killanimals()
 {
     for (int i = 1; i <= maxanimal; ++i) {
