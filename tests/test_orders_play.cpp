@@ -59,8 +59,9 @@ protected:
         return gt3swap == 0;
     }
 
-    // A swap that lines up a kind some visible order still waits for; false
-    // when the board offers none.
+    // A swap that lines up a kind some visible order still waits for, else
+    // any swap that makes a line (so the board moves on); false when the
+    // board offers none.
     bool findmove(int& ax, int& ay, int& bx, int& by) const
     {
         std::vector<int> wanted;
@@ -68,6 +69,7 @@ protected:
             if (ordsize[1][s] > 0 && ordwait[1][s] > 0)
                 for (int k = 1; k <= 3; ++k)
                     if (pof[1][s][k] > 0 && pof[1][s][k] < 100 && pofserve[1][s][k] == 0) wanted.push_back(pof[1][s][k]);
+        for (int k : {1, 2, 3, 4, 5, 8, 11}) wanted.push_back(k);
         for (int want : wanted)
             for (int i = 1; i <= 200; ++i) {
                 if (itema[i] <= 0 || itema[i] >= 999 || itema[i] == 7 || itemcell[i] == 0) continue;
@@ -122,7 +124,7 @@ TEST_F(OrdersPlayTest, CustomersAreServedThroughThePointerUntilTheQuota)
     int walkers_seen = 0;
     std::vector<int> walking;
     int moves = 0;
-    for (int f = 0; f < 12000 && playerordercount[1] < omax; ++f) {
+    for (int f = 0; f < 8000 && playerordercount[1] < omax; ++f) {
         // Free animals: served customers walking off.
         for (int i = 1; i <= maxanimal; ++i) {
             bool known = std::find(walking.begin(), walking.end(), i) != walking.end();
