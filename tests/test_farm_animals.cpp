@@ -47,6 +47,11 @@ protected:
                 if (std::filesystem::exists(root + "/data/sound/" + v.second))
                     sound[v.first] = ownloadsound(v.second, SOUND_PLAIN);
         }
+        if (havedata) {
+            std::filesystem::copy_file(build + "/data/ui/coll2.png", root + "/data/ui/coll2.png");
+            AutoMidHandle(0);
+            ddcoll2 = LoadIm("data\\ui\\coll2.png");
+        }
         AutoMidHandle(1);
         loadanimals();
         makeboard();
@@ -69,6 +74,7 @@ protected:
     void TearDown() override
     {
         freeanimals();
+        ddcoll2 = nullptr;
         RulesTest::TearDown();
     }
 

@@ -20,6 +20,7 @@
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
 #include "match3/orders.h"
+#include "match3/playstat.h"
 #include "match3/scoring.h"
 
 namespace {
@@ -178,7 +179,7 @@ void animal_fox(int i)
         int row = tt == 6 ? 2 : (tt == 1 ? 1 : (tt == 4 ? 3 : 0));
         int f = animalani[i] >= 0 && animalani[i] <= 6 ? animalani[i] : 0;
         TImage im = ddanimal[fox][row][f];
-        if (fireleft == 1 && ImagesCollide(im, static_cast<int>(animalx[i]), static_cast<int>(animaly[i]), 0, ddcoll,
+        if (fireleft == 1 && ImagesCollide(im, static_cast<int>(animalx[i]), static_cast<int>(animaly[i]), 0, ddcoll2,
                                            mx, my, 0)) {
             foxtarget = 0;
             foxscared = 1;
