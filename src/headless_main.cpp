@@ -16,6 +16,10 @@
 //   --state FILE        at exit write the game's state as a JSON object
 //   --level N           after start-up, take (or make) the player in slot 1
 //                       and start level N, as the map would
+//   --trace FILE        after every frame, append the state object to FILE
+//                       as one JSON line
+//   --sync              wait until each frame is really drawn before timing it
+//   --help              list the options
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -31,10 +35,12 @@
 
 #include "farm/animal.h"
 #include "farm/effects.h"
+#include "frame/background.h"
 #include "frame/easysound.h"
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
+#include "frontend/menu.h"
 #include "frontend/playerstuff.h"
 #include "frontend/trophyroom.h"
 #include "match3/game.h"
@@ -63,8 +69,26 @@ std::map<long, std::vector<std::string>> shots;
 long frames_to_run = -1;
 long level_to_start = 0;
 long frames_run = 0;
+bool sync_frames = false;
+std::FILE* trace_file = nullptr;
 std::vector<double> work_ms;
 std::chrono::steady_clock::time_point frame_start;
+
+const char* const usage_text =
+    "usage: tillbrook-headless [options]   (run from the folder that holds data/)\n"
+    "  --frames N          run N frames, then exit 0\n"
+    "  --seed S            seed the random generator with S instead of the clock\n"
+    "  --input FILE        input script, one event a line: FRAME move X Y, FRAME press|release left|right,\n"
+    "                      FRAME key enter|esc|space|f1..f8 down|up, FRAME type TEXT, FRAME close,\n"
+    "                      FRAME focus lost|gained\n"
+    "  --shot FRAME:FILE   after FRAME is drawn, save the virtual screen as PNG (repeatable)\n"
+    "  --display WxH       the desktop and the only fullscreen mode are W x H\n"
+    "  --state FILE        at exit, write the game's state as a JSON object\n"
+    "  --trace FILE        after every frame, write the same state object to FILE as one JSON line\n"
+    "  --level N           after start-up, take (or make) the player in slot 1 and start level N\n"
+    "  --sync              wait until each frame is really drawn, so the work per frame printed at\n"
+    "                      exit is the true cost of drawing (without it, only queuing the draws)\n"
+    "  --help              this list\n";
 
 void usage_error(const std::string& what)
 {
@@ -192,8 +216,11 @@ void on_cls()
 }
 
 // The frame is drawn and about to be shown.
+void write_trace_line();
+
 void on_flip()
 {
+    if (sync_frames) WaitForDrawing();
     const auto now = std::chrono::steady_clock::now();
     work_ms.push_back(std::chrono::duration<double, std::milli>(now - frame_start).count());
     auto shot = shots.find(frames_run);
@@ -208,6 +235,7 @@ void on_flip()
         }
     }
     if (frames_to_run >= 0 && frames_run >= frames_to_run) close_ = 1;
+    if (trace_file) write_trace_line();
 }
 
 double mean_of(const std::vector<double>& v)
@@ -259,11 +287,18 @@ struct JsonObject {
             out += "  \"" + fields[i].first + "\": " + fields[i].second + (i + 1 < fields.size() ? ",\n" : "\n");
         return out + "}\n";
     }
+    std::string line() const
+    {
+        std::string out = "{";
+        for (size_t i = 0; i < fields.size(); ++i)
+            out += (i ? ", \"" : "\"") + fields[i].first + "\": " + fields[i].second;
+        return out + "}\n";
+    }
 };
 
-// The state a test or a developer reads after a run. Timings are the only
-// values that differ between runs.
-void write_state(const std::string& path)
+// The state a test or a developer reads after a run, or after every frame
+// in the trace. Timings are the only values that differ between runs.
+JsonObject game_state()
 {
     JsonObject j;
     j.num("show", show);
@@ -280,6 +315,11 @@ void write_state(const std::string& path)
     j.num("mx", mx);
     j.num("my", my);
     j.num("fireleft", fireleft);
+    j.num("ingame", ingameshow);
+    j.num("layer", layer);
+    j.num("menurun", menurun);
+    j.num("winrun", winrun);
+    j.num("daytime", daytime);
     const bool has_player = validplayer();
     j.num("level", level);
     j.num("gamerun", gamerun);
@@ -338,9 +378,24 @@ void write_state(const std::string& path)
     j.num("frames_run", frames_run);
     j.num("frame_ms_mean", mean_of(work_ms));
     j.num("frame_ms_p99", p99_of(work_ms));
+    return j;
+}
+
+void write_state(const std::string& path)
+{
     std::ofstream out(path, std::ios::binary);
-    out << j.text();
+    out << game_state().text();
     if (!out) std::fprintf(stderr, "tillbrook-headless: could not write state to %s\n", path.c_str());
+}
+
+void write_trace_line()
+{
+    const std::string l = game_state().line();
+    if (std::fwrite(l.data(), 1, l.size(), trace_file) != l.size()) {
+        std::fprintf(stderr, "tillbrook-headless: could not write the trace\n");
+        std::fclose(trace_file);
+        trace_file = nullptr;
+    }
 }
 
 // What the options mean together, checked before anything runs: a run the
@@ -359,6 +414,7 @@ int main(int argc, char** argv)
     PlatformConfig config;
     config.headless = true;
     std::string state_path;
+    std::string trace_path;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -395,17 +451,29 @@ int main(int argc, char** argv)
             if (!parse_long(value(), level_to_start) || level_to_start < 1) usage_error("--level needs a level number");
         } else if (arg == "--state") {
             state_path = value();
+        } else if (arg == "--trace") {
+            trace_path = value();
+        } else if (arg == "--sync") {
+            sync_frames = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(usage_text, stdout);
+            return 0;
         } else {
-            usage_error("unknown option " + arg);
+            usage_error("unknown option " + arg + " (--help lists them)");
         }
     }
     check_options();
+    if (!trace_path.empty()) {
+        trace_file = std::fopen(trace_path.c_str(), "wb");
+        if (!trace_file) usage_error("cannot write the trace to " + trace_path);
+    }
 
     SetFrameHooks(on_cls, on_flip);
     const auto start = std::chrono::steady_clock::now();
     const int rc = tillbrook_main(config);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    if (trace_file && std::fclose(trace_file) != 0) std::fprintf(stderr, "tillbrook-headless: could not write the trace\n");
     if (!state_path.empty()) write_state(state_path);
     std::fprintf(stderr, "frames %ld, wall %.3f s, work per frame mean %.3f ms, p99 %.3f ms\n", frames_run, wall,
                  mean_of(work_ms), p99_of(work_ms));

@@ -363,14 +363,26 @@ void Cls()
     SDL_RenderClear(renderer);
 }
 
+void WaitForDrawing()
+{
+    if (!renderer) return;
+    // Reading one pixel back makes the renderer finish everything queued.
+    uint8_t px[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, px, 4);
+}
+
 void Flip(int sync)
 {
     if (hook_flip) hook_flip();
     if (device_lost) throw PresentError(std::string("the display device was lost: ") + SDL_GetError());
     if (!renderer || !screen) return;
     if (I_Headless()) {
-        // Nothing is shown; hand the frame's batched drawing to the driver.
-        SDL_RenderFlush(renderer);
+        // Nothing is shown. The frame's drawing is handed to the driver and
+        // waited for: a driver drawing off screen keeps every frame queued
+        // until something waits on it, and its memory grew by a frame's
+        // worth of work each frame.
+        WaitForDrawing();
         return;
     }
     const int want_vsync = sync ? 1 : 0;

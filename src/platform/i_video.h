@@ -29,6 +29,9 @@ int RealHeight();
 void Cls();
 // Shows the frame. Throws PresentError when the display is lost for good.
 void Flip(int sync = 1);
+// Returns once the renderer has really drawn everything asked of it so far
+// (headless Flip does it every frame, so the queued work is retired).
+void WaitForDrawing();
 
 struct PresentError : std::runtime_error {
     using std::runtime_error::runtime_error;
