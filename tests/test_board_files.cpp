@@ -86,14 +86,14 @@ TEST_F(BoardFileTest, BoardReaderSeesTheGridOnePlaceLater)
     EXPECT_EQ(hla[300], 0);     // F[299] + 1
 }
 
-TEST_F(BoardFileTest, FilesOfTheWrongSizeAreNotRead)
+TEST_F(BoardFileTest, FilesShorterThan301IntsAreNotRead)
 {
     BoardFile f(5);
     f.F[10] = 3;
     struct Case {
         int ints;
         int extra_bytes;
-    } cases[] = {{300, 0}, {301, 2}, {302, 0}, {0, 0}, {150, 3}};
+    } cases[] = {{300, 0}, {300, 3}, {0, 0}, {150, 3}};
     for (const Case& c : cases) {
         std::string bytes = f.bytes(c.ints) + std::string(c.extra_bytes, '\0');
         std::ofstream(root + "/data/levelz/board-003-1.lvl", std::ios::binary) << bytes;
@@ -147,6 +147,33 @@ TEST_F(BoardFileTest, ValuesOutsideTheCodeRangeMakeTheFileDamaged)
         load_preview_level_data();
         EXPECT_EQ(leveltaskbg[3][1] != 0, c.read);
         EXPECT_EQ(levelmossmax[3], c.read ? 1 : 0);
+    }
+}
+
+// A longer file is read from its first 301 ints by all three readers, as if
+// the rest were not there.
+TEST_F(BoardFileTest, FilesLongerThan301IntsAreReadFromTheirFirstInts)
+{
+    BoardFile f(5);
+    f.F[10] = 3;
+    f.F[300] = 2;
+    struct Case {
+        int ints;
+        int extra_bytes;
+    } cases[] = {{301, 1}, {301, 2}, {302, 0}, {600, 0}};
+    for (const Case& c : cases) {
+        std::string bytes = f.bytes(c.ints) + std::string(c.extra_bytes, '\x7f');
+        std::ofstream(root + "/data/levelz/board-003-1.lvl", std::ios::binary) << bytes;
+        for (int n = 0; n <= 300; ++n) hla[n] = -5;
+        EXPECT_TRUE(readboardgrid(3, 1)) << c.ints << "+" << c.extra_bytes;
+        EXPECT_EQ(hla[1], 6) << "the background number in the grid's first place";
+        EXPECT_EQ(hla[11], 4);
+        EXPECT_EQ(hla[300], 0) << "F[299] + 1";
+        EXPECT_TRUE(readstatisticsgridpath(root + "/data/levelz/board-003-1.lvl"));
+        EXPECT_EQ(hla[0], 5);
+        EXPECT_EQ(hla[300], 3) << "F[300] + 1";
+        load_preview_level_data();
+        EXPECT_EQ(leveltaskbg[3][1], 5) << c.ints << "+" << c.extra_bytes;
     }
 }
 

@@ -4,6 +4,7 @@
 // set-up resets what a previous visit left, the frame counter and the play
 // time stand still while the game is halted, the moss glow sweep cycles, the
 // developer keys, and where the player stands within a stage.
+#include <algorithm>
 
 #include "support/frame_support.h"
 
@@ -272,16 +273,22 @@ TEST_F(BoardScreenTest, GlowSweepCyclesOver229Values)
 // With the developer keys on: F3 wins at once (the board is no longer drawn),
 // F4 wins and opens the adventure up to level 119 with bronze on the way, F2
 // fills every power-up's charges (three each: the player has the four
-// buildings that let the bar keep three). Without them the keys do nothing.
+// buildings that let the bar keep three); keys held together each act in the
+// same frame. Without them the keys do nothing.
 TEST_F(BoardScreenTest, DeveloperKeysWinUnlockAndChargeOnlyWhenOn)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     struct Case {
-        int key;      // virtual key code
-        bool cheat;   // developer keys on
-    } cases[] = {{114, true}, {115, true}, {113, true}, {114, false}, {115, false}, {113, false}};
+        std::vector<int> keys;   // virtual key codes held in one frame
+        bool cheat;              // developer keys on
+    } cases[] = {{{114}, true},       {{115}, true},       {{113}, true},  {{115, 114, 113}, true},
+                 {{114, 113}, true},  {{115, 113}, true},  {{114}, false}, {{115}, false},
+                 {{113}, false},      {{115, 114, 113}, false}};
     loadbg0stuff();   // the farm numbers its buildings, as the menu's farm does before any level
     for (const Case& c : cases) {
+        auto held = [&](int k) { return std::find(c.keys.begin(), c.keys.end(), k) != c.keys.end(); };
+        std::string name = c.cheat ? "on:" : "off:";
+        for (int k : c.keys) name += " " + std::to_string(k);
         for (int l = 1; l <= 120; ++l) playerlevelrank[1][l] = 0;
         for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
         playertask[1] = 1;
@@ -289,12 +296,12 @@ TEST_F(BoardScreenTest, DeveloperKeysWinUnlockAndChargeOnlyWhenOn)
         for (int b : {bg0el_doghouse, bg0el_house, bg0el_henhouse, bg0el_silo}) playerbg0elrun[1][b] = 2;
         ASSERT_TRUE(run_until_gamerun(60));
         cheatenabled = c.cheat ? 1 : 0;
-        InjectKey(c.key, true);
+        for (int k : c.keys) InjectKey(k, true);
         oneframe();
-        InjectKey(c.key, false);
+        for (int k : c.keys) InjectKey(k, false);
         oneframe();
-        const bool won = c.cheat && (c.key == 114 || c.key == 115);
-        EXPECT_EQ(winrun > 0, won) << c.key << " " << c.cheat;
+        const bool won = c.cheat && (held(114) || held(115));
+        EXPECT_EQ(winrun > 0, won) << name;
         // A drawn item advances its fade-in; once the level is won the board
         // is no longer drawn, so it stands still.
         int probe = 0;
@@ -303,14 +310,14 @@ TEST_F(BoardScreenTest, DeveloperKeysWinUnlockAndChargeOnlyWhenOn)
         ASSERT_NE(probe, 0);
         itemalter[probe] = 3;
         oneframe();
-        EXPECT_EQ(itemalter[probe], won ? 3 : 4) << c.key << " " << c.cheat;
-        const bool unlocked = c.cheat && c.key == 115;
-        EXPECT_EQ(adlevel[1] == 119 && playernextlevel[1] == 119 && level == 119, unlocked) << c.key;
-        EXPECT_EQ(playerlevelrank[1][119], unlocked ? 1 : 0) << c.key;
-        EXPECT_EQ(playerlevelrank[1][1], unlocked ? 1 : 0) << c.key;
-        EXPECT_EQ(playerlevelrank[1][120], 0) << c.key;
-        const bool charged = c.cheat && c.key == 113;
-        for (int n = 1; n <= 4; ++n) EXPECT_EQ(playerpurank[1][n], charged ? 3 : 0) << c.key << " " << n;
+        EXPECT_EQ(itemalter[probe], won ? 3 : 4) << name;
+        const bool unlocked = c.cheat && held(115);
+        EXPECT_EQ(adlevel[1] == 119 && playernextlevel[1] == 119 && level == 119, unlocked) << name;
+        EXPECT_EQ(playerlevelrank[1][119], unlocked ? 1 : 0) << name;
+        EXPECT_EQ(playerlevelrank[1][1], unlocked ? 1 : 0) << name;
+        EXPECT_EQ(playerlevelrank[1][120], 0) << name;
+        const bool charged = c.cheat && held(113);
+        for (int n = 1; n <= 4; ++n) EXPECT_EQ(playerpurank[1][n], charged ? 3 : 0) << name << " " << n;
         winrun = 0;
     }
     cheatenabled = 0;

@@ -4,6 +4,9 @@
 // values or cannot be written.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
+
 #include <unistd.h>
 
 #include <cstdint>
@@ -513,13 +516,16 @@ TEST_F(PlayersTest, ADamagedProfileIsNeverOverwritten)
     save_all();
     const std::string good = read_bytes(file(5));
 
-    // Longer than its name says, a negative name length, a huge one.
-    std::string longer = good + "x";
-    std::string negative = empty_profile();
-    put32(negative, 6404, -1);
+    // A name length past the file's end, one above 255 (with the bytes
+    // there), a huge one.
+    std::string pastend = good;
+    put32(pastend, 6404, 4);
+    std::string above = empty_profile();
+    put32(above, 6404, 256);
+    above += std::string(256, 'a');
     std::string huge = empty_profile();
     put32(huge, 6404, 0x7FFFFFFF);
-    const std::string damaged[] = {longer, negative, huge};
+    const std::string damaged[] = {pastend, above, huge};
 
     for (int k = 0; k < 3; ++k) {
         write_bytes(file(5), damaged[k]);
@@ -531,9 +537,48 @@ TEST_F(PlayersTest, ADamagedProfileIsNeverOverwritten)
         ASSERT_EQ(saveplayer(5), 0);
         EXPECT_EQ(read_bytes(file(5)), empty_profile());
     }
-    EXPECT_EQ(read_bytes(file(5) + ".damaged"), longer);
-    EXPECT_EQ(read_bytes(file(5) + ".damaged2"), negative);
+    EXPECT_EQ(read_bytes(file(5) + ".damaged"), pastend);
+    EXPECT_EQ(read_bytes(file(5) + ".damaged2"), above);
     EXPECT_EQ(read_bytes(file(5) + ".damaged3"), huge);
+}
+
+// Bytes after the name are ignored, and a name length of 0 or below is an
+// empty name: the profile is read as it stands and nothing is kept aside.
+TEST_F(PlayersTest, TrailingBytesAndANameLengthOfZeroOrBelowReadNormally)
+{
+    fill_player(5, "Kit", 1);
+    ASSERT_EQ(saveplayer(5), 0);
+    const std::string good = read_bytes(file(5));
+    const int points = playerpoints[5];
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::u16string name;
+    };
+    std::string zero = good.substr(0, 6404) + std::string(4, '\0');
+    std::string negative = good.substr(0, 6404);
+    negative += std::string(4, '\0');
+    put32(negative, 6404, -7);
+    negative += "junk";
+    std::string minimal = good.substr(0, 6404);
+    minimal += std::string(4, '\0');
+    put32(minimal, 6404, INT_MIN);
+    const Case cases[] = {
+        {"one trailing byte", good + "x", u"Kit"},
+        {"a few hundred trailing bytes", good + std::string(300, '\xff'), u"Kit"},
+        {"name length 0", zero, u""},
+        {"name length -7 and bytes after it", negative, u""},
+        {"the lowest name length", minimal, u""},
+    };
+    for (const Case& c : cases) {
+        write_bytes(file(5), c.bytes);
+        fs::remove(file(5) + ".damaged");
+        loadplayers(0);
+        EXPECT_EQ(player[5], c.name) << c.what;
+        EXPECT_EQ(playerpoints[5], points) << c.what;
+        EXPECT_TRUE(fs::exists(file(5))) << c.what;
+        EXPECT_FALSE(fs::exists(file(5) + ".damaged")) << c.what;
+    }
 }
 
 TEST_F(PlayersTest, ADamagedProfileThatCannotBeKeptAsideBlocksTheSave)
@@ -770,8 +815,20 @@ TEST_F(PlayersTest, RandomFilesLoadWithoutHarmToOtherSlots)
         const std::string why = "round " + std::to_string(round);
         expect_values_usable(slot, why);
         if (kind == 0) {
-            EXPECT_EQ(player[slot], u"") << why;
-            EXPECT_EQ(read_bytes(file(slot) + ".damaged"), b) << why;
+            // Random bytes are a profile only when the ints and the name
+            // length are all there and the length fits the file.
+            bool readable = b.size() >= 6408;
+            if (readable) {
+                int32_t len = 0;
+                std::memcpy(&len, b.data() + 6404, 4);
+                readable = len <= 0 || (len <= 255 && 6408u + len <= b.size());
+            }
+            if (readable) {
+                EXPECT_FALSE(fs::exists(file(slot) + ".damaged")) << why;
+            } else {
+                EXPECT_EQ(player[slot], u"") << why;
+                EXPECT_EQ(read_bytes(file(slot) + ".damaged"), b) << why;
+            }
         } else {
             EXPECT_FALSE(fs::exists(file(slot) + ".damaged")) << why;
         }

@@ -6,8 +6,9 @@
 // name. A profile is always written whole, beside the old one, and renamed
 // over it only once every byte reached the disk, so a crash or a full disk
 // never leaves half a profile behind. Reading trusts nothing: a file that is
-// missing or not exactly a profile leaves its slot free and, when it exists,
-// is renamed aside so that the next save of the slot cannot destroy it; the
+// missing, cut short, or with a name length above 255 or past its end leaves
+// its slot free and, when it exists, is renamed aside so that the next save
+// of the slot cannot destroy it (bytes after the name are ignored); the
 // values of a sound file are checked before any other part of the game
 // indexes a table with them, and the few that cannot come from play are put
 // back to their empty-profile values.
@@ -381,10 +382,11 @@ void readplayer(int i)
     int raw[profileints];
     for (int k = 0; k < profileints; ++k) raw[k] = ReadInt(f);
     const int n = ReadInt(f);
-    bool whole = !ReadShort(f) && n >= 0 && n <= maxnamebytes;
-    const String name = whole ? ReadString(f, n) : String();
-    // Exactly a profile: nothing missing and nothing after the name.
-    whole = whole && !ReadShort(f) && Eof(f);
+    // A length of 0 or below is an empty name; one above 255 or past the
+    // file's end is damage. Bytes after the name are not read.
+    bool whole = !ReadShort(f) && n <= maxnamebytes;
+    const String name = whole && n > 0 ? ReadString(f, n) : String();
+    whole = whole && !ReadShort(f);
     CloseFile(f);
     if (!whole) {
         profiledamaged(i, "is not whole");

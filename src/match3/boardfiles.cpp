@@ -3,10 +3,11 @@
 // board, moss and order totals that pace the time bar, the animals of each
 // board's order spots for the map and the task cards).
 //
-// A file that does not hold exactly 301 ints, or holds a value no board
-// uses that is large enough to overflow the readers' sums, is treated as
-// unreadable: it is reported, and neither the statistics nor a board is taken from it, so no
-// board is ever built from the leftovers of another file.
+// A file shorter than 301 ints, or holding a value no board uses that is
+// large enough to overflow the readers' sums, is treated as unreadable: it is
+// reported, and neither the statistics nor a board is taken from it, so no
+// board is ever built from the leftovers of another file. A longer file is
+// read from its first 301 ints.
 #include "match3/boardfiles.h"
 
 #include "frame/bugreport.h"
@@ -35,8 +36,9 @@ std::string boardfilename(int level, int t)
 bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why)
 {
     for (int i = 0; i < boardfileints; ++i) F[i] = ReadInt(s);
-    if (ReadShort(s) || !Eof(s)) {
-        why = "board file is not 301 ints";
+    // A longer file is read from its first 301 ints.
+    if (ReadShort(s)) {
+        why = "board file is shorter than 301 ints";
         return false;
     }
     for (int i = 0; i < boardfileints; ++i)

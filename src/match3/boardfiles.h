@@ -9,9 +9,10 @@
 // keeps its own view. A reader adds 1 to every value: the result is the cell
 // code (0 or below nothing, 1..98 a cell, above 100 an order spot).
 //
-// Only a file of exactly 301 ints, each within minboardvalue..maxboardvalue,
-// is read; a missing, shorter or longer file, or one holding a value outside
-// that range, is reported and leaves hla untouched.
+// A file of at least 301 ints, its first 301 each within
+// minboardvalue..maxboardvalue, is read from its first 301; a missing or
+// shorter file, or one holding a value outside that range, is reported and
+// leaves hla untouched.
 #pragma once
 
 #include "frame/framestat.h"
@@ -40,11 +41,12 @@ extern int preview_order_animaltypemax[121][6];     // [level][board]: order spo
 std::string boardfilename(int level, int t);
 
 // Reads a whole board file into F[0..300]; false (reported) when it cannot be
-// opened, does not hold exactly 301 ints or holds a value out of range.
+// opened, holds fewer than 301 ints (the rest of a longer file is not read)
+// or holds a value out of range.
 bool readboardints(const std::string& path, int F[boardfileints]);
 
 // The same from an open stream (a file, or bytes in memory): false with the
-// reason, unreported, when it does not hold exactly 301 ints in range.
+// reason, unreported, when it holds fewer than 301 ints or one out of range.
 bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why);
 
 // The board and preview readers: hla[n] = F[n - 1] + 1 for n = 1..300 of the

@@ -256,17 +256,17 @@ static void developerkeys()
 {
     if (cheatenabled != 1 || winrun != 0 || loserun != 0 || !validplayer()) return;
     int p = aktplayer;
+    // Each key acts on its own, so keys held together all act in this frame.
     if (f4 == 1) {
         winrun = 1;
         adlevel[p] = 119;
         playernextlevel[p] = 119;
         level = 119;
         for (int l = 1; l <= 119; ++l) playerlevelrank[p][l] = 1;
-    } else if (f3 == 1) {
-        winrun = 1;
-    } else if (f2 == 1) {
-        for (int n = 1; n <= 4; ++n) playerpurank[p][n] = 3;
     }
+    if (f3 == 1) winrun = 1;
+    if (f2 == 1)
+        for (int n = 1; n <= 4; ++n) playerpurank[p][n] = 3;
 }
 
 int showgame()
