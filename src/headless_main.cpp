@@ -42,12 +42,12 @@
 #include "frame/tillbrook.h"
 #include "frontend/menu.h"
 #include "frontend/playerstuff.h"
-#include "frontend/trophyroom.h"
 #include "match3/game.h"
 #include "match3/gamestuff.h"
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
 #include "match3/orders.h"
+#include "match3/playstat.h"
 #include "match3/pu.h"
 #include "match3/scoring.h"
 #include "match3/swaps.h"
@@ -70,6 +70,17 @@ long frames_to_run = -1;
 long level_to_start = 0;
 long frames_run = 0;
 bool sync_frames = false;
+
+// The trophy awards the board asked for, counted on their way up.
+int trophychecks = 0, trophycheckn = 0, trophycheckw = 0;
+int (*game_trophycheck)(int, int) = nullptr;
+int record_trophycheck(int n, int w)
+{
+    trophychecks += 1;
+    trophycheckn = n;
+    trophycheckw = w;
+    return game_trophycheck(n, w);
+}
 std::FILE* trace_file = nullptr;
 std::vector<double> work_ms;
 std::chrono::steady_clock::time_point frame_start;
@@ -468,6 +479,8 @@ int main(int argc, char** argv)
         if (!trace_file) usage_error("cannot write the trace to " + trace_path);
     }
 
+    game_trophycheck = trophycheck_hook;
+    trophycheck_hook = record_trophycheck;
     SetFrameHooks(on_cls, on_flip);
     const auto start = std::chrono::steady_clock::now();
     const int rc = tillbrook_main(config);

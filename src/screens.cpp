@@ -127,8 +127,8 @@ void loadall()
 void loadmaingraphics()
 {
     where = "loadmaingraphics()";
-    ddcursor = LoadIm("data\\UI\\cursor.png");
-    ddlogoletter[1] = LoadIm("data\\ui\\logopart1.png");
+    ddcursor = LoadIm(datapath + "ui/cursor.png");
+    ddlogoletter[1] = LoadIm(datapath + "ui/logopart1.png");
     loadmenustuff();
     loaddaybg();
     loadnightbg();

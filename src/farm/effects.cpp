@@ -431,24 +431,24 @@ void loadeffects()
     where = "loadeffects()";
     AutoMidHandle(1);
     for (int n = 1; n <= 9; ++n) {
-        ddgl[n] = LoadIm(datapath + "effects\\glb" + std::to_string(n) + ".png");
-        ddglo[n] = LoadIm(datapath + "effects\\glo" + std::to_string(n) + ".png");
-        dddirt[n] = LoadIm(datapath + "effects\\dirt" + std::to_string(n) + ".png");
+        ddgl[n] = LoadIm(datapath + "effects/glb" + std::to_string(n) + ".png");
+        ddglo[n] = LoadIm(datapath + "effects/glo" + std::to_string(n) + ".png");
+        dddirt[n] = LoadIm(datapath + "effects/dirt" + std::to_string(n) + ".png");
     }
     static const char* const pieces[9] = {"",         "wolle1",   "wolle2",   "feather1", "feather2",
                                           "feather3", "feather4", "eggpiece1", "eggpiece2"};
-    for (int n = 1; n <= 8; ++n) ddwolle[n] = LoadIm(datapath + "effects\\" + pieces[n] + ".png");
-    ddbombflare = LoadIm(datapath + "effects\\bombflare.png");
-    ddsparkle = LoadIm(datapath + "effects\\sparkle.png");
-    ddsound = LoadIm(datapath + "effects\\sound.png");
-    ddsound2 = LoadIm(datapath + "effects\\sound2.png");
-    ddstar = LoadIm(datapath + "effects\\star.png");
-    ddcloud = LoadIm(datapath + "effects\\cloud.png");
-    ddrainbow = LoadIm(datapath + "effects\\rainbow.png");
+    for (int n = 1; n <= 8; ++n) ddwolle[n] = LoadIm(datapath + "effects/" + pieces[n] + ".png");
+    ddbombflare = LoadIm(datapath + "effects/bombflare.png");
+    ddsparkle = LoadIm(datapath + "effects/sparkle.png");
+    ddsound = LoadIm(datapath + "effects/sound.png");
+    ddsound2 = LoadIm(datapath + "effects/sound2.png");
+    ddstar = LoadIm(datapath + "effects/star.png");
+    ddcloud = LoadIm(datapath + "effects/cloud.png");
+    ddrainbow = LoadIm(datapath + "effects/rainbow.png");
     // The rainbow stands on the middle of its bottom edge.
     if (ddrainbow) SetImageHandle(ddrainbow, ImageWidth(ddrainbow) / 2.0f, static_cast<float>(ImageHeight(ddrainbow)));
-    ddglowstar = LoadIm(datapath + "effects\\glowstar.png");
-    ddglowstar2 = LoadIm(datapath + "effects\\glowstar2.png");
+    ddglowstar = LoadIm(datapath + "effects/glowstar.png");
+    ddglowstar2 = LoadIm(datapath + "effects/glowstar2.png");
 }
 
 int insteff(float x, float y, int a, float lx, float ly)

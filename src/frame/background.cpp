@@ -67,7 +67,7 @@ int chosen_set(int wo)
 // the 1024 JPEG; none at widths without a stage picture.
 TImage load_stage_picture(int n)
 {
-    const std::string folder = "data\\bg\\bg" + std::to_string(n) + "\\";
+    const std::string folder = datapath + "bg/bg" + std::to_string(n) + "/";
     std::string png;
     if (width == 1366 || width == 1280) png = folder + "1-1366.png";
     else if (width == 1024) png = folder + "1-1024.png";
@@ -82,14 +82,14 @@ TImage load_stage_picture(int n)
 void loaddaybg()
 {
     where = "loaddaybg()";
-    for (int i = 1; i <= 10; ++i) dddaybg[i] = LoadImPngJpg("data\\bg\\day\\" + std::to_string(i));
-    ddsunglow = LoadIm("data\\bg\\day\\sunglow.png");
+    for (int i = 1; i <= 10; ++i) dddaybg[i] = LoadImPngJpg(datapath + "bg/day/" + std::to_string(i));
+    ddsunglow = LoadIm(datapath + "bg/day/sunglow.png");
 }
 
 void loadnightbg()
 {
     where = "loadnightbg()";
-    ddnightbg[1] = LoadImPngJpg("data\\bg\\night\\1");
+    ddnightbg[1] = LoadImPngJpg(datapath + "bg/night/1");
 }
 
 void loadgamebg_dynamic(int wo, int reload)

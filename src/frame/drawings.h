@@ -9,7 +9,7 @@
 // Every data file is read from this folder below the working folder. Paths
 // are formed as datapath + a path relative to it; "\" and "/" both separate
 // and names match in any letter case.
-inline const std::string datapath = "data\\";
+inline const std::string datapath = "data/";
 
 // Loads a PNG or JPEG picture with the default flags (masked, filtered) and the
 // current handle default; null, reported as ("i", path), when it fails.

@@ -58,8 +58,8 @@ const SoundFile soundfiles[] = {
 
 TSound ownloadsound(const std::string& s, int flags)
 {
-    TSound loaded = LoadSound(datapath + "sound\\" + s, flags);
-    if (!loaded) protokoll("s", datapath + "sound\\" + s);
+    TSound loaded = LoadSound(datapath + "sound/" + s, flags);
+    if (!loaded) protokoll("s", datapath + "sound/" + s);
     return loaded;
 }
 

@@ -8,6 +8,7 @@
 #include "frame/eigener_commoncode.h"
 
 #include "frame/bugreport.h"
+#include "frame/drawings.h"
 #include "frame/tillbrook.h"
 #include "platform/platform.h"
 
@@ -28,7 +29,7 @@ void makepath()
     userpatherror = ReadDir(userpath) ? 0 : 1;
     if (userpatherror == 1) {
         virginizer = 0;
-        userpath = "data\\saves\\";
+        userpath = datapath + "saves/";
         if (!ReadDir(userpath)) {
             CreateDir(userpath, 1);
             virginizer = 1;

@@ -75,8 +75,8 @@ void loadbg0stuff()
     bg0fummrun = 0;
 
     std::string prefix;
-    if (width == 1366 || width == 1280) prefix = "data\\bg\\bg0\\el-1366-";
-    if (width == 1024) prefix = "data\\bg\\bg0\\el-1024-";
+    if (width == 1366 || width == 1280) prefix = datapath + "bg/bg0/el-1366-";
+    if (width == 1024) prefix = datapath + "bg/bg0/el-1024-";
     AutoMidHandle(0);
     if (!prefix.empty())
         for (int p = 1; p <= 16; ++p) ddbg0element[p] = LoadIm(prefix + std::to_string(p) + ".png");

@@ -38,7 +38,7 @@ int cheatenabled = 0;
 
 int readintrosettings()
 {
-    TStream f = ReadFile("data\\/branding/splashconfig.txt");
+    TStream f = ReadFile(datapath + "branding/splashconfig.txt");
     introconfigfound = f ? 1 : 0;
     if (!f) {
         intropages = 0;
@@ -81,7 +81,7 @@ int instintro(int w)
     HideMouse();
     if (w == 1) {
         AutoMidHandle(1);
-        for (int i = 1; i <= intropages; ++i) introimage[i] = LoadIm("data\\branding\\" + logopath[i]);
+        for (int i = 1; i <= intropages; ++i) introimage[i] = LoadIm(datapath + "branding/" + logopath[i]);
     }
     show = intro;
     intropage = w;

@@ -36,7 +36,7 @@ int instadventuremap()
     ingame = 0;
     pause_ = -1;
     stage = whatstage();
-    if (show != menu) playmusic("/music/title.ogg");
+    if (show != menu) playmusic("music/title.ogg");
     show = adventuremap;
     fadein();
     return 0;

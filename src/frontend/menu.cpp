@@ -106,7 +106,7 @@ int instmenu()
     // Between the menu and the map the title music plays on.
     if (showalt != adventuremap) {
         musiklaut = 0;
-        playmusic("/music/title.ogg");
+        playmusic("music/title.ogg");
     }
     if (showalt != loadd) setuibar(height + 500);
     menubutty[buttplay] = static_cast<float>(height + 300);

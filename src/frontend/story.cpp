@@ -25,7 +25,7 @@ int inststory(int a)
     ingameshow = 0;
     show = story;
     musiklaut = 0;
-    playmusic("/music/story.ogg");
+    playmusic("music/story.ogg");
     fadein();
     return 0;
 }

@@ -52,9 +52,6 @@ int trophyplacey(int i) { return (i >= 1 && i <= 20) ? placey[i] : 0; }
 // ---------------------------------------------------------------------------
 // Awards
 
-int trophychecks = 0;
-int trophycheckn = 0, trophycheckw = 0;
-
 // Whether statistics trophy t's condition holds for player p.
 static bool statisticsheld(int t, int p)
 {
@@ -79,9 +76,6 @@ static bool statisticsheld(int t, int p)
 
 int trophycheck(int n, int w)
 {
-    trophychecks += 1;
-    trophycheckn = n;
-    trophycheckw = w;
     if (!validplayer()) return 0;
     int p = aktplayer;
     if (w == 1) {

@@ -25,10 +25,6 @@ int trophyplacey(int i);
 // the statistics trophies whose condition holds. At most one trophy per
 // level: nothing is awarded while trophywin is set.
 int trophycheck(int n, int w);
-// Recorded calls, for the tests and the runner: their count and the last
-// arguments.
-extern int trophychecks;
-extern int trophycheckn, trophycheckw;
 
 // The trophy pictures and the description frame (start-up, once).
 int loadtrophystuff();

@@ -83,40 +83,40 @@ int loadgamestuff_dynamic()
     where = "loadgamestuff_dynamic()";
     static const char* const widths[3] = {"1366", "1280", "1024"};
     AutoMidHandle(0);
-    for (int w = 0; w < 3; ++w) ddgameuiup[w] = LoadIm(datapath + "game\\game-ui-up-" + widths[w] + ".png");
-    for (int w = 0; w < 3; ++w) ddgameuidown[w] = LoadIm(datapath + "game\\game-ui-down-" + widths[w] + ".png");
+    for (int w = 0; w < 3; ++w) ddgameuiup[w] = LoadIm(datapath + "game/game-ui-up-" + widths[w] + ".png");
+    for (int w = 0; w < 3; ++w) ddgameuidown[w] = LoadIm(datapath + "game/game-ui-down-" + widths[w] + ".png");
     AutoMidHandle(1);
-    ddwinsign = LoadIm(datapath + "texts\\winsign.png");
-    ddgameuiupfield1 = LoadIm(datapath + "texts\\game_uiup_fields1.png");
-    ddgameuiupfield2 = LoadIm(datapath + "texts\\game_uiup_fields2.png");
-    ddtaskhook = LoadIm(datapath + "game\\hook.png");
-    ddcursorcat = LoadIm(datapath + "ui\\cursorcat.png");
-    ddheart = LoadIm(datapath + "game\\heart.png");
+    ddwinsign = LoadIm(datapath + "texts/winsign.png");
+    ddgameuiupfield1 = LoadIm(datapath + "texts/game_uiup_fields1.png");
+    ddgameuiupfield2 = LoadIm(datapath + "texts/game_uiup_fields2.png");
+    ddtaskhook = LoadIm(datapath + "game/hook.png");
+    ddcursorcat = LoadIm(datapath + "ui/cursorcat.png");
+    ddheart = LoadIm(datapath + "game/heart.png");
     for (int i = 1; i <= 4; ++i)
         for (int r = 1; r <= 2; ++r)
             for (int f = 1; f <= puframes[i][r]; ++f) {
-                ddpu[i][r][f] = LoadIm(datapath + "characters\\pu-" + puname[i] + std::to_string(r) + "-" +
+                ddpu[i][r][f] = LoadIm(datapath + "characters/pu-" + puname[i] + std::to_string(r) + "-" +
                                        std::to_string(f) + ".png");
                 handlebottomcentre(ddpu[i][r][f]);
             }
-    ddtimebar = LoadIm(datapath + "game\\timebar.png");
-    ddtimebarteiler = LoadIm(datapath + "game\\timebard.png");
-    ddtimebargold = LoadIm(datapath + "game\\timebargold.png");
-    ddtimebarsilver = LoadIm(datapath + "game\\timebarsilver.png");
-    ddtimebarbronze = LoadIm(datapath + "game\\timebarbronze.png");
+    ddtimebar = LoadIm(datapath + "game/timebar.png");
+    ddtimebarteiler = LoadIm(datapath + "game/timebard.png");
+    ddtimebargold = LoadIm(datapath + "game/timebargold.png");
+    ddtimebarsilver = LoadIm(datapath + "game/timebarsilver.png");
+    ddtimebarbronze = LoadIm(datapath + "game/timebarbronze.png");
     for (const TImage* im : {&ddtimebarteiler, &ddtimebargold, &ddtimebarsilver, &ddtimebarbronze}) handletopleft(*im);
-    ddrainbowgold = LoadIm(datapath + "effects\\rainbowgold.png");
-    ddrainbowsilver = LoadIm(datapath + "effects\\rainbowsilver.png");
-    ddrainbowbronze = LoadIm(datapath + "effects\\rainbowbronze.png");
+    ddrainbowgold = LoadIm(datapath + "effects/rainbowgold.png");
+    ddrainbowsilver = LoadIm(datapath + "effects/rainbowsilver.png");
+    ddrainbowbronze = LoadIm(datapath + "effects/rainbowbronze.png");
     for (const TImage* im : {&ddrainbowgold, &ddrainbowsilver, &ddrainbowbronze}) handlebottomcentre(*im);
-    ddgoldsign = LoadIm(datapath + "texts\\goldsign.png");
-    ddsilversign = LoadIm(datapath + "texts\\silversign.png");
-    ddbronzesign = LoadIm(datapath + "texts\\bronzesign.png");
-    ddbones = LoadIm(datapath + "game\\bones.png");
-    ddfoxarrow1 = LoadIm(datapath + "game\\foxarrow1.png");
-    ddfoxarrow2 = LoadIm(datapath + "game\\foxarrow2.png");
-    ddfoxscared = LoadIm(datapath + "game\\foxscared.png");
-    for (int n = 1; n <= 3; ++n) ddtasknumber[n] = LoadIm(datapath + "game\\tasknumber" + std::to_string(n) + ".png");
+    ddgoldsign = LoadIm(datapath + "texts/goldsign.png");
+    ddsilversign = LoadIm(datapath + "texts/silversign.png");
+    ddbronzesign = LoadIm(datapath + "texts/bronzesign.png");
+    ddbones = LoadIm(datapath + "game/bones.png");
+    ddfoxarrow1 = LoadIm(datapath + "game/foxarrow1.png");
+    ddfoxarrow2 = LoadIm(datapath + "game/foxarrow2.png");
+    ddfoxscared = LoadIm(datapath + "game/foxscared.png");
+    for (int n = 1; n <= 3; ++n) ddtasknumber[n] = LoadIm(datapath + "game/tasknumber" + std::to_string(n) + ".png");
     return 0;
 }
 
@@ -194,7 +194,7 @@ int instgame()
     resetgame();
     loadgamebg_dynamic(game, 0);
     resetmusic();
-    playmusic("/music/game" + std::to_string(level % 2 + 1) + ".ogg");
+    playmusic("music/game" + std::to_string(level % 2 + 1) + ".ogg");
     show = game;
     if (validplayer()) playergametype[aktplayer] = 2;
     fadein();

@@ -337,9 +337,21 @@ std::string ResolvePath(const std::string& path)
     return at;
 }
 
+namespace {
+ReadHook read_hook = nullptr;
+}
+
+void SetReadHook(ReadHook hook)
+{
+    read_hook = hook;
+}
+
 TStream ReadFile(const std::string& path)
 {
-    return OpenStream(ResolvePath(path), false);
+    TStream s = OpenStream(ResolvePath(path), false);
+    if (s && read_hook)
+        read_hook(path);
+    return s;
 }
 
 TStream I_MemoryStream(const uint8_t* data, size_t size)
@@ -497,6 +509,8 @@ bool I_ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::
     int fd = OpenRegular(ResolvePath(path), false, error);
     if (fd < 0)
         return false;
+    if (read_hook)
+        read_hook(path);
     bool ok = true;
     struct stat st;
     const std::string too_big = "is larger than " + std::to_string(max_bytes >> 20) + " MB";

@@ -19,6 +19,11 @@ using TStream = std::shared_ptr<StreamData>;
 std::string ResolvePath(const std::string& path);
 
 TStream ReadFile(const std::string& path);    // null when it cannot be opened
+// Called with the path as the game spelled it whenever a file is opened for
+// reading (streams, pictures, sounds); null for none. For tests that check
+// what the game reads.
+using ReadHook = void (*)(const std::string& path);
+void SetReadHook(ReadHook hook);
 TStream WriteFile(const std::string& path);   // creates or truncates; null on failure
 void CloseFile(TStream& s);                   // flushes and closes; null does nothing
 inline void CloseStream(TStream& s) { CloseFile(s); }

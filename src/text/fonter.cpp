@@ -257,14 +257,14 @@ void loadfonts()
     buildfonttables();
     schriftentod();
     AutoMidHandle(0);
-    ddfont[1] = LoadAnimIm("data\\/texts/fbuttonsmall.png", fontcellw[1], fontcellh[1], 260);
-    ddfont[2] = LoadAnimIm("data\\/texts/ftext.png", fontcellw[2], fontcellh[2], 260);
-    ddfont[3] = LoadAnimIm("data\\/texts/fbuttonbig.png", fontcellw[3], fontcellh[3], 260);
-    ddfont[4] = LoadAnimIm("data\\/texts/fhead.png", fontcellw[4], fontcellh[4], 260);
-    ddfont[6] = LoadAnimIm("data\\/texts/ftext3.png", fontcellw[6], fontcellh[6], 260);
-    ddfont[7] = LoadAnimIm("data\\/texts/ftext2.png", fontcellw[7], fontcellh[7], 260);
-    ddcolornumbers = LoadAnimIm("data\\/texts/colornumbers.png", 30, 30, 108);
-    ddcolornumbersbig = LoadAnimIm("data\\/texts/colornumbersbig.png", 40, 40, 108);
+    ddfont[1] = LoadAnimIm(datapath + "texts/fbuttonsmall.png", fontcellw[1], fontcellh[1], 260);
+    ddfont[2] = LoadAnimIm(datapath + "texts/ftext.png", fontcellw[2], fontcellh[2], 260);
+    ddfont[3] = LoadAnimIm(datapath + "texts/fbuttonbig.png", fontcellw[3], fontcellh[3], 260);
+    ddfont[4] = LoadAnimIm(datapath + "texts/fhead.png", fontcellw[4], fontcellh[4], 260);
+    ddfont[6] = LoadAnimIm(datapath + "texts/ftext3.png", fontcellw[6], fontcellh[6], 260);
+    ddfont[7] = LoadAnimIm(datapath + "texts/ftext2.png", fontcellw[7], fontcellh[7], 260);
+    ddcolornumbers = LoadAnimIm(datapath + "texts/colornumbers.png", 30, 30, 108);
+    ddcolornumbersbig = LoadAnimIm(datapath + "texts/colornumbersbig.png", 40, 40, 108);
     AutoMidHandle(1);
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame/bugreport.h"
+#include "frame/drawings.h"
 
 String tmen[301];
 int mto[101];
@@ -85,25 +86,25 @@ String table_line(const String* table, const int* markers, int n, int a, int k)
 void load_menutexts()
 {
     where = "load_menutexts()";
-    load_textfile("data\\texts/menutexts.txt", tmenlines, tmen, nullptr, mto);
+    load_textfile(datapath + "texts/menutexts.txt", tmenlines, tmen, nullptr, mto);
 }
 
 void load_helptexts()
 {
     where = "load_helptexts()";
-    load_textfile("data\\texts/helptexts.txt", thelplines, thelp, thelp_variable, hto);
+    load_textfile(datapath + "texts/helptexts.txt", thelplines, thelp, thelp_variable, hto);
 }
 
 void load_storytexts()
 {
     where = "load_storytexts()";
-    load_textfile("data\\texts/storytexts.txt", tstolines, tsto, tsto_variable, sto);
+    load_textfile(datapath + "texts/storytexts.txt", tstolines, tsto, tsto_variable, sto);
 }
 
 void load_gametexts()
 {
     where = "load_gametexts()";
-    load_textfile("data\\texts/gametexts.txt", tgamlines, tgam, nullptr, gto);
+    load_textfile(datapath + "texts/gametexts.txt", tgamlines, tgam, nullptr, gto);
 }
 
 void sort_helptexts()

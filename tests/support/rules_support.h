@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board_support.h"
+#include "recorders.h"
 
 #include <initializer_list>
 

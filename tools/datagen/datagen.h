@@ -13,7 +13,7 @@ bool gen_music(const std::string& out);                            // music.cpp:
 bool gen_icon(const std::string& out);                             // icon.cpp: icon32.ico
 bool gen_fonts(const std::string& out);                            // fonts.cpp: font strips, digit sheets
 bool gen_pictures1(const std::string& out);                        // pictures1.cpp, pictures_*.cpp: frame, board, game screen, sky, stages
-bool gen_contact_sheets(const std::string& dir);                   // pictures1.cpp: one review sheet per data folder (docs/art)
+bool gen_contact_sheets(const std::string& dir);                   // pictures1.cpp: one review sheet per data folder (OUT/review, never the source tree)
 bool gen_pictures2(const std::string& out);                        // pictures2*.cpp: animals, tasks, effects, front end, map, story, trophies
 
 // Writes a file whole, creating its folders; false on failure.

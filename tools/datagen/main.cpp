@@ -122,7 +122,12 @@ int main(int argc, char** argv) {
         {"fonts", [](const std::string& o, const std::string&) { return gen_fonts(o); }},
         {"pictures1", [](const std::string& o, const std::string&) { return gen_pictures1(o); }},
         {"pictures2", [](const std::string& o, const std::string&) { return gen_pictures2(o); }},
-        {"sheets", [](const std::string&, const std::string& s) { return gen_contact_sheets(s + "/../../docs/art"); }},
+        // Review sheets go beside the data in the build folder, never into the
+        // source tree.
+        {"sheets", [](const std::string& o, const std::string&) {
+             mkdir((o + "/review").c_str(), 0755);
+             return gen_contact_sheets(o + "/review");
+         }},
     };
 
     auto t_all = std::chrono::steady_clock::now();
