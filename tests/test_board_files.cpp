@@ -11,11 +11,11 @@ namespace {
 
 TEST(BoardFileNames, LevelInThreeDigitsAndBoardNumber)
 {
-    EXPECT_EQ(boardfilename(7, 2), "data\\levelz/board-007-2.lvl");
-    EXPECT_EQ(boardfilename(6, 3), "data\\levelz/board-006-3.lvl");
-    EXPECT_EQ(boardfilename(10, 1), "data\\levelz/board-010-1.lvl");
-    EXPECT_EQ(boardfilename(99, 1), "data\\levelz/board-099-1.lvl");
-    EXPECT_EQ(boardfilename(100, 1), "data\\levelz/board-100-1.lvl");
+    EXPECT_EQ(boardfilename(7, 2), "data/levelz/board-007-2.lvl");
+    EXPECT_EQ(boardfilename(6, 3), "data/levelz/board-006-3.lvl");
+    EXPECT_EQ(boardfilename(10, 1), "data/levelz/board-010-1.lvl");
+    EXPECT_EQ(boardfilename(99, 1), "data/levelz/board-099-1.lvl");
+    EXPECT_EQ(boardfilename(100, 1), "data/levelz/board-100-1.lvl");
 }
 
 TEST(BoardFileNames, OrdersPerBoard)

@@ -161,7 +161,7 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeFallsBackBelowTheDataFolder)
     start_platform();
     makepath();
     EXPECT_EQ(userpatherror, 1);
-    EXPECT_EQ(userpath, "data\\saves\\");
+    EXPECT_EQ(userpath, "data/saves/");
     EXPECT_EQ(virginizer, 1);
     EXPECT_TRUE(std::filesystem::is_directory(run + "/data/saves"));
     loadall();

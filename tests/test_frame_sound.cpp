@@ -29,7 +29,7 @@ TEST_F(SoundTest, WithoutTheTestSoundNoEffectIsLoaded)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(soundpossible, 0);
     for (int i = 1; i <= 90; ++i) EXPECT_FALSE(sound[i]) << i;
-    EXPECT_NE(log.find("s: data\\sound\\click.ogg"), std::string::npos) << log;
+    EXPECT_NE(log.find("s: data/sound/click.ogg"), std::string::npos) << log;
     soundlaut = 280;
     const int before = soundsstarted;
     PlayS(soundcoin, 100);
@@ -54,7 +54,7 @@ TEST_F(SoundTest, TheTableLoadsEveryIdThatHasAFile)
     EXPECT_TRUE(sound[soundselectPU]);
     EXPECT_TRUE(sound[soundchick2]);
     EXPECT_FALSE(sound[soundbomb]);
-    EXPECT_NE(log.find("s: data\\sound\\bomb.ogg"), std::string::npos);
+    EXPECT_NE(log.find("s: data/sound/bomb.ogg"), std::string::npos);
     // Ids without a file are neither loaded nor reported.
     for (int id : {2, 27, 33, 46, 47, 48, 49, 78, 79, 80, 81, 90}) EXPECT_FALSE(sound[id]) << id;
     EXPECT_EQ(log.find("none"), std::string::npos);
