@@ -26,6 +26,7 @@
 #include "platform/i_internal.h"
 #include "platform/i_picture.h"
 #include "platform/platform.h"
+#include "screens.h"
 
 #include <algorithm>
 #include <chrono>
