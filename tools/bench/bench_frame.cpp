@@ -13,8 +13,8 @@
 // writes its profile into a temporary folder. Every frame ends with a
 // one-pixel read-back, so the renderer has really drawn the frame before the
 // clock is read (as the headless runner's --sync does). After warm-up frames
-// the two loops take turns for three rounds of N frames; the best round of
-// each is printed.
+// the game, the plain loop and the same draws through the platform layer
+// take turns frame by frame for N frames each; the medians are printed.
 
 #include "farm/effects.h"
 #include "frame/drawings.h"
@@ -150,6 +150,12 @@ void OnFlip()
     FinishFrame();
 }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
 {
     return std::chrono::duration<double>(b - a).count();
@@ -193,7 +199,7 @@ struct Mod {
 };
 std::map<SDL_Texture*, Mod> mods;
 
-double RunPlain(const std::vector<std::vector<Draw>>& scenes, int frames)
+double RunPlain(const std::vector<std::vector<Draw>>& scenes, int frames, int first)
 {
     SDL_Renderer* r = I_Renderer();
     auto t0 = std::chrono::steady_clock::now();
@@ -201,7 +207,7 @@ double RunPlain(const std::vector<std::vector<Draw>>& scenes, int frames)
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_Rect clip{-1, -1, -1, -1};
-        for (const Draw& d : scenes[f % scenes.size()]) {
+        for (const Draw& d : scenes[(first + f) % scenes.size()]) {
             SDL_Texture* t = PlainTexture(d);
             const DrawState& st = d.state;
             // The game clips some drawing (the board) to a viewport.
@@ -237,19 +243,23 @@ double RunPlain(const std::vector<std::vector<Draw>>& scenes, int frames)
 
 // The recorded draws again through the platform layer, without the game:
 // what the layer adds to drawing, apart from the game's own work.
-double RunReplay(const std::vector<std::vector<Draw>>& scenes, int frames)
+double RunReplay(const std::vector<std::vector<Draw>>& scenes, int frames, int first)
 {
     auto t0 = std::chrono::steady_clock::now();
     for (int f = 0; f < frames; ++f) {
         Cls();
-        for (const Draw& d : scenes[f % scenes.size()]) {
+        SDL_Rect clip{-1, -1, -1, -1};
+        for (const Draw& d : scenes[(first + f) % scenes.size()]) {
             const DrawState& st = d.state;
             SetColor(st.r, st.g, st.b);
             SetAlpha(st.alpha);
             SetBlend(st.blend);
             SetRotation(st.rotation);
             SetScale(st.sx, st.sy);
-            SetViewport(st.viewport.x, st.viewport.y, st.viewport.w, st.viewport.h);
+            if (!SDL_RectEquals(&clip, &st.viewport)) {
+                clip = st.viewport;
+                SetViewport(clip.x, clip.y, clip.w, clip.h);
+            }
             DrawImage(d.image, d.x, d.y, d.frame);
         }
         FinishFrame();
@@ -326,8 +336,11 @@ int main(int argc, char** argv)
 
     // A few of the game's own frames, recorded draw by draw.
     std::vector<std::vector<Draw>> scenes;
-    RunGame(20);
+    // Particles of every age first (a ring lives 25 frames, a spark up to
+    // 100), then four frames a little apart.
+    RunGame(200);
     for (int k = 0; k < 4; ++k) {
+        RunGame(25);
         TopUpParticles();
         recorded.clear();
         recording = true;
@@ -348,37 +361,39 @@ int main(int argc, char** argv)
     {
         std::vector<uint8_t> a, b;
         int w = 0, h = 0;
-        RunPlain(scenes, 1);
+        RunPlain(scenes, 1, 0);
         GrabScreen(a, w, h);
-        RunReplay(scenes, 1);
+        RunReplay(scenes, 1, 0);
         GrabScreen(b, w, h);
         for (size_t i = 0; i < a.size() && i < b.size(); ++i) differ += a[i] != b[i];
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(I_Renderer(), &info);
-    const int warmup = 20, rounds = 3;
-    double game_t = 1e30, plain_t = 1e30, replay_t = 1e30;
-    for (int round = -1; round < rounds; ++round) {
-        const int n = round < 0 ? warmup : kFrames;
-        const double tg = RunGame(n);
-        const double tp = RunPlain(scenes, n);
-        const double tr = RunReplay(scenes, n);
-        if (round >= 0) {
-            game_t = std::min(game_t, tg);
-            plain_t = std::min(plain_t, tp);
-            replay_t = std::min(replay_t, tr);
+    // The loops take turns frame by frame, so a busy moment of the machine
+    // falls on all three alike; the medians count.
+    const int warmup = 20;
+    std::vector<double> tg, tp, tr;
+    for (int f = -warmup; f < kFrames; ++f) {
+        const double g = RunGame(1);
+        const double p = RunPlain(scenes, 1, f + warmup);
+        const double r = RunReplay(scenes, 1, f + warmup);
+        if (f >= 0) {
+            tg.push_back(g);
+            tp.push_back(p);
+            tr.push_back(r);
         }
     }
+    const double game_t = Median(tg), plain_t = Median(tp), replay_t = Median(tr);
 
     std::printf("renderer: %s, virtual screen %d x %d, level %d (%d items on the board), %d particles, %d animals\n",
                 info.name, width, height, kLevel, items, kParticles, int(animals.size()));
-    std::printf("draws a frame: %.0f (recorded from 4 game frames); best of %d rounds of %d frames\n",
-                double(draws) / scenes.size(), rounds, kFrames);
+    std::printf("draws a frame: %.0f (recorded from 4 frames of the game); medians of %d frames each\n",
+                double(draws) / scenes.size(), kFrames);
     std::printf("pixels covered a frame: %.1f million (%.1f screens)\n", area / scenes.size() / 1e6,
                 area / scenes.size() / (double(width) * height));
-    std::printf("game frame: %8.1f frames/s  (%6.2f ms a frame)\n", kFrames / game_t, 1000.0 * game_t / kFrames);
-    std::printf("same draws through the layer alone: %6.2f ms a frame\n", 1000.0 * replay_t / kFrames);
-    std::printf("plain SDL:  %8.1f frames/s  (%6.2f ms a frame)%s\n", kFrames / plain_t, 1000.0 * plain_t / kFrames,
+    std::printf("game frame:                  %6.2f ms (%5.1f frames/s)\n", 1000.0 * game_t, 1.0 / game_t);
+    std::printf("its draws through the layer: %6.2f ms\n", 1000.0 * replay_t);
+    std::printf("its draws in plain SDL:      %6.2f ms%s\n", 1000.0 * plain_t,
                 differ ? " -- BUT IT DREW A DIFFERENT PICTURE" : ", the same picture as the layer");
     std::printf("game / plain time: %.3f\n", game_t / plain_t);
 
