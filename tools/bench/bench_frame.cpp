@@ -1,7 +1,7 @@
 // Game-frame benchmark: what one frame of the game screen costs when it is as
 // busy as play makes it — a full board, the particle table full (1000 live
 // particles of mixed kinds, topped up before every frame) and sixty animals'
-// worth of sprites (body and shadow, in perspective) — against the very same
+// worth of sprites (body and shadow, smaller further back) — against the very same
 // draws replayed straight through SDL on the same renderer. The game's frame
 // is the real one (input, the screen's logic, the particle walk, every draw
 // through the platform layer); the plain loop is only the draws, recorded
