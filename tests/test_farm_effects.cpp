@@ -502,6 +502,68 @@ TEST_F(EffectsTest, EveryKindDrawsItsPicture)
     EXPECT_FLOAT_EQ(ImageHandleY(ddrainbow), static_cast<float>(ImageHeight(ddrainbow)));
 }
 
+// Kinds outside the bands keep their slot untouched until the table is
+// cleared.
+TEST_F(EffectsTest, KindsOutsideTheBandsAreInert)
+{
+    for (int kind : {150, 400, 500, 600, 991, 997, 1100, 2100, 2105, 10000, 10400, 10410, 21000}) {
+        const int i = insteff(300, 200, kind, 3, 3);
+        const int age = efr[i];
+        step(200);
+        EXPECT_EQ(efa[i], kind);
+        EXPECT_EQ(efr[i], age) << kind;
+        EXPECT_EQ(efx[i], 300.0f) << kind;
+        EXPECT_EQ(efy[i], 200.0f) << kind;
+    }
+    killeffs();
+    EXPECT_EQ(live(), 0);
+}
+
+// Rings set no alpha of their own: after a falling spark they draw at its
+// faint alpha, after a glow spark at the screen's. Falling rings keep their
+// own alpha through a fade-in that hides the other kinds.
+TEST_F(EffectsTest, AlphaCarriesOverAndFallingRingsIgnoreTheFade)
+{
+    loadeffects();
+    // Brightest green of the ring's middle row, after one walk.
+    auto ring_brightness = [&](int before) {
+        killeffs();
+        if (before) {
+            const int k = insteff(100, 100, before, 0, 0);
+            efr[k] = 20;
+        }
+        insteff(683, 384, 302, 0, 0);   // a green ring
+        Cls();
+        SetAlpha(1.0f);
+        step();
+        const Screen s = grab();
+        int best = 0;
+        for (int x = 600; x < 770; ++x) best = std::max(best, s.g(x * s.w / 1366, 384 * s.h / 768));
+        return best;
+    };
+    const int alone = ring_brightness(0);
+    EXPECT_GT(alone, 60);
+    EXPECT_LT(ring_brightness(101), alone / 2);
+    EXPECT_NEAR(ring_brightness(1), alone, alone / 10);
+
+    auto lit_at_fade_zero = [&](int kind) {
+        killeffs();
+        globalph = 0.0f;
+        const int i = insteff(683, 384, kind, 0, 0);
+        efr[i] = 20;
+        Cls();
+        step();
+        globalph = 1.0f;
+        const Screen s = grab();
+        int lit = 0;
+        for (int y = 340; y < 430; ++y)
+            for (int x = 640; x < 730; ++x) lit += s.lit(x * s.w / 1366, y * s.h / 768);
+        return lit;
+    };
+    EXPECT_GT(lit_at_fade_zero(504), 0);
+    for (int kind : {4, 101, 970, 993, 996, 1004}) EXPECT_EQ(lit_at_fade_zero(kind), 0) << kind;
+}
+
 // The rising score numbers draw two rocking glows behind them: without the
 // digit sheets only the glows show, mirrored about the number's place.
 TEST_F(EffectsTest, RisingScoreNumbersShowTheirGlows)

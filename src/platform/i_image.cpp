@@ -329,6 +329,8 @@ bool ValidFrame(const TImage& image, int frame)
 
 // The frame's texture in the current renderer, made from the CPU copy when
 // missing or left over from before a renderer reset (whose textures are gone).
+DrawHook draw_hook = nullptr;
+
 SDL_Texture* FrameTexture(const ImageData& img, ImageFrame& f, SDL_Renderer* r)
 {
     unsigned gen = I_TextureGeneration();
@@ -512,6 +514,8 @@ int ImageFrames(const TImage& image)
 
 // ---- drawing ------------------------------------------------------------------
 
+void SetDrawHook(DrawHook hook) { draw_hook = hook; }
+
 void DrawImage(const TImage& image, float x, float y, int frame)
 {
     if (!ValidFrame(image, frame))
@@ -543,6 +547,8 @@ void DrawImage(const TImage& image, float x, float y, int frame)
     SDL_Texture* t = FrameTexture(img, f, r);
     if (!t)
         return;
+    if (draw_hook)
+        draw_hook(image, x, y, frame);
     uint8_t cr = uint8_t(st.r), cg = uint8_t(st.g), cb = uint8_t(st.b);
     if (cr != f.mod_r || cg != f.mod_g || cb != f.mod_b) {
         SDL_SetTextureColorMod(t, cr, cg, cb);

@@ -118,3 +118,8 @@ int ImagesCollide(const TImage& image1, int x1, int y1, int frame1,
 // start of Flip (after the frame is drawn, before it is shown).
 using FrameHook = void (*)();
 void SetFrameHooks(FrameHook on_cls, FrameHook on_flip);
+// The frame benchmark records what a frame draws through this: DrawImage
+// calls it for every picture it really draws, just before the draw, with the
+// drawing state in force (null: no hook).
+using DrawHook = void (*)(const TImage& image, float x, float y, int frame);
+void SetDrawHook(DrawHook hook);
