@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game, its data and the tests, and runs every test.
+# Installs what is missing, builds everything (the game, its data, the tests
+# and the tools), and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh

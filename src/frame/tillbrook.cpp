@@ -10,6 +10,8 @@
 // quit popup saves before it asks for the end.
 #include "frame/tillbrook.h"
 
+#include <filesystem>
+
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
@@ -81,6 +83,24 @@ void oneframe()
         close_ = 1;
     }
     WaitTimer(frametimer);
+}
+
+std::string finddatafolder(const std::string& programfolder, std::string& looked)
+{
+    looked.clear();
+    if (programfolder.empty()) {
+        looked = "data/ beside the program, whose folder the system does not tell";
+        return "";
+    }
+    std::filesystem::path program = std::filesystem::path(programfolder).lexically_normal();
+    if (!program.has_filename() && program != program.root_path()) program = program.parent_path();   // "dir/"
+    const std::filesystem::path places[] = {program, program.parent_path() / "share" / "tillbrook"};
+    for (const std::filesystem::path& place : places) {
+        const std::string data = (place / "data").string();
+        if (ReadDir(data) == 1) return place.string();
+        looked += (looked.empty() ? "" : " and ") + data;
+    }
+    return "";
 }
 
 int tillbrook_main(const PlatformConfig& config)

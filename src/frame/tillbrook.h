@@ -22,5 +22,10 @@ bool startgame(const PlatformConfig& config);
 // One pass of the frame loop: clear, sample the input, the frame's work,
 // present (a lost display sets close_), wait for the frame timer.
 void oneframe();
+// The folder whose data/ the game reads, for a program in `programfolder`:
+// the program's own folder (a build), else share/tillbrook beside the
+// program's folder (an install into a prefix's bin/). "" when neither holds a
+// data/ folder; `looked` then names the data/ folders tried.
+std::string finddatafolder(const std::string& programfolder, std::string& looked);
 // Runs start-up and the frame loop until the game closes; returns the exit code.
 int tillbrook_main(const PlatformConfig& config);

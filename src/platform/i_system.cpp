@@ -7,8 +7,11 @@
 // a test or a scripted run never depends on the shell it was started from.
 // The window itself is made by the first Graphics call (i_video.cpp); the
 // caption and icon set before that are kept and applied then.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/i_input.h"
 #include "platform/i_internal.h"
@@ -257,4 +260,20 @@ void Print(const std::string& line)
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+std::string ProgramFolder()
+{
+    std::vector<char> buf(4096);
+    for (;;) {
+        const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+        if (n < 0) return "";
+        if (static_cast<size_t>(n) < buf.size()) {
+            const std::string exe(buf.data(), static_cast<size_t>(n));
+            const size_t slash = exe.rfind('/');
+            if (slash == std::string::npos) return "";
+            return slash == 0 ? "/" : exe.substr(0, slash);
+        }
+        buf.resize(buf.size() * 2);   // the path may have been cut short
+    }
 }

@@ -67,3 +67,6 @@ void ccEnableMinimize();
 void ccMinimiseWindow();
 void SetWindowCaption(const std::string& caption);
 void Print(const std::string& line);             // a line on standard output
+// The folder that holds the running program, without a trailing "/", found
+// through /proc/self/exe (links resolved); "" when the system cannot say.
+std::string ProgramFolder();

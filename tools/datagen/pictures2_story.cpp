@@ -46,16 +46,24 @@ void landscape(cairo_t* cr, double w, double h, uint64_t seed) {
         cloud(cr, rng.range(0, w - 200), rng.range(30, 220), rng.range(140, 240), rng.range(50, 80), rng, 5);
         flat(cr, hex(0xffffff), 0.9);
     }
-    cairo_move_to(cr, 0, h * 0.62);
+    // The hills run on past the picture's edges, so their outline and the
+    // light and dark bands along their edges fall outside it and the grass
+    // meets the edges of the screen.
+    const double over = 40;
+    cairo_move_to(cr, -over, h * 0.62);
+    cairo_line_to(cr, 0, h * 0.62);
     cairo_curve_to(cr, w * 0.25, h * 0.5, w * 0.55, h * 0.66, w, h * 0.56);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
+    cairo_line_to(cr, w + over, h * 0.56);
+    cairo_line_to(cr, w + over, h + over);
+    cairo_line_to(cr, -over, h + over);
     cairo_close_path(cr);
     body(cr, pal::grass_light, 3, 14);
-    cairo_move_to(cr, 0, h * 0.78);
+    cairo_move_to(cr, -over, h * 0.78);
+    cairo_line_to(cr, 0, h * 0.78);
     cairo_curve_to(cr, w * 0.3, h * 0.7, w * 0.7, h * 0.82, w, h * 0.74);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
+    cairo_line_to(cr, w + over, h * 0.74);
+    cairo_line_to(cr, w + over, h + over);
+    cairo_line_to(cr, -over, h + over);
     cairo_close_path(cr);
     body(cr, pal::grass, 3, 14);
 }
