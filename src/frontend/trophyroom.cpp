@@ -144,6 +144,7 @@ int insttrophyroom()
     deletestorystuff_dynamic();
     deletemapstuff_dynamic();
     loadtrophystuff_dynamic();
+    page = 1;
     mouseok = 1;
     showalt = show;
     ingame = 0;
