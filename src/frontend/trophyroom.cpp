@@ -138,6 +138,7 @@ int insttrophyroom()
     deletestorystuff_dynamic();
     deletemapstuff_dynamic();
     loadtrophystuff_dynamic();
+    page = 1;
     mouseok = 1;
     showalt = show;
     ingame = 0;

@@ -4,9 +4,8 @@
 // advances gamerun, whose thresholds drive the screen: 50 the first board is
 // built, above 150 play.
 //
-// For now the interface, the time of day, tasks beyond the first board, the
-// win sequence, the power-up bar and particles are stand-ins in the files
-// where they will live.
+// For now the interface, the time of day, tasks beyond the first board and
+// the win sequence are stand-ins in the files where they will live.
 #include "match3/game.h"
 
 #include "farm/animal.h"
