@@ -224,7 +224,7 @@ TEST_F(Pictures2, EveryListedPictureDecodes) {
         }
         ++loaded;
     }
-    EXPECT_EQ(loaded, 366);
+    EXPECT_EQ(loaded, 379);
 }
 
 // Series whose every member must load at one size: the loops of the bonus
