@@ -15,6 +15,7 @@
 #include "frame/framestat.h"
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
+#include "frontend/clipboard.h"
 #include "frontend/flowpopups.h"
 #include "frontend/intro.h"
 #include "frontend/loading.h"
@@ -76,7 +77,7 @@ const PopupEntry popuptable[] = {
     {popoptions, ingameoptions, true},
     {poptrophyhelp, trophyhelp, true},
     {popnewgame, newgame, true},
-    {popclipboard, placeholderpopup, true},
+    {popclipboard, showclipboard, true},
     {popadventurehelp, adventurehelp, true},
     {popbg0buy, placeholderpopup, true},
     {popgametype, showgametype, true},
@@ -97,6 +98,15 @@ int (*saveplayer_hook)(int) = saveplayer;
 int (*whatstage_hook)() = whatstage;
 int (*whatlevel_hook)() = whatlevel;
 int (*trophycheck_hook)(int, int) = trophycheck;
+// The game offers a level's help topic at its first page.
+static int openlevelhelp(int topic)
+{
+    page = topic;
+    helpppage = 1;
+    helpwanted = 0;
+    return pop(pophelp);
+}
+int (*openlevelhelp_hook)(int) = openlevelhelp;
 int (*insteff_hook)(float, float, int, float, float) = insteff;
 void (*draw_sky_sheep_hook)() = draw_sky_sheep;
 void (*loadall_hook)() = loadall;

@@ -55,7 +55,7 @@ TEST_F(BoardGameTest, FirstBoardAtGamerun50ThenItemsFall)
     ASSERT_EQ(gamerun, 50);
     EXPECT_EQ(playertask[1], 1);
     EXPECT_GT(items_on_board(), 20);
-    EXPECT_EQ(taskx, 0);
+    EXPECT_EQ(taskx, 1210);   // the first board slides in from the right
     EXPECT_EQ(m3ox, m3ox_for_width(width));
     EXPECT_TRUE(ddlevel);
     EXPECT_EQ(ImageWidth(ddlevel), 960);

@@ -91,7 +91,7 @@ TEST_F(BoardScreenTest, EveryLevelsFirstBoardIsBuiltAndFilled)
         EXPECT_EQ(board_fault(), "") << "level " << n;
         EXPECT_EQ(omax, levelmaxorders(n)) << n;
         EXPECT_GT(order_animaltypemax, 0) << n;
-        EXPECT_EQ(taskx, 0) << n;
+        EXPECT_EQ(taskx, 1210) << n;   // the first board slides in from the right
         EXPECT_TRUE(ddlevel) << n;
         if (::testing::Test::HasFailure()) break;
     }
@@ -205,7 +205,7 @@ TEST_F(BoardScreenTest, OtherScreensReleaseTheScreensPictures)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     for (int target : {adventuremap, menu, story, trophyroom}) {
-        playertask[1] = 1;
+        playertask[1] = 0;
         playlevel(4);
         ASSERT_TRUE(run_until_gamerun(2)) << target;
         ASSERT_TRUE(ddgameuiup[0]);
@@ -228,7 +228,7 @@ TEST_F(BoardScreenTest, OtherScreensReleaseTheScreensPictures)
 TEST_F(BoardScreenTest, HaltsStopTheCounterAndCountOneSecond)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
-    playertask[1] = 1;
+    playertask[1] = 0;
     playlevel(4);
     ASSERT_TRUE(run_until_gamerun(200));
     pop(popquit);
@@ -249,14 +249,15 @@ TEST_F(BoardScreenTest, HaltsStopTheCounterAndCountOneSecond)
     pause_ = -1;
     oneframe();
     EXPECT_EQ(gamerun, run0 + 1);
-    EXPECT_EQ(playertime[1], time0 + 1);
+    // The frame of play and the timer's second that passed while paused.
+    EXPECT_EQ(playertime[1], time0 + 2);
 }
 
 // The moss glow sweep runs -480, -456 .. 4992 and starts again: 229 values.
 TEST_F(BoardScreenTest, GlowSweepCyclesOver229Values)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
-    playertask[1] = 1;
+    playertask[1] = 0;
     playlevel(6);
     ASSERT_TRUE(run_until_gamerun(2));
     while (wholeglow != -480) oneframe();
@@ -291,7 +292,7 @@ TEST_F(BoardScreenTest, DeveloperKeysWinUnlockAndChargeOnlyWhenOn)
         for (int k : c.keys) name += " " + std::to_string(k);
         for (int l = 1; l <= 120; ++l) playerlevelrank[1][l] = 0;
         for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
-        playertask[1] = 1;
+        playertask[1] = 0;
         playlevel(8);
         for (int b : {bg0el_doghouse, bg0el_house, bg0el_henhouse, bg0el_silo}) playerbg0elrun[1][b] = 2;
         ASSERT_TRUE(run_until_gamerun(60));
@@ -336,9 +337,11 @@ TEST_F(BoardScreenTest, AMissingBoardFileLeadsBackToTheMap)
         celly[i] = itemy[i] = 76 + 48 * (i / 8);
         itema[i] = 1 + i % 5;
     }
+    helpon = 0;
+    taskon = 0;
     protokoll("test", "missing board begins");
     ::testing::internal::CaptureStderr();
-    playertask[1] = 1;
+    playertask[1] = 0;
     playlevel(5);
     frames(18);
     for (int i = 0; i < 200 && !(show == game && gamerun >= 50); ++i) oneframe();

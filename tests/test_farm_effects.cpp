@@ -611,7 +611,7 @@ protected:
 TEST_F(EffectsInPlayTest, CollectedTokenAddsItsChargeWhilePaused)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
-    playertask[1] = 1;
+    playertask[1] = 0;
     playlevel(3);
     ASSERT_TRUE(run_until_gamerun(50)) << "show " << show << ", gamerun " << gamerun;
     playerpurank[1][2] = 0;

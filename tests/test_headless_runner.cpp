@@ -181,7 +181,10 @@ namespace {
 TEST_F(HeadlessRunner, LevelOptionStartsThatLevelsBoard)
 {
     std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", tmp + "/data");
-    RunResult r = run_headless(tmp, tmp + "/xdg", "--seed 3 --level 14 --frames 150 --display 1366x768");
+    // A new player sees the task clipboard before the first board: its
+    // button, at the bottom centre, starts the board.
+    std::ofstream(tmp + "/script.txt") << "140 move 683 609\n150 press left\n151 release left\n";
+    RunResult r = run_headless(tmp, tmp + "/xdg", "--seed 3 --level 14 --frames 220 --display 1366x768 --input script.txt");
     ASSERT_EQ(r.exit_code, 0) << r.errors;
     EXPECT_EQ(state_value(r.state, "show"), 12);
     EXPECT_EQ(state_value(r.state, "level"), 14);

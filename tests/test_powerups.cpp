@@ -34,14 +34,18 @@ protected:
         release_frame_objects();
         PlatformConfig c = w ? config(w, 768) : config();
         c.base_dir = build;
-        if (startgame(c)) return true;
+        if (startgame(c)) {
+            helpon = 0;
+            taskon = 0;
+            return true;
+        }
         ADD_FAILURE() << "the game did not start on the generated data";
         return false;
     }
     // Level lev's first board, run until gamerun g (play starts above 150).
     bool enterlevel(int lev, int g = 160)
     {
-        playertask[1] = 1;
+        playertask[1] = 0;
         playlevel(lev);
         for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
         return run_until_gamerun(g);
@@ -75,7 +79,7 @@ protected:
         if (!startat(w)) GTEST_SKIP() << "boards not generated";
         ASSERT_EQ(width, w);
         loadbg0stuff();   // the farm numbers its buildings
-        playertask[1] = 1;
+        playertask[1] = 0;
         playlevel(8);
         playerbg0elrun[1][bg0el_house] = 2;   // the cat may hold three
         for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 3;
@@ -201,7 +205,7 @@ TEST_F(PowerupTest, ChargeIconsStand40PxApart)
 {
     if (!startat(1366)) GTEST_SKIP() << "boards not generated";
     loadbg0stuff();
-    playertask[1] = 1;
+    playertask[1] = 0;
     playlevel(8);
     playerbg0elrun[1][bg0el_house] = 2;
     ASSERT_TRUE(run_until_gamerun(300));

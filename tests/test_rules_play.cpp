@@ -221,11 +221,11 @@ TEST_F(RulesPlayTest, FirstBoardsAcrossTheLevelsPlayWithoutFault)
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     for (int l : {1, 30, 59, 88, 117}) {
         playlevel(l);
-        playertask[1] = 1;
+        playertask[1] = 0;
         for (int f = 0; f < 600 && !(show == game && gamerun > 160); ++f) step();
         if (show == story) {
             // Levels with a story chapter first: skip it as a click would.
-            playertask[1] = 1;
+            playertask[1] = 0;
             fadeout(game, 0, 0);
             for (int f = 0; f < 600 && !(show == game && gamerun > 160); ++f) step();
         }

@@ -26,7 +26,11 @@ protected:
         release_frame_objects();
         PlatformConfig c = w ? config(w, 768) : config();
         c.base_dir = build;
-        if (startgame(c)) return true;
+        if (startgame(c)) {
+            helpon = 0;
+            taskon = 0;
+            return true;
+        }
         ADD_FAILURE() << "the game did not start on the generated data";
         return false;
     }
@@ -98,7 +102,7 @@ TEST_F(TrophyTest, ALineOfFiveWinsTrophy13AndNothingMoreThatLevel)
 {
     if (!startat(0)) GTEST_SKIP() << "boards not generated";
     newplayer();
-    playertask[1] = 1;
+    playertask[1] = 0;
     playlevel(8);
     ASSERT_TRUE(run_until_gamerun(200));
     ASSERT_EQ(trophywin, 0);

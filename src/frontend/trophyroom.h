@@ -5,9 +5,9 @@
 #include "match3/playstat.h"
 #include "platform/platform.h"
 
-extern TImage ddtrophy[21];     // trophies 1..20, handle at the centre (the win sequence draws them too)
-// ddtrophypopup, the description frame, is declared in match3/playstat.h:
-// the game screen draws the first level's help panel on it.
+// ddtrophy (the trophies, which the win sequence draws too) and
+// ddtrophypopup (the description frame, also the first level's help panel)
+// are declared in match3/playstat.h.
 // The room's pictures, loaded on entry and let go when the menu is entered.
 extern TImage ddtrophybg, ddtrophyuiup, ddtrophyuidown;
 extern TImage ddcurtain1, ddcurtain2;   // outer and inner curtain, handle top-left

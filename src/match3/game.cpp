@@ -4,8 +4,8 @@
 // advances gamerun, whose thresholds drive the screen: 50 the first board is
 // built, above 150 play.
 //
-// For now the interface, the time of day, tasks beyond the first board and
-// the win sequence are stand-ins in the files where they will live.
+// The level flow and the play time (tasks), the win (win) and the panels
+// (panels) each live in their own file; this one calls them in order.
 #include "match3/game.h"
 
 #include "farm/animal.h"
@@ -24,6 +24,9 @@
 #include "match3/playstat.h"
 #include "match3/pu.h"
 #include "match3/scoring.h"
+#include "match3/tasks.h"
+#include "match3/win.h"
+#include "match3/panels.h"
 #include "text/fonter.h"
 
 #include <initializer_list>
@@ -207,47 +210,6 @@ int inctime()
         oldticks = t;
         if (winrun == 0 && validplayer()) playertime[aktplayer] += 1;
     }
-    return 0;
-}
-
-int initialize_next_task()
-{
-    where = "initialize_next_task()";
-    if (!validplayer()) return 0;
-    int p = aktplayer;
-    int built = 1;
-    if (playertask[p] == 0) {
-        playertask[p] = 1;
-        built = preparelevelmatch3();
-        if (built) built = preparelevelmatch3();
-    } else {
-        built = preparelevelmatch3();
-    }
-    if (!built) {
-        // No board without its file: back to the map.
-        fadeout(adventuremap, 0, 0);
-        return 0;
-    }
-    taskx = 0;
-    taskdir = 0;
-    return 0;
-}
-
-int manage_daytiming() { return 0; }
-
-int levelhelps() { return 0; }
-
-int draw_game_ui_and_decor() { return 0; }
-
-int draw_game_buttons_and_texts() { return 0; }
-
-int makewin() { return 0; }
-
-int maketasks()
-{
-    // The slide runs only while the game runs.
-    if (pause_ != -1 || ingame != 0) return 0;
-    if (taskdir == 2 && taskrun == 109 && gamerun == 50) initialize_next_task();
     return 0;
 }
 

@@ -54,20 +54,3 @@ int instgame();
 int showgame();
 int inctime();
 
-// The level flow between boards (for now: the first board is built when the
-// first slide starts).
-int initialize_next_task();
-int maketasks();
-// Play time, time of day and the time bar (for now nothing).
-int manage_daytiming();
-
-// The screen's interface: the level's help topic shortly after the start,
-// the two panels, the counters, the title and the menu button (for now
-// nothing).
-int levelhelps();
-int draw_game_ui_and_decor();
-int draw_game_buttons_and_texts();
-
-// The medal and the win sequence once winrun is set (for now nothing: a won
-// level stays on the screen without its board).
-int makewin();

@@ -19,6 +19,7 @@ extern TImage ddcoll2;            // second pointer mask (trophy room, farm scen
 extern TImage ddgras1, ddgras2;   // grass tufts of the menu and the power-up bar
 
 // Owned by frontend/trophyroom.cpp.
+extern TImage ddtrophy[21];     // trophies 1..20, handle at the centre (the win sequence draws them too)
 extern TImage ddtrophypopup;   // the trophy description frame, also the first level's help panel
 // Awards trophy n to the current player (trophycheck of the trophy room).
 extern int (*trophycheck_hook)(int n, int w);
@@ -26,6 +27,10 @@ extern int (*trophycheck_hook)(int n, int w);
 // The current player's adventure level counted within its stage (whatlevel
 // of the adventure map).
 extern int (*whatlevel_hook)();
+
+// Opens help topic n as the game offers it (not from the in-game menu):
+// the help popup's topic, its first page, and pop(pophelp).
+extern int (*openlevelhelp_hook)(int topic);
 
 // The popup manager's frame (showingamemenu of frontend/popups.cpp), which
 // the game screen runs after its board and before its particles.

@@ -167,7 +167,13 @@ protected:
         release_frame_objects();
         PlatformConfig c = config();
         c.base_dir = build;
-        if (startgame(c)) return true;
+        if (startgame(c)) {
+            // The level help and the task clipboard would halt the frame
+            // counter; tests that want them switch them on.
+            helpon = 0;
+            taskon = 0;
+            return true;
+        }
         ADD_FAILURE() << "the game did not start on the generated data";
         return false;
     }

@@ -1,0 +1,140 @@
+// The level flow and the play time. A level is one or three boards; each is
+// done when its moss is cleared and its orders reach the quota, then it
+// slides out over 110 frames (taskx grows with the square of the frame), the
+// task clipboard may come up between boards, and the next board slides in
+// over another 110 frames. The level cannot be lost, only be slow: the play
+// time turns into the time of day, which darkens the sky and decides the
+// medal, and the time bar in the bottom panel shows it against the medal
+// thresholds.
+#include "match3/tasks.h"
+
+#include "farm/animal.h"
+#include "frame/background.h"
+#include "frame/bugreport.h"
+#include "frame/drawings.h"
+#include "frame/fader.h"
+#include "frame/programmstuff.h"
+#include "match3/boardfiles.h"
+#include "match3/game.h"
+#include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
+#include "text/fonter.h"
+#include "text/texter.h"
+
+#include <algorithm>
+
+int initialize_next_task()
+{
+    where = "initialize_next_task()";
+    killanimals();
+    if (!validplayer()) return 0;
+    const int p = aktplayer;
+    int built = 1;
+    if (playertask[p] == 0) {
+        // A level saved before its first board existed: the first build
+        // restores the saved board, the second replaces it from the file.
+        playertask[p] = 1;
+        taskdir = 1;
+        taskrun = 110;
+        taskx = 10000;
+        built = preparelevelmatch3();
+    }
+    ingamedir = 2;
+    if (playertask[p] > leveltaskcount[showlevel]) {
+        winrun = 1;
+        return 0;
+    }
+    if (built) built = preparelevelmatch3();
+    if (!built) {
+        // No board without its file: back to the map.
+        fadeout(adventuremap, 0, 0);
+        return 0;
+    }
+    return 0;
+}
+
+int maketasks()
+{
+    if (gamerun < 50 || ingame != 0 || pause_ != -1 || !validplayer()) return 0;
+    const int p = aktplayer;
+    if (taskdir == 0 && mosscount <= 0 && winrun == 0 && loserun == 0 && playerordercount[p] >= omax && adload[p] == 0) {
+        taskrun = 0;
+        taskdir = 2;
+        taskhookrun = 0;
+    }
+    if (taskdir == 1) {
+        taskrun -= 1;
+        if (taskrun <= 0) {
+            taskrun = 0;
+            taskdir = 0;
+        }
+    }
+    if (taskdir == 2) {
+        taskrun += 1;
+        if (taskrun >= 110) {
+            taskdir = 1;
+            taskrun = 110;
+            if (playertask[p] > leveltaskcount[showlevel]) {
+                winrun = 1;
+            } else {
+                if (adload[p] != 1) playertask[p] += 1;
+                animals_run_away();
+                if (taskon == 1)
+                    pop(popclipboard);
+                else
+                    initialize_next_task();
+            }
+        }
+    }
+    if (taskdir == 1)
+        taskx = taskrun * taskrun / 10;
+    else if (taskdir == 2)
+        taskx = -(taskrun * taskrun / 10);
+    else
+        taskx = 0;
+    return 0;
+}
+
+float daytime_of(int lev, int t)
+{
+    const int l = std::clamp(lev, 0, 199);
+    const int sum = std::max(1, levelmossmax[l] + levelordermax[l]);
+    const float f = (1000 / sum) * 0.000012f;
+    return std::min(t * f, 1.25f);
+}
+
+// The bar under the board: gold up to 204 of its 308 pixels, silver to 256,
+// bronze to the end, filled to 0.8 of the time of day.
+static void drawtimebar()
+{
+    const float x0 = hwidth - 154.0f;
+    const float y0 = static_cast<float>(height - uiy + 37);
+    sdrawimage(ddtimebar, static_cast<float>(hwidth), y0 + 17);
+    const float w = std::min(308.0f * daytimesoll * 0.8f, 308.0f);
+    SetScale(std::min(w / 204.0f, 1.0f), 1);
+    if (w > 0) sdrawimage(ddtimebargold, x0, y0);
+    if (w > 204) {
+        SetScale(std::min((w - 204) / 52.0f, 1.0f), 1);
+        sdrawimage(ddtimebarsilver, x0 + 204, y0);
+    }
+    if (w > 256) {
+        SetScale(std::min((w - 256) / 52.0f, 1.0f), 1);
+        sdrawimage(ddtimebarbronze, x0 + 256, y0);
+    }
+    SetScale(1, 1);
+    for (float dx : {0.0f, 204.0f, 256.0f, 307.0f}) sdrawimage(ddtimebarteiler, x0 + dx, y0);
+    textout(gamtext(3, 5), static_cast<float>(hwidth), static_cast<float>(height - uiy + 48), 3, 7);
+}
+
+int manage_daytiming()
+{
+    if (validplayer()) {
+        const int p = aktplayer;
+        if (ingame == 0 && pause_ == -1 && gamerun > 150 && winrun == 0 && loserun == 0 && taskdir != 2)
+            playertime[p] += 1;
+        if (winrun == 0) daytimesoll = daytime_of(showlevel, playertime[p]);
+    }
+    daytimesoll = std::min(daytimesoll, 1.25f);
+    drawtimebar();
+    return 0;
+}

@@ -1,0 +1,17 @@
+// The level flow on the game screen: a board is done when its moss is gone
+// and its quota of orders is served; it slides out to the left, the task
+// clipboard may come up, the next board slides in from the right, and after
+// the last board the win starts. Besides, the play time of the level, which
+// becomes the time of day and fills the time bar.
+#pragma once
+
+// Every frame of the game screen: the board-done test and the slide.
+int maketasks();
+// Starts the next board, or the win after the last one; closes an open popup
+// (the task clipboard's continue calls it).
+int initialize_next_task();
+// Every frame: counts the play time, sets the time of day from it and draws
+// the time bar in the bottom panel.
+int manage_daytiming();
+// The time of day the play time `t` of level `lev` stands for (capped at 1.25).
+float daytime_of(int lev, int t);
