@@ -140,6 +140,8 @@ TEST_F(FlowPopupTest, QuitSavesThePlayerAndTheSettingsAndEndsTheProgram)
 TEST_F(FlowPopupTest, TheInGameMenuLeavesALevelResumableAndItsBoardComesBack)
 {
     if (!start_at_menu()) GTEST_SKIP() << "data not generated";
+    helpon = 0;   // the level's help and the clipboard would halt the counter
+    taskon = 0;
     ASSERT_EQ(playlevel(2), 0);
     ASSERT_TRUE(run_until_gamerun(200));
     adventure = 1;
