@@ -71,12 +71,20 @@ TEST_F(RunnerTrace, TraceHoldsTheStateAfterEveryFrame)
         EXPECT_EQ(state_value(l, "winrun"), 0) << f;
         if (entered == 0 && state_value(l, "show") == 12) entered = f;
         if (entered && f > entered && f < 130) {
-            EXPECT_EQ(state_value(l, "gamerun"), state_value(lines[i - 1], "gamerun") + 1) << f;
+            // The level's help is offered at 35, which counts it on to 36;
+            // from then on the counter stands still under the help popup.
+            const int prev = state_value(lines[i - 1], "gamerun"), g = state_value(l, "gamerun");
+            const int step = prev == 34 ? 2 : 1;
+            if (state_value(l, "ingame") > 0)
+                EXPECT_TRUE(g == prev || g == prev + step) << f;
+            else
+                EXPECT_EQ(g, prev + step) << f;
         }
     }
     EXPECT_EQ(entered, 17) << "the fade-out asked before frame 1 enters the game screen in frame 17";
-    EXPECT_EQ(state_value(lines[128], "ingame"), 0);
-    EXPECT_EQ(state_value(lines[128], "layer"), 1);
+    // Before the close box, the level's help is up over the board.
+    EXPECT_EQ(state_value(lines[128], "ingame"), pophelp);
+    EXPECT_EQ(state_value(lines[128], "layer"), 2);
     EXPECT_EQ(state_value(lines[129], "ingame"), 99) << "the quit popup is up from frame 130";
     EXPECT_EQ(state_value(lines[129], "layer"), 2);
     EXPECT_EQ(state_value(lines[139], "ingame"), 99);
