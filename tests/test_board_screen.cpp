@@ -218,7 +218,7 @@ TEST_F(BoardScreenTest, OtherScreensReleaseTheScreensPictures)
         EXPECT_FALSE(ddheart) << target;
         EXPECT_FALSE(ddpu[2][2][9]) << target;
         EXPECT_FALSE(ddtasknumber[3]) << target;
-        frames(40);   // a story scene fades on to the game by itself
+        frames(40);   // the screen entered runs a while; the next level leaves it
     }
 }
 

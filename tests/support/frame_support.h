@@ -33,6 +33,7 @@
 #include "frontend/menu.h"
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
+#include "frontend/story.h"
 #include "frontend/trophyroom.h"
 #include "match3/boarddraw.h"
 #include "match3/game.h"
@@ -181,12 +182,29 @@ protected:
     {
         for (int i = 0; i < n; ++i) oneframe();
     }
-    // After a level is asked for: its fade (and a story chapter's), then
-    // frames until the game screen's counter reaches g.
+    // A click at (x, y) in one frame.
+    void click_at(int x, int y)
+    {
+        InjectMouseMove(x, y);
+        InjectMouseButton(1, true);
+        oneframe();
+        InjectMouseButton(1, false);
+    }
+    // Where the story screen's skip button stands.
+    int skipx() const { return width == 1024 ? 105 : width - 80; }
+    int skipy() const { return width == 1024 ? height - 98 : height - 30; }
+    // After a level is asked for: its fade (and a story's, passed with its
+    // skip button as a player would), then frames until the game screen's
+    // counter reaches g.
     bool run_until_gamerun(int g)
     {
         frames(18);
-        for (int i = 0; i < 400 && !(show == game && gamerun >= g); ++i) oneframe();
+        for (int i = 0; i < 400 && !(show == game && gamerun >= g); ++i) {
+            if (show == story && storyend == 0 && fade == in)
+                click_at(skipx(), skipy());
+            else
+                oneframe();
+        }
         return show == game && gamerun == g;
     }
     void TearDown() override

@@ -1,0 +1,296 @@
+// The story scenes: reading a script into the dialog table (keys, slots,
+// positions and moods carried forward, the limits of the tables), and the
+// story screen on the generated data through the real frame loop: typing,
+// the continue link, skip, the map button, the natural end and the rule that
+// the first story starts a fresh adventure at level 1.
+#include "support/frame_support.h"
+#include "support/text_support.h"
+
+#include "frontend/map.h"
+#include "frontend/story.h"
+
+namespace {
+
+// A story-text line: the key padded to 13 characters, then the value.
+std::string kv(std::string key, const std::string& value)
+{
+    key.resize(13, ' ');
+    return key + value + "\n";
+}
+
+class StoryScriptTest : public TextFixture {
+protected:
+    // Writes the story texts and reads them as the game does.
+    void load(const std::string& text)
+    {
+        start_platform();
+        write_bytes(data("texts/storytexts.txt"), text);
+        load_storytexts();
+    }
+};
+
+TEST_F(StoryScriptTest, KeysFillTheDialogTable)
+{
+    std::string t = "---001---\nnote\nnote\n";
+    t += kv("line1", "before any speaker");
+    t += kv("person", "Farmer Jo");
+    t += kv("state", "LAUGH");
+    t += kv("position x", "-300");
+    t += kv("position y", "430");
+    t += kv("Line 2", "second");
+    t += kv("line1", "first");
+    t += kv("person", "nobody");
+    t += kv("delay", "40");
+    t += kv("line 3", "a later text line resets the delay");
+    t += kv("state", "grumpy");   // no such mood
+    t += kv("person", "farmer");
+    t += kv("state", "angry");
+    t += kv("line4", "");        // empty texts are ignored
+    t += kv("delay", "12abc");
+    t += kv("colour", "red");    // unknown keys are ignored
+    t += kv("person", "far");
+    t += kv("sta", "normal");
+    t += kv("person", "---");
+    t += kv("person", "farmer");   // after the end
+    t += "---002---\nnote\nnote\n";
+    t += kv("person", "nobody");
+    t += kv("line1", "story two runs into the marker of area three");
+    t += "---003---\n";
+    load(t);
+
+    preparestory(1);
+    EXPECT_EQ(lastdialog, 4);
+    EXPECT_EQ(dialogline[0][1], u"before any speaker");
+    EXPECT_EQ(dialogdelay[0], 300);
+    EXPECT_EQ(per[1], u"farmer");
+    EXPECT_EQ(dialogstate[1], 2);
+    EXPECT_EQ(dialogx[1], -300);
+    EXPECT_EQ(dialogy[1], 430);
+    EXPECT_EQ(dialogline[1][1], u"first");
+    EXPECT_EQ(dialogline[1][2], u"second");
+    EXPECT_EQ(dialogdelay[1], 300) << "the last text line read sets the duration";
+    EXPECT_EQ(per[2], u"nobody");
+    EXPECT_EQ(dialogdelay[2], 700);
+    EXPECT_EQ(dialogstate[2], -999);
+    EXPECT_EQ(dialogx[2], -999);
+    EXPECT_EQ(dialogstate[3], 3);
+    EXPECT_EQ(dialogline[3][4], u"");
+    EXPECT_EQ(dialogdelay[3], 12);
+    EXPECT_EQ(dialogstate[4], 1);
+    EXPECT_EQ(dialogdelay[4], 1);
+    EXPECT_EQ(per[5], u"");
+
+    // Slots: the farmer speaks first, the narrator second.
+    EXPECT_EQ(person[1], u"farmer");
+    EXPECT_EQ(person[2], u"nobody");
+    const int slot[6] = {0, 1, 2, 1, 1, 0};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(dialogzeiger[i], slot[i]) << i;
+    // The farmer's position and mood carry forward to his later dialogs.
+    EXPECT_EQ(showx[1][3], -300);
+    EXPECT_EQ(showy[1][4], 430);
+    EXPECT_EQ(showstate[1][2], 2);
+    EXPECT_EQ(showstate[1][3], 3);
+    EXPECT_EQ(showstate[1][4], 1);
+    EXPECT_EQ(showstate[1][100], 1);
+    EXPECT_EQ(showx[2][2], -999) << "the narrator was given no position";
+    EXPECT_EQ(showx[3][1], -999);
+
+    // A script without its ending line stops at the next area's marker.
+    preparestory(2);
+    EXPECT_EQ(lastdialog, 1);
+    EXPECT_EQ(person[1], u"nobody");
+    EXPECT_EQ(person[2], u"");
+    EXPECT_EQ(dialogzeiger[2], 2) << "an entry without speaker takes the empty slot 2";
+}
+
+// The tables hold dialogs 0..100 and the scene shows the one after the last:
+// a script stops adding dialogs at 99, and one that runs to the end of the
+// story texts without an ending line stops at the last line read.
+TEST_F(StoryScriptTest, ScriptsStayInsideTheTables)
+{
+    std::string t = "---001---\nnote\nnote\n";
+    for (int i = 1; i <= 120; ++i) {
+        t += kv("person", i % 2 ? "farmer" : "nobody");
+        t += kv("line1", "dialog " + std::to_string(i));
+    }
+    t += kv("person", "---");
+    t += "---002---\nnote\nnote\n";
+    // Runs beyond the 1000 lines of the story texts without an ending line:
+    // 700 lines the script ignores, then speakers from line 948 on.
+    for (int i = 0; i < 700; ++i) t += kv("remark", "nothing");
+    for (int i = 0; i < 400; ++i) {
+        t += kv("person", "farmer");
+        t += kv("line1", "no end " + std::to_string(i));
+    }
+    load(t);
+
+    preparestory(1);
+    EXPECT_EQ(lastdialog, 99);
+    EXPECT_EQ(dialogline[99][1], u"dialog 99");
+    EXPECT_EQ(dialogline[100][1], u"");
+    EXPECT_EQ(dialogdelay[100], 1);
+
+    preparestory(2);
+    ASSERT_EQ(sto[2], 245);
+    EXPECT_EQ(lastdialog, 27) << "speakers on lines 948, 950 .. 1000";
+    EXPECT_EQ(per[27], u"farmer");
+    EXPECT_EQ(dialogline[27][1], u"") << "its text would be line 1001";
+
+    // A story without an area reads from the start of the file and stays inside it too.
+    preparestory(4);
+    EXPECT_LE(lastdialog, 99);
+}
+
+// ---- the screen ----
+
+class StoryScreenTest : public GameOnDataTest {
+protected:
+    // Story 1 of a fresh adventure, on its first dialog.
+    bool to_story1(int w = 1366, int h = 768)
+    {
+        const std::string build = TILLBROOK_BUILD_DIR;
+        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
+        release_frame_objects();
+        PlatformConfig c = config(w, h);
+        c.base_dir = build;
+        if (!startgame(c)) {
+            ADD_FAILURE() << "the game did not start on the generated data";
+            return false;
+        }
+        playlevel(1);
+        playertask[1] = 0;
+        adlevel[1] = 0;
+        level = 0;
+        adventure = 0;
+        frames(17);
+        if (show != story) ADD_FAILURE() << "level 1 of a fresh player fades to story 1";
+        return show == story;
+    }
+    int stx() const { return width == 1024 ? hwidth + 85 : hwidth; }
+    void click_continue() { click_at(stx() + 364 - 10, stfy + 27 + 8); }
+};
+
+TEST_F(StoryScreenTest, Story1TypesItsDialogsOneCharacterAFrame)
+{
+    if (!to_story1()) GTEST_SKIP() << "no generated data";
+    EXPECT_EQ(fadeparam1, 1);
+    EXPECT_EQ(lastdialog, 6);
+    // The frame that entered the screen played its first frame: dialog 0
+    // lasts one frame.
+    EXPECT_EQ(dialog, 1);
+    EXPECT_EQ(dialogrun, 0);
+    EXPECT_EQ(textbeeper, 1);
+    EXPECT_EQ(person[1], u"nobody");
+    EXPECT_EQ(person[2], u"farmer");
+    frames(120);
+    EXPECT_EQ(textbeeper, 121) << "one character a frame";
+    EXPECT_EQ(dialogrun, 120);
+    EXPECT_EQ(stfy, height - 65) << "the text field has risen and settled";
+    frames(dialogdelay[1] - 121);
+    EXPECT_EQ(dialog, 1);
+    EXPECT_EQ(personrun[2], 0);
+    oneframe();
+    EXPECT_EQ(dialog, 2);
+    EXPECT_EQ(textbeeper, 1);
+    EXPECT_EQ(personrun[2], 2) << "the farmer fades in from his first dialog";
+    frames(30);
+    EXPECT_EQ(personrun[2], 20);
+    EXPECT_EQ(talkerx, hwidth + 380);
+}
+
+// The continue link appears after 50 frames; a click ends the dialog five
+// frames later. Continuing through every dialog ends the story, which
+// fades to level 1 98 frames after its last dialog.
+TEST_F(StoryScreenTest, ContinueAfter50FramesAndTheNaturalEnd)
+{
+    if (!to_story1()) GTEST_SKIP() << "no generated data";
+    frames(41);
+    ASSERT_EQ(dialog, 1);
+    click_continue();
+    EXPECT_EQ(dialogrun, 42) << "no link before the 51st frame";
+    frames(10);
+    click_continue();
+    const int d = dialogdelay[1];
+    EXPECT_EQ(dialogrun, d - 5);
+    frames(4);
+    EXPECT_EQ(dialog, 1);
+    oneframe();
+    EXPECT_EQ(dialog, 2);
+    for (int k = 2; k <= lastdialog; ++k) {
+        frames(51);
+        click_continue();
+        frames(5);
+        ASSERT_EQ(dialog, k + 1) << k;
+    }
+    EXPECT_EQ(storyend, 2) << "the end counts from the frame the last dialog ended";
+    frames(97);
+    EXPECT_EQ(storyend, 99);
+    EXPECT_EQ(fade, in);
+    oneframe();
+    EXPECT_EQ(storyend, 101);
+    EXPECT_EQ(fadeshow, game);
+    EXPECT_EQ(adlevel[1], 1);
+    EXPECT_EQ(playernextlevel[1], 1);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(adventure, 1);
+    frames(20);
+    EXPECT_EQ(show, game);
+    EXPECT_EQ(showlevel, 1);
+}
+
+TEST_F(StoryScreenTest, SkipLeavesForLevel1OnTheSameFrame)
+{
+    for (int w : {1366, 1024}) {
+        if (!to_story1(w, 768)) GTEST_SKIP() << "no generated data";
+        frames(30);
+        click_at(skipx(), skipy());
+        EXPECT_EQ(storyend, 101) << w;
+        EXPECT_EQ(fade, out) << w;
+        EXPECT_EQ(fadeshow, game) << w;
+        EXPECT_EQ(level, 1) << w;
+        EXPECT_EQ(adlevel[1], 1) << w;
+        frames(20);
+        EXPECT_EQ(show, game) << w;
+        EXPECT_EQ(showlevel, 1) << w;
+        EXPECT_FALSE(ddstorytextfield) << "the game screen lets the story pictures go";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(StoryScreenTest, TheMapButtonLeadsToTheMapWithAdlevel1)
+{
+    for (int w : {1366, 1024}) {
+        if (!to_story1(w, 768)) GTEST_SKIP() << "no generated data";
+        frames(30);
+        const int bx = w == 1024 ? 105 : 80, by = w == 1024 ? height - 43 : height - 30;
+        click_at(bx, by);
+        EXPECT_EQ(fadeshow, adventuremap) << w;
+        EXPECT_EQ(adlevel[1], 1) << w;
+        EXPECT_EQ(playernextlevel[1], 1) << w;
+        EXPECT_EQ(adventure, 1) << w;
+        EXPECT_EQ(storyend, 0) << w;
+        frames(20);
+        EXPECT_EQ(show, adventuremap) << w;
+        TearDown();
+        SetUp();
+    }
+}
+
+// Stories 2, 3 and 4 play from their scripts and are skipped the same way.
+TEST_F(StoryScreenTest, EveryStoryPlaysFromItsScript)
+{
+    if (!to_story1()) GTEST_SKIP() << "no generated data";
+    for (int n : {2, 3, 4}) {
+        fadeout(story, n, 0);
+        frames(18);
+        ASSERT_EQ(show, story) << n;
+        EXPECT_GE(lastdialog, 3) << n;
+        EXPECT_FALSE(person[1].empty()) << n;
+        frames(100);
+        EXPECT_GE(dialog, 1) << n;
+        EXPECT_EQ(stfy, height - 65) << n;
+    }
+}
+
+}  // namespace
