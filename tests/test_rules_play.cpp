@@ -222,6 +222,8 @@ TEST_F(RulesPlayTest, FirstBoardsAcrossTheLevelsPlayWithoutFault)
     for (int l : {1, 30, 59, 88, 117}) {
         playlevel(l);
         playertask[1] = 0;
+        // The fade away from the level before (whose board is still on screen).
+        for (int f = 0; f < 18; ++f) step();
         for (int f = 0; f < 600 && !(show == game && gamerun > 160); ++f) step();
         if (show == story) {
             // Levels with a story chapter first: skip it as a click would.
