@@ -93,9 +93,9 @@ int loadstorystuff_dynamic(int)
 {
     where = "loadstorystuff_dynamic()";
     AutoMidHandle(1);
-    ddstorytextfield = LoadIm(datapath + "story\\storytextfield.png");
-    ddstoryarrow = LoadIm(datapath + "story\\arrow.png");
-    for (int i = 1; i <= 3; ++i) ddstoryfarmer[i] = LoadIm(datapath + "story\\farmer" + std::to_string(i) + ".png");
+    ddstorytextfield = LoadIm(datapath + "story/storytextfield.png");
+    ddstoryarrow = LoadIm(datapath + "story/arrow.png");
+    for (int i = 1; i <= 3; ++i) ddstoryfarmer[i] = LoadIm(datapath + "story/farmer" + std::to_string(i) + ".png");
     return 0;
 }
 
