@@ -701,6 +701,11 @@ bool write_contact_sheets(const std::string& dir) {
         std::vector<uint8_t> px = rgba_of(s);
         ok = write_bytes_png(dir + "/sheet-" + folder + ".png", px.data(), s.w, s.h, true, 1) && ok;
     }
+    // The sheets are written once, at the end of a run: the thumbnails are
+    // done with (some 33 MB of them).
+    for (auto& [folder, thumbs] : sheets)
+        for (auto& [name, t] : thumbs) cairo_surface_destroy(t.small);
+    sheets.clear();
     return ok;
 }
 
