@@ -6,7 +6,7 @@
 #   tools/fuzz.sh [SECONDS [TARGET...]]
 #
 # SECONDS is the time each target runs (60 when not given); TARGET names one
-# or more of: picture icon sound stream board boardbuild userfiles (all when
+# or more of: picture icon sound stream board boardbuild userfiles texts (all when
 # none is given). The corpora grow in build-fuzz/corpus/TARGET and start from
 # the test fixtures and, when a normal build made it, the generated data;
 # crashes and slow or memory-hungry inputs land in build-fuzz/findings/TARGET.
@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-fuzz"
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-picture icon sound stream board boardbuild userfiles}
+targets=${*:-picture icon sound stream board boardbuild userfiles texts}
 
 command -v clang >/dev/null 2>&1 && command -v clang++ >/dev/null 2>&1 || {
     echo "fuzz.sh: clang is needed (apt-get install clang)" >&2
@@ -38,6 +38,7 @@ seeds() {
     stream) ls "$here"/build/data/texts/*.txt "$here"/build/data/branding/splashconfig.txt ;;
     board|boardbuild) ls "$here"/build/data/levelz/board-00*-1.lvl ;;
     userfiles) ;;
+    texts) ls "$here"/build/data/texts/*.txt "$here"/build/data/branding/splashconfig.txt ;;
     esac 2>/dev/null || true
 }
 
@@ -51,6 +52,7 @@ max_len() {
     picture) echo 8192 ;;
     sound) echo 8192 ;;
     userfiles) echo 8192 ;;
+    texts) echo 16384 ;;
     *) echo 65536 ;;
     esac
 }
@@ -66,6 +68,12 @@ for t in $targets; do
         case "$t" in
         sound) { printf '\000'; cat "$f"; } > "$corpus/seed-$(basename "$f")" ;;   # first byte: effect
         userfiles) ;;
+        texts)   # first byte: which file (the order of the target's table)
+            case "$(basename "$f")" in
+            menutexts.txt) sel='\000' ;; helptexts.txt) sel='\001' ;; storytexts.txt) sel='\002' ;;
+            gametexts.txt) sel='\003' ;; *) sel='\004' ;;
+            esac
+            { printf "$sel"; cat "$f"; } > "$corpus/seed-$(basename "$f")" ;;
         *) cp "$f" "$corpus/seed-$(basename "$f")" ;;
         esac
     done
