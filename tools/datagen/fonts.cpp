@@ -119,9 +119,12 @@ Box glyph_box(cairo_font_face_t* face, unsigned index, double em) {
 }
 
 // The face and glyph that draw character `code`, and the size factor that
-// goes with that face; false when neither face has it.
+// goes with that face; false when neither face has it. The capital I comes
+// from the plain face: the comic face's I has wide bars top and bottom, and
+// pressed into the game's narrow width its stem thinned to a faint line, so
+// "I'm" read as "!'m". The plain bar keeps a full stem at that width.
 bool find_glyph(const Faces& f, int code, cairo_font_face_t** face, unsigned* index, double* scale) {
-    unsigned i = FT_Get_Char_Index(f.main_ft, FT_ULong(code));
+    unsigned i = code == 'I' ? 0 : FT_Get_Char_Index(f.main_ft, FT_ULong(code));
     if (i != 0) {
         *face = f.main;
         *index = i;
