@@ -17,6 +17,7 @@
 #include "frame/tillbrook.h"
 #include "frontend/clipboard.h"
 #include "frontend/flowpopups.h"
+#include "frontend/helpdialog.h"
 #include "frontend/intro.h"
 #include "frontend/loading.h"
 #include "frontend/map.h"
@@ -81,7 +82,7 @@ const PopupEntry popuptable[] = {
     {popadventurehelp, adventurehelp, true},
     {popbg0buy, placeholderpopup, true},
     {popgametype, showgametype, true},
-    {pophelp, placeholderpopup, true},
+    {pophelp, showhelp, true},
     {popstage, placeholderpopup, true},
     {popbg0help1, placeholderpopup, false},
     {popbg0help2, placeholderpopup, false},
@@ -98,15 +99,8 @@ int (*saveplayer_hook)(int) = saveplayer;
 int (*whatstage_hook)() = whatstage;
 int (*whatlevel_hook)() = whatlevel;
 int (*trophycheck_hook)(int, int) = trophycheck;
-// The game offers a level's help topic at its first page.
-static int openlevelhelp(int topic)
-{
-    page = topic;
-    helpppage = 1;
-    helpwanted = 0;
-    return pop(pophelp);
-}
 int (*openlevelhelp_hook)(int) = openlevelhelp;
+int (*openhelptopic_hook)(int) = openhelptopic;
 int (*insteff_hook)(float, float, int, float, float) = insteff;
 void (*draw_sky_sheep_hook)() = draw_sky_sheep;
 void (*loadall_hook)() = loadall;

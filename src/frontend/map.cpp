@@ -20,7 +20,19 @@ int force_bg0build_helpopup1 = 0;
 int bg0help2shown = 0;
 int mapmovedir = 0;
 
-int loadmapstuff() { return 0; }
+TImage ddstagemap;
+TImage ddlevels[5];
+
+int loadmapstuff()
+{
+    where = "loadmapstuff()";
+    ddstagemap = LoadIm(datapath + "map/levelholder.png");
+    ddlevels[1] = LoadIm(datapath + "map/levels-wood.png");
+    ddlevels[2] = LoadIm(datapath + "map/levels-bronze.png");
+    ddlevels[3] = LoadIm(datapath + "map/levels-silver.png");
+    ddlevels[4] = LoadIm(datapath + "map/levels-gold.png");
+    return 0;
+}
 
 // The map loads no pictures of its own yet, so there is nothing to let go.
 int deletemapstuff_dynamic() { return 0; }

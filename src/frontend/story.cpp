@@ -189,7 +189,16 @@ int preparestory(int a)
     stfy = height + 175;
     textbeeper = 0;
 
+    // The farm's animals of the scene: a calf, a hen and three chicks, placed
+    // for the narrow screen or, from 1280 up, about the wide layout.
     killanimals();
+    static const int kinds[5] = {calf, hen, chick, chick, chick};
+    static const int narrowx[5] = {420, 620, 680, 630, 490}, narrowy[5] = {550, 480, 570, 540, 600};
+    static const int widex[5] = {730, 120, 860, 850, 170}, widey[5] = {580, 610, 590, 470, 620};
+    for (int k = 0; k < 5; ++k) {
+        if (width == 1024) inststoryanimal(narrowx[k], narrowy[k], kinds[k]);
+        if (width > 1024) inststoryanimal(widex[k] - xkorr, widey[k], kinds[k]);
+    }
     return 0;
 }
 

@@ -31,6 +31,9 @@ extern int (*whatlevel_hook)();
 // Opens help topic n as the game offers it (not from the in-game menu):
 // the help popup's topic, its first page, and pop(pophelp).
 extern int (*openlevelhelp_hook)(int topic);
+// Opens help topic n at its first page and leaves the dialog's mode as it
+// is: a bonus task met for the first time explains itself this way.
+extern int (*openhelptopic_hook)(int topic);
 
 // The popup manager's frame (showingamemenu of frontend/popups.cpp), which
 // the game screen runs after its board and before its particles.

@@ -1,0 +1,25 @@
+// The help dialog (popup `pophelp`): fourteen illustrated topics, each shown
+// ten lines at a time, said by the farmer and a guide animal. It opens only
+// over the game screen, from the level's own help, the in-game menu's help
+// button or a bonus task met for the first time.
+#pragma once
+
+// The help topics with a text, a guide animal and a picture.
+const int helptopics = 14;
+
+// Sub-pages of topic t: for topic 1 by the current player's game type (4
+// action, 3 casual), else from the help texts; 1 for a topic outside 1..19.
+int helppages(int t);
+// Line of the help texts that dialog line i (1, 2, ...) of topic t shows,
+// or 0 when it lies at or past the topic's "text end" line or past the last
+// line of the help texts.
+int helpline(int t, int i);
+
+// Opens topic t at its first sub-page. The mode (single topic or browsing)
+// stays as it is: a bonus task met for the first time opens its help this way.
+int openhelptopic(int t);
+// The same in single-topic mode: the level's own help at the start of play.
+int openlevelhelp(int t);
+
+// The popup's body, one frame at the popup's fade alpha.
+int showhelp();
