@@ -109,7 +109,7 @@ std::vector<Pic> all_pictures() {
         const char* name;
         int w, h, idle, action;
     };
-    const Char chars[4] = {{"dog", 120, 180, 4, 4}, {"cat", 116, 150, 8, 9}, {"cock", 116, 152, 4, 4}, {"pig", 128, 180, 4, 4}};
+    const Char chars[4] = {{"dog", 120, 180, 4, 4}, {"cat", 116, 150, 8, 9}, {"cock", 168, 152, 4, 4}, {"pig", 128, 180, 4, 4}};
     for (const Char& c : chars)
         for (int row = 1; row <= 2; ++row)
             for (int f = 1; f <= (row == 1 ? c.idle : c.action); ++f)

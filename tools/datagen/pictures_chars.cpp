@@ -338,7 +338,7 @@ struct Character {
 const Character kChars[4] = {
     {"dog", 120, 180, dog, 4, 4},
     {"cat", 116, 150, cat, 8, 9},
-    {"cock", 116, 152, cock, 4, 4},
+    {"cock", 168, 152, cock, 4, 4},   // wide enough for the fanned tail
     {"pig", 128, 180, pig, 4, 4},
 };
 
