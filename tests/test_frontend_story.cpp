@@ -141,6 +141,43 @@ TEST_F(StoryScriptTest, ScriptsStayInsideTheTables)
     EXPECT_LE(lastdialog, 99);
 }
 
+// The scene's animals stand at fixed places by screen width: a calf, a hen
+// and three chicks, the wide layout shifted by xkorr, none below 1024.
+TEST_F(StoryScriptTest, TheStoryAnimalsStandByTheWidth)
+{
+    load("---001---\nnote\nnote\n" + kv("person", "---"));
+    struct Case {
+        int w, korr;
+        int x[5], y[5];
+    };
+    const Case cases[] = {
+        {1366, 0, {730, 120, 860, 850, 170}, {580, 610, 590, 470, 620}},
+        {1280, -43, {773, 163, 903, 893, 213}, {580, 610, 590, 470, 620}},
+        {1024, -171, {420, 620, 680, 630, 490}, {550, 480, 570, 540, 600}},
+        {640, 0, {}, {}},
+    };
+    const int kinds[5] = {calf, hen, chick, chick, chick};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        width = c.w;
+        hwidth = c.w / 2;
+        xkorr = c.korr;
+        animal[7] = sheep;   // the table is emptied first
+        preparestory(1);
+        int n = 0;
+        for (int i = 1; i <= maxanimal; ++i) {
+            if (animal[i] == 0) continue;
+            ASSERT_LT(n, 5);
+            EXPECT_EQ(animal[i], kinds[n]);
+            EXPECT_EQ(animalx[i], c.x[n]);
+            EXPECT_EQ(animaly[i], c.y[n]);
+            EXPECT_EQ(animaldir[i], c.x[n] < hwidth ? -1 : 1);
+            ++n;
+        }
+        EXPECT_EQ(n, c.w >= 1024 ? 5 : 0);
+    }
+}
+
 // ---- the screen ----
 
 class StoryScreenTest : public GameOnDataTest {

@@ -14,9 +14,9 @@ namespace {
 
 void story(const std::string& out, int& fails) {
     {   // Text field, about 750 x 130, its bottom at the screen's bottom.
-        Canvas c(752, 132);
-        art2::plank(c.cr, 3, 3, 746, 126, 20, pal::wood, 950);
-        art2::sheet(c.cr, 9, 10, 734, 112, 12);   // lines run from 8 to 740
+        Canvas c(800, 132);
+        art2::plank(c.cr, 3, 3, 794, 126, 20, pal::wood, 950);
+        art2::sheet(c.cr, 19, 10, 762, 112, 12);   // lines run from 32 to 764
         art2::save(c, out, "data/story/storytextfield.png", fails);
     }
     {   // Speech arrow, pointing left (down-left toward the speaker).

@@ -284,8 +284,8 @@ void dialogs(const std::string& out, int& fails) {
     }
     {   // Help text panel: narrow enough that the power-up tokens stacked
         // beside the guide animal (238 px right of the middle) stay in view.
-        Canvas c(424, 234);
-        art2::sheet(c.cr, 2, 2, 420, 230, 14);
+        Canvas c(432, 234);
+        art2::sheet(c.cr, 2, 2, 428, 230, 14);
         art2::save(c, out, "data/ui/helpdialog2.png", fails);
     }
     {   // Darkening tile: near black, fully opaque (never pure black).
@@ -297,10 +297,10 @@ void dialogs(const std::string& out, int& fails) {
     {   // Speech strips behind one help line: farmer, dog, cat, cock, pig.
         const uint32_t tint[6] = {0, 0xfff6dc, 0xf2dcc0, 0xe4e0f0, 0xfbe6c8, 0xfbdde2};
         for (int n = 1; n <= 5; ++n) {
-            Canvas c(412, 24);
-            round_rect(c.cr, 1, 1, 410, 22, 11);
+            Canvas c(420, 24);
+            round_rect(c.cr, 1, 1, 418, 22, 11);
             flat(c.cr, hex(tint[n]), 0.85);
-            round_rect(c.cr, 1, 1, 410, 22, 11);
+            round_rect(c.cr, 1, 1, 418, 22, 11);
             line(c.cr, darken(hex(tint[n]), 0.3), 1.2, 0.8);
             art2::save(c, out, "data/ui/htf" + std::to_string(n) + ".png", fails);
         }
