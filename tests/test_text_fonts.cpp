@@ -325,3 +325,33 @@ TEST_F(TextFontStripTest, DigitSheets)
         }
     }
 }
+
+// The capital I of the text fonts is a full dark stem from its top to the
+// baseline: pressed into its narrow width, a serifed I thinned to a faint
+// line between two bars and read as "!" beside an apostrophe ("I'm").
+TEST_F(TextFontStripTest, TheCapitalIOfTheTextFontsHasAFullStem)
+{
+    for (const StripInfo& s : kStrips) {
+        if (s.font != 2 && s.font != 7) continue;   // brown letters on a cream halo
+        SCOPED_TRACE(s.file);
+        TImage img = load_strip(s.file, s.cellw, s.cellh, 260);
+        ASSERT_TRUE(img);
+        // Rows of dark letter colour in the darkest column of a cell.
+        auto stem = [&](int slot) {
+            TPixmap p = LockImage(img, slot - 1, 1, 0);
+            int best = 0;
+            for (int x = 0; x < p.width; ++x) {
+                int n = 0;
+                for (int y = 0; y < p.height; ++y) {
+                    const uint8_t* c = &p.pixels[y * p.pitch + x * 4];
+                    if (c[3] > 200 && c[0] + c[1] + c[2] < 330) ++n;
+                }
+                best = std::max(best, n);
+            }
+            UnlockImage(img, slot - 1);
+            return best;
+        };
+        const int h = stem(8);   // the H's stems
+        EXPECT_GE(stem(9), h - 2) << "the I";
+    }
+}
