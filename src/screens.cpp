@@ -25,6 +25,7 @@
 #include "frontend/playermanager.h"
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
+#include "frontend/stagepopup.h"
 #include "frontend/story.h"
 #include "frontend/textpopups.h"
 #include "frontend/trophyroom.h"
@@ -82,7 +83,7 @@ const PopupEntry popuptable[] = {
     {popbg0buy, placeholderpopup, true},
     {popgametype, showgametype, true},
     {pophelp, placeholderpopup, true},
-    {popstage, placeholderpopup, true},
+    {popstage, showmapstage, true},
     {popbg0help1, placeholderpopup, false},
     {popbg0help2, placeholderpopup, false},
 };
