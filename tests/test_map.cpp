@@ -169,6 +169,21 @@ TEST_P(MapAtWidth, ResumeLeadsToTheMapWithItsIconsInTheGridAndItsBarsAtRest)
     EXPECT_EQ(play[0].x, hwidth);
     EXPECT_EQ(play[0].y, 718);
     save_review("map");
+
+    // The stage popup's level row and preview at this width.
+    open_stage(3);
+    ASSERT_EQ(ingameshow, popstage);
+    move(levelx(1), levely());
+    frames(30);
+    EXPECT_EQ(map_boardok[1], 1);
+    record(true);
+    oneframe();
+    record(false);
+    auto pic = draws_of(ddmaplevel[1]);
+    ASSERT_EQ(pic.size(), 1u);
+    EXPECT_EQ(pic[0].x, width == 1366 ? 673 : (width == 1280 ? 630 : 502));
+    EXPECT_EQ(pic[0].y, 336);
+    save_review("stagehover");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, MapAtWidth, ::testing::Values(1366, 1280, 1024));
@@ -354,20 +369,24 @@ TEST_F(MapTest, TheStagePopupOpensTheRightLevelsAndItsPreviewCycles)
         EXPECT_EQ(d.sx < 0, d.x < hwidth) << d.x;
     }
     EXPECT_GT(animals, 0);
-    save_review("stagepreview");
 
-    frames(188);
+    frames(189);
     EXPECT_EQ(map_levelshowrun, 190);
+    save_review("stagepreview");
     record(true);
     oneframe();
     record(false);
     ASSERT_EQ(draws_of(ddmaplevel[1]).size(), 1u);
-    EXPECT_NEAR(draws_of(ddmaplevel[1])[0].alpha, 0.9f, 0.001f);
-    frames(10);
+    EXPECT_NEAR(draws_of(ddmaplevel[1])[0].alpha, 0.8f, 0.001f);
+    frames(9);
     EXPECT_EQ(map_levelshow, 2);
     EXPECT_EQ(map_levelshowrun, 0);
-    frames(402);
+    // After the last board the first one follows.
+    map_levelshow = 3;
+    map_levelshowrun = 200;
+    oneframe();
     EXPECT_EQ(map_levelshow, 1);
+    EXPECT_EQ(map_levelshowrun, 0);
 
     // A level with one board shows it at the popup's alpha, without fading.
     move(hwidth, hheight - 100);
@@ -460,6 +479,27 @@ TEST_F(MapTest, ACompleteAdventureDimsThePlayButtonAndShowsTheClosingTexts)
     click(hwidth, height - 111 + 61);
     EXPECT_EQ(fade, in);
     EXPECT_EQ(show, adventuremap);
+}
+
+TEST_F(MapTest, TheFarmBuildingHintOpensOnTheVisitsTwentyFirstFrameOnlyWhenAsked)
+{
+    if (!start_at_menu()) GTEST_SKIP() << "data not generated";
+    profile([] { adlevel[1] = 3; });
+    for (int asked : {0, 1}) {
+        force_bg0build_helpopup1 = asked;
+        fadeout(adventuremap, 0, 0);
+        // The set-up's frame is the visit's first.
+        for (int n = 0; n < 40 && !(show == adventuremap && maprun == 1); ++n) oneframe();
+        ASSERT_EQ(maprun, 1);
+        frames(19);
+        EXPECT_EQ(ingameshow, 0);
+        oneframe();
+        EXPECT_EQ(maprun, 21);
+        EXPECT_EQ(ingameshow, asked ? popbg0help1 : 0);
+        ingameshow = ingame = 0;
+        frames(40);
+        EXPECT_EQ(ingameshow, 0);   // once a visit
+    }
 }
 
 // ---- previews built from board files of the test's own ----
