@@ -386,6 +386,10 @@ JsonObject game_state()
     j.num("omax", omax);
     j.num("animals", liveanimals);
     j.num("effects", liveeffects);
+    // The adventure map: the current player's stage and the map's view
+    // (1 the map, 2 the farm).
+    j.num("stage", stage);
+    j.num("mapmovedir", mapmovedir);
     j.num("frames_run", frames_run);
     j.num("frame_ms_mean", mean_of(work_ms));
     j.num("frame_ms_p99", p99_of(work_ms));

@@ -26,6 +26,7 @@
 #include "frontend/playermanager.h"
 #include "frontend/playerstuff.h"
 #include "frontend/popups.h"
+#include "frontend/stagepopup.h"
 #include "frontend/story.h"
 #include "frontend/textpopups.h"
 #include "frontend/trophyroom.h"
@@ -83,7 +84,7 @@ const PopupEntry popuptable[] = {
     {popbg0buy, placeholderpopup, true},
     {popgametype, showgametype, true},
     {pophelp, showhelp, true},
-    {popstage, placeholderpopup, true},
+    {popstage, showmapstage, true},
     {popbg0help1, placeholderpopup, false},
     {popbg0help2, placeholderpopup, false},
 };
