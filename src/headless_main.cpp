@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "farm/animal.h"
+#include "farm/bonustasks.h"
 #include "farm/effects.h"
 #include "frame/background.h"
 #include "frame/easysound.h"
@@ -390,6 +391,19 @@ JsonObject game_state()
     // (1 the map, 2 the farm).
     j.num("stage", stage);
     j.num("mapmovedir", mapmovedir);
+    // The bonus tasks: live eggs, apples, birds and bees, the honey in the
+    // hive, and 1 while the sky sheep crosses.
+    auto live = [](const int* t, int n) {
+        int c = 0;
+        for (int i = 1; i <= n; ++i) c += t[i] > 0;
+        return c;
+    };
+    j.num("eggs", live(eggrun, maxegg));
+    j.num("apples", live(apprun, maxapple));
+    j.num("birds", live(birdphase, maxbird));
+    j.num("bees", live(beephase, maxbee));
+    j.num("honey", has_player ? playerhivecollected[aktplayer] : 0);
+    j.num("skysheep", skysheeprun > 0 ? 1 : 0);
     j.num("frames_run", frames_run);
     j.num("frame_ms_mean", mean_of(work_ms));
     j.num("frame_ms_p99", p99_of(work_ms));

@@ -7,6 +7,7 @@
 
 #include "farm/animal.h"
 #include "farm/effects.h"
+#include "farm/skysheep.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"

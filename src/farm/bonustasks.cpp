@@ -1,24 +1,16 @@
-// The farm's bonus tasks. For now a stand-in: no egg is laid, no apple
-// grows, no bird, bee or sky sheep comes, so their frames draw nothing and
-// their tables are empty; the reset that starts every board is whole.
+// What the bonus tasks share, and the reset that starts every board.
+//
+// The tasks run only while the board is being played (gameprogress); they
+// read clicks but never take them, so one click collects whatever lies under
+// the pointer and still reaches the board. Each of the eggs, the apple tree,
+// the scarecrow and the hive explains itself once per player through the
+// help dialog; the flags live in the profile, so a help shown once stays
+// shown after a restart.
 #include "farm/bonustasks.h"
 
-int scarecrowani = 1;
-int scarecrowfill = 0;
-int scarecrowrun = 0;
-int treeactive = 0;
-int skysheeprun = 0;
-int hiverun = 0;
-
-void draw_eggs() {}
-void draw_trees_and_apples() {}
-void draw_birds_and_scarecrow() {}
-void draw_hive_and_bees() {}
-
-void killeggs() {}
-void killbees() {}
-void killbirds() {}
-void killapples() {}
+#include "frame/drawings.h"
+#include "frame/framestat.h"
+#include "match3/playstat.h"
 
 int resetbonustasks()
 {
@@ -34,4 +26,19 @@ int resetbonustasks()
     return 0;
 }
 
-void resetfarm() { hiverun = 0; }
+void taskhelp(int* flag, int topic)
+{
+    if (!validplayer() || flag[aktplayer] != 0) return;
+    if (ingame != 0 || gamerun <= 36) return;
+    flag[aktplayer] = 1;
+    openlevelhelp_hook(topic);
+}
+
+void hoverglow(const TImage& image, float x, float y, float a, float after)
+{
+    SetBlend(LIGHTBLEND);
+    SetAlpha(a);
+    sdrawimage(image, x, y);
+    SetBlend(ALPHABLEND);
+    SetAlpha(after);
+}

@@ -1,28 +1,27 @@
-// The farm's bonus tasks (eggs, the apple tree, birds and the scarecrow, the
-// hive and its bees, the sky sheep) as far as the animal frame runs them and
-// a new board clears them.
+// The farm's bonus tasks: small clickable side games around the board (eggs
+// at the hens, the apple tree with its birds and scarecrow, the hive and its
+// bees, the sky sheep). This header is what the animal frame and the board
+// set-up call; each task's own state is declared in its header.
 #pragma once
 
-extern int scarecrowani;    // scarecrow picture 1..4
-extern int scarecrowfill;   // its charge
-extern int scarecrowrun;    // its scare animation, 0 idle
-extern int treeactive;      // 1 while the apple tree is in play
-extern int skysheeprun;     // the sky sheep's crossing, 0 none
-extern int hiverun;         // the hive: 0 = start afresh
-
-// Run from the animal frame on the game screen, under the animals.
-void draw_eggs();
-void draw_trees_and_apples();
-void draw_birds_and_scarecrow();
-void draw_hive_and_bees();
-
-void killeggs();
-void killbees();
-void killbirds();
-void killapples();
+#include "farm/appletree.h"
+#include "farm/eggs.h"
+#include "farm/hive.h"
+#include "farm/skysheep.h"
+#include "platform/platform.h"
 
 // Clears every bonus task so that nothing carries from one board into the
-// next; the hive keeps its colour.
+// next: no egg, apple, bird or bee, the scarecrow uncharged, no sky sheep.
+// The hive keeps its colour, and the sky sheep's puffs fade out.
 int resetbonustasks();
-// A new visit of the game screen: the hive starts afresh.
-void resetfarm();
+
+// What the tasks share.
+//
+// A task's help: on a frame in which the task is met, while `flag` (one of
+// the current player's help flags) is 0, no popup is up and the screen has
+// run past its first 36 frames, the flag is set and help topic `topic`
+// opens. Each help is so shown once per player.
+void taskhelp(int* flag, int topic);
+// A hovered object is drawn once more over itself, added onto it at alpha
+// `a`; then alpha blending is back and the alpha is `after`.
+void hoverglow(const TImage& image, float x, float y, float a, float after);

@@ -600,10 +600,3 @@ void star_explosion_green(int x, int y)
 
 void blood_explosion(int x, int y) { thrown(x, y, 101, 30); }
 
-// The sky sheep has not come to the sky yet; its puffs are drawn all the same.
-void draw_sky_sheep()
-{
-    drawclouds();
-    SetScale(1.0f, 1.0f);
-    SetBlend(ALPHABLEND);
-}

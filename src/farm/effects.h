@@ -80,8 +80,3 @@ void egg_explosion(int x, int y);          // 5 egg shells and 2 glow sparks
 void star_explosion_red(int x, int y);     // 5 stars and 20 red falling sparks
 void star_explosion_green(int x, int y);   // 5 stars and 20 green falling sparks
 void blood_explosion(int x, int y);        // 30 red falling sparks
-
-// The sheep-shaped cloud of the game screen's sky and the cloud puffs; drawn
-// by the background between the night sky and the sun. Leaves the scale at 1
-// and the blend mode at ALPHABLEND.
-void draw_sky_sheep();

@@ -20,9 +20,12 @@
 #include "frame/framestat.h"
 #include "frame/programmstuff.h"
 
-int bg0el_tree4, bg0el_well, bg0el_house, bg0el_henhouse, bg0el_doghouse, bg0el_hive, bg0el_tree2,
-    bg0el_henfood, bg0el_scarecrow, bg0el_sheepbarn, bg0el_water, bg0el_tree1, bg0el_hay, bg0el_tree3,
-    bg0el_silo, bg0el_fence;
+// Numbered from the start (loading the farm numbers them again, the same
+// way), so a game entered before the farm was ever shown still knows which
+// bonus tasks the player's buildings open.
+int bg0el_tree4 = 1, bg0el_well = 2, bg0el_house = 3, bg0el_henhouse = 4, bg0el_doghouse = 5, bg0el_hive = 6,
+    bg0el_tree2 = 7, bg0el_henfood = 8, bg0el_scarecrow = 9, bg0el_sheepbarn = 10, bg0el_water = 11,
+    bg0el_tree1 = 12, bg0el_hay = 13, bg0el_tree3 = 14, bg0el_silo = 15, bg0el_fence = 16;
 
 int buildpoints[31];
 int bg0z[21];
