@@ -269,7 +269,8 @@ void trees(const std::string& out, int& fails) {
 }
 
 void apples(const std::string& out, int& fails) {
-    const Rgb col[3] = {{}, hex(0xe0342c), hex(0x8cc83a)};
+    // Red and golden, both clear against the green crown and the grass.
+    const Rgb col[3] = {{}, hex(0xe0342c), hex(0xf4b62a)};
     for (int k = 1; k <= 2; ++k)
         for (int s = 1; s <= 2; ++s) {
             Canvas c(22, 24);
