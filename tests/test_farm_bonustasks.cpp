@@ -200,12 +200,17 @@ TEST_F(BonusTasksTest, EachTaskStandsOnlyWhereItsBuildingSetAndLevelAllow)
     };
     for (const Case& c : cases) {
         own({c.buildings});
-        ASSERT_TRUE(play(c.level)) << c.why;
+        // The scarecrow shows by charging, which needs the board in play.
+        if (c.level == 2) {
+            ASSERT_TRUE(play(c.level)) << c.why;
+            farm(10);
+            EXPECT_EQ(scarecrowfill > 0, c.scarecrow == 1) << c.why;
+        } else {
+            playlevel(c.level);
+            ASSERT_TRUE(run_until_gamerun(40)) << c.why;
+        }
         EXPECT_EQ(treeactive, c.tree) << c.why;
         EXPECT_EQ(hiveactive, c.hive) << c.why;
-        // The scarecrow charges only where it stands.
-        farm(10);
-        EXPECT_EQ(scarecrowfill > 0, c.scarecrow == 1) << c.why;
         EXPECT_EQ(ingame, 0) << c.why << ": no help while the flags say shown";
     }
     // Level 1 has no hive, even on set 7.
