@@ -519,4 +519,24 @@ TEST_F(BonusTasksTest, EachTaskExplainsItselfOncePerPlayerAlsoAfterARestart)
     EXPECT_EQ(helps(31), std::vector<int>{});
 }
 
+TEST(BonusTasksRunner, TheStateCountsTheTasksObjectsAndTheHoney)
+{
+    const std::string tmp = make_temp_dir("bonusrunner");
+    ASSERT_FALSE(tmp.empty());
+    std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", tmp + "/data");
+    // A per-user folder with the player in slot 1 owning the hive, 14 honey
+    // stored, and the level help and the task clipboard switched off.
+    const std::string user = tmp + "/xdg/Quillmarsh/Tillbrook1.0";
+    write_bytes(user + "/settings.txt", "0\r\n1\r\n280\r\n280\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+    write_bytes(user + "/players1.ppp", Profile{{bg0el_hive}, 1, 14}.bytes());
+    RunResult r = run_headless(tmp, tmp + "/xdg", "--seed 3 --level 31 --frames 120 --display 1366x768");
+    ASSERT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_EQ(state_value(r.state, "level"), 31);
+    EXPECT_EQ(state_value(r.state, "honey"), 14);
+    for (const char* key : {"eggs", "apples", "birds", "bees", "skysheep"})
+        EXPECT_EQ(state_value(r.state, key), 0) << key;
+    std::error_code ec;
+    std::filesystem::remove_all(tmp, ec);
+}
+
 }  // namespace
