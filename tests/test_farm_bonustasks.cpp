@@ -444,7 +444,8 @@ TEST_F(BonusTasksTest, TheSkySheepCrossesFromLevelTwoOnAndBurstsForTwentyPoints)
         for (int i = 0; i < tries && skysheeprun == 0; ++i) draw_sky_sheep();
         return skysheeprun > 0;
     };
-    ASSERT_TRUE(play(1));
+    playlevel(1);
+    ASSERT_TRUE(run_until_gamerun(40));
     EXPECT_FALSE(summon(40000)) << "never on level 1";
 
     ASSERT_TRUE(play(2));
