@@ -259,6 +259,18 @@ TEST_F(BonusTasksTest, HensLayEggsOnlyWithTheHenFoodBuiltAClickPicksOneAndTheRes
     EXPECT_EQ(points() - p0, 5);
     farm(450);
     EXPECT_EQ(chicks(), chicks0);
+
+    // Under a popup an egg keeps its age, and goes on after it closed.
+    ASSERT_GE(farmuntil(5000, [] { return live(eggrun, maxegg) > 0; }), 0);
+    j = firstlive(eggrun, maxegg);
+    pop(popingame);
+    frames(2);
+    const int age = eggrun[j];
+    frames(20);
+    EXPECT_EQ(eggrun[j], age);
+    closepopup();
+    frames(3);
+    EXPECT_GT(eggrun[j], age);
 }
 
 TEST_F(BonusTasksTest, ApplesArePickedForFiveOnTheTreeAndTwoOnTheGrassButNoBirdComesWithoutTheScarecrow)
