@@ -41,6 +41,7 @@
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
+#include "frontend/farmview.h"
 #include "frontend/menu.h"
 #include "frontend/playerstuff.h"
 #include "match3/game.h"
@@ -404,6 +405,8 @@ JsonObject game_state()
     j.num("bees", live(beephase, maxbee));
     j.num("honey", has_player ? playerhivecollected[aktplayer] : 0);
     j.num("skysheep", skysheeprun > 0 ? 1 : 0);
+    // The farm buildings the current player owns.
+    j.num("playerbuildings", farmbuiltcount());
     j.num("frames_run", frames_run);
     j.num("frame_ms_mean", mean_of(work_ms));
     j.num("frame_ms_p99", p99_of(work_ms));

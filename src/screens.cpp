@@ -16,6 +16,7 @@
 #include "frame/framestat.h"
 #include "frame/programmstuff.h"
 #include "frame/tillbrook.h"
+#include "frontend/buildpopups.h"
 #include "frontend/clipboard.h"
 #include "frontend/flowpopups.h"
 #include "frontend/helpdialog.h"
@@ -82,12 +83,12 @@ const PopupEntry popuptable[] = {
     {popnewgame, newgame, true},
     {popclipboard, showclipboard, true},
     {popadventurehelp, adventurehelp, true},
-    {popbg0buy, placeholderpopup, true},
+    {popbg0buy, showbg0buy, true},
     {popgametype, showgametype, true},
     {pophelp, showhelp, true},
     {popstage, showmapstage, true},
-    {popbg0help1, placeholderpopup, false},
-    {popbg0help2, placeholderpopup, false},
+    {popbg0help1, showbg0help1, false},
+    {popbg0help2, showbg0help2, false},
 };
 const int popuptablesize = sizeof(popuptable) / sizeof(popuptable[0]);
 
