@@ -1,0 +1,370 @@
+// The farm view and the farm-building popups, played through real frames on
+// the generated data with a real profile file: from the menu to the map, the
+// build bar to the farm view, a building clicked and bought, the profile read
+// again at the next start and the building standing on the farm; the back
+// button's lock, the bar's states, the first-building hint after a won level
+// and a buy whose profile cannot be written.
+#include "support/popup_support.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "frontend/buildpopups.h"
+#include "frontend/farmview.h"
+#include "frontend/map.h"
+#include "match3/playstat.h"
+
+namespace {
+
+// The little-endian int at byte offset `at` of a profile file.
+int32_t file_int(const std::string& file, size_t at)
+{
+    if (file.size() < at + 4) return -12345;
+    uint32_t u = 0;
+    for (int k = 0; k < 4; ++k) u |= static_cast<uint32_t>(static_cast<uint8_t>(file[at + k])) << (8 * k);
+    return static_cast<int32_t>(u);
+}
+const size_t points_at = 44, firstobject_at = 4;
+size_t building_at(int e) { return 636 + 8 * (e - 1) + 4; }
+
+std::vector<uint8_t>& grabbed()
+{
+    static std::vector<uint8_t> rgba;
+    return rgba;
+}
+void grab_frame()
+{
+    int w = 0, h = 0;
+    GrabScreen(grabbed(), w, h);
+}
+
+class FarmViewTest : public PopupsOnData {
+protected:
+    std::string profile() const { return userfolder() + "/players1.ppp"; }
+
+    // The player's profile file and settings naming it are written before
+    // the game starts, which reads them and shows the menu.
+    bool start_with_player(int w, int points)
+    {
+        std::vector<int32_t> ints(1601, 0);
+        ints[0] = 1;            // match3set
+        ints[2] = 1;            // casual
+        ints[3] = 12;           // adlevel
+        ints[4] = 3;            // swap mode
+        ints[6] = 1;            // playertrials
+        ints[8] = 5;            // playerid
+        ints[10] = 1;           // playerhelp
+        ints[11] = points;
+        ints[12] = 13;          // playernextlevel
+        std::string bytes;
+        auto put = [&](int32_t v) {
+            for (int k = 0; k < 4; ++k) bytes += static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
+        };
+        for (int32_t v : ints) put(v);
+        put(3);
+        bytes += "Ann";
+        write_bytes(profile(), bytes);
+        // Full screen, mode 1, volumes, player 1, no swap lock, own cursor,
+        // no level help and no task clipboard.
+        write_bytes(settings_file(), "1\r\n1\r\n280\r\n280\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+        if (!start_at_menu(w)) return false;
+        return aktplayer == 1 && playerpoints[1] == points;
+    }
+
+    // Memory forgets the player; the files remember.
+    bool next_start(int w)
+    {
+        deleteplayer(1);
+        reset_frame_globals();
+        if (!start_at_menu(w)) return false;
+        return aktplayer == 1;
+    }
+
+    // Menu, play, continue: the map, its bars at rest.
+    bool to_map()
+    {
+        frames(20);
+        click(hwidth, static_cast<int>(menubuttyreal[6]));
+        frames(16);
+        if (ingameshow != popresume) return false;
+        click(hwidth + 82, hheight + 173);
+        for (int i = 0; i < 40 && show != adventuremap; ++i) oneframe();
+        for (int i = 0; i < 80 && uiy != 111; ++i) oneframe();
+        return show == adventuremap && mapmovedir == 1 && uiy == 111;
+    }
+
+    // The build bar (its row is 61 with the bars at rest), then the slide.
+    bool to_farm()
+    {
+        click(hwidth, 61);
+        if (mapmovedir != 2) return false;
+        while (mapmoverun > 0) oneframe();
+        return uiy == -111;
+    }
+
+    // The middle of building e's picture.
+    int midx(int e) const { return bg0elzx[e] + ImageWidth(ddbg0element[bg0z[e]]) / 2; }
+    int midy(int e) const { return bg0elzy[e] + ImageHeight(ddbg0element[bg0z[e]]) / 2; }
+
+    // Clicks building e and lets the buy popup open fully.
+    void open_building(int e)
+    {
+        click(midx(e), midy(e));
+        frames(16);
+    }
+    void press_buy() { click(hwidth + 82, hheight + 173); }
+
+    std::vector<uint8_t> frame_pixels()
+    {
+        SetFrameHooks(nullptr, grab_frame);
+        oneframe();
+        SetFrameHooks(nullptr, nullptr);
+        return grabbed();
+    }
+
+    // Pixels of building e's rectangle that differ between two frames.
+    int changed_in(int e, const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+    {
+        const int x0 = std::max(0, bg0elzx[e]), y0 = std::max(0, bg0elzy[e]);
+        const int x1 = std::min(width, bg0elzx[e] + ImageWidth(ddbg0element[bg0z[e]]));
+        const int y1 = std::min(height, bg0elzy[e] + ImageHeight(ddbg0element[bg0z[e]]));
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t at = 4 * (static_cast<size_t>(y) * width + x);
+                int d = 0;
+                for (int k = 0; k < 3; ++k) d += std::abs(int(a[at + k]) - int(b[at + k]));
+                if (d > 30) ++n;
+            }
+        return n;
+    }
+
+    // How many pixels of building e show: the frame with it against the
+    // same frame with it unbought.
+    int building_shows(int e)
+    {
+        const int keep = playerbg0elrun[1][e];
+        const std::vector<uint8_t> with = frame_pixels();
+        playerbg0elrun[1][e] = 0;
+        const std::vector<uint8_t> without = frame_pixels();
+        playerbg0elrun[1][e] = keep;
+        return changed_in(e, with, without);
+    }
+};
+
+TEST_F(FarmViewTest, ABuyTakesTheClickedPriceOnceForTheWholeGroupAndTheBuildingStandsAtTheNextStart)
+{
+    if (!start_with_player(1366, 5000)) GTEST_SKIP() << "data not generated";
+    ASSERT_TRUE(to_map());
+    ASSERT_TRUE(to_farm());
+
+    // The second small tree: all three small trees, for one price.
+    open_building(bg0el_tree2);
+    ASSERT_EQ(ingameshow, popbg0buy);
+    EXPECT_EQ(bg0buyshow, bg0el_tree2);
+    EXPECT_EQ(playerpoints[1], 5000);   // opening buys nothing
+    press_buy();
+    EXPECT_EQ(ingamedir, 2);
+    EXPECT_EQ(playerpoints[1], 1000);
+    EXPECT_EQ(playerfirstobject[1], 1);
+    for (int e : {bg0el_tree1, bg0el_tree2, bg0el_tree3}) EXPECT_GT(playerbg0elrun[1][e], 1) << e;
+    EXPECT_EQ(farmbuiltcount(), 3);
+    EXPECT_TRUE(closes());
+
+    // The file holds it at once.
+    std::string file = read_bytes(profile());
+    EXPECT_EQ(file_int(file, points_at), 1000);
+    EXPECT_EQ(file_int(file, firstobject_at), 1);
+    for (int e : {bg0el_tree1, bg0el_tree2, bg0el_tree3}) EXPECT_EQ(file_int(file, building_at(e)), 2) << e;
+    for (int e : {bg0el_hay, bg0el_well, bg0el_water}) EXPECT_EQ(file_int(file, building_at(e)), 0) << e;
+
+    // A built one offers nothing: its buy button is dead, Escape closes.
+    open_building(bg0el_tree1);
+    ASSERT_EQ(ingameshow, popbg0buy);
+    press_buy();
+    EXPECT_EQ(playerpoints[1], 1000);
+    EXPECT_NE(ingamedir, 2);
+    key(27);
+    EXPECT_TRUE(closes());
+
+    // The last 1000 points buy the hay.
+    open_building(bg0el_hay);
+    press_buy();
+    EXPECT_EQ(playerpoints[1], 0);
+    EXPECT_EQ(farmbuiltcount(), 4);
+    EXPECT_TRUE(closes());
+
+    // The next start reads it back; the buildings stand complete on the
+    // menu's farm.
+    ASSERT_TRUE(next_start(1366));
+    EXPECT_EQ(playerpoints[1], 0);
+    EXPECT_EQ(playerfirstobject[1], 1);
+    for (int e : {bg0el_tree1, bg0el_tree2, bg0el_tree3, bg0el_hay}) EXPECT_EQ(playerbg0elrun[1][e], 50) << e;
+    EXPECT_EQ(playerbg0elrun[1][bg0el_well], 0);
+    frames(20);
+    ASSERT_EQ(show, menu);
+    for (int e : {bg0el_tree2, bg0el_tree3, bg0el_hay})
+        EXPECT_GT(building_shows(e), 2000) << "building " << e << " on the menu's farm";
+    // And on the map's.
+    ASSERT_TRUE(to_map());
+    EXPECT_GT(building_shows(bg0el_tree3), 2000);
+}
+
+TEST_F(FarmViewTest, TheWaterAndTheWellComeTogether)
+{
+    if (!start_with_player(1024, 12500)) GTEST_SKIP() << "data not generated";
+    ASSERT_TRUE(to_map());
+    ASSERT_TRUE(to_farm());
+    open_building(bg0el_water);
+    ASSERT_EQ(bg0buyshow, bg0el_water);
+    press_buy();
+    EXPECT_EQ(playerpoints[1], 500);
+    EXPECT_GT(playerbg0elrun[1][bg0el_water], 1);
+    EXPECT_GT(playerbg0elrun[1][bg0el_well], 1);
+    EXPECT_EQ(farmbuiltcount(), 2);
+    const std::string file = read_bytes(profile());
+    EXPECT_EQ(file_int(file, building_at(bg0el_well)), 2);
+    EXPECT_EQ(file_int(file, points_at), 500);
+}
+
+TEST_F(FarmViewTest, ABuyThatCannotBeSavedTakesNoPointsAndIsReported)
+{
+    if (!start_with_player(1280, 1500)) GTEST_SKIP() << "data not generated";
+    ASSERT_TRUE(to_map());
+    ASSERT_TRUE(to_farm());
+    const std::string before = read_bytes(profile());
+    // The save's temporary file cannot be made where a folder stands.
+    std::filesystem::create_directory(profile() + ".tmp");
+
+    open_building(bg0el_hay);
+    ASSERT_EQ(ingameshow, popbg0buy);
+    testing::internal::CaptureStderr();
+    press_buy();
+    const std::string reports = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reports.find("building not bought"), std::string::npos) << reports;
+    EXPECT_EQ(playerpoints[1], 1500);
+    EXPECT_EQ(playerbg0elrun[1][bg0el_hay], 0);
+    EXPECT_EQ(playerfirstobject[1], 0);
+    EXPECT_EQ(read_bytes(profile()), before);
+    // The popup stays up, so the player sees nothing was bought.
+    EXPECT_EQ(ingameshow, popbg0buy);
+    EXPECT_NE(ingamedir, 2);
+
+    // Once the profile can be written the same button buys.
+    std::filesystem::remove(profile() + ".tmp");
+    press_buy();
+    EXPECT_EQ(playerpoints[1], 500);
+    EXPECT_GT(playerbg0elrun[1][bg0el_hay], 1);
+    EXPECT_EQ(file_int(read_bytes(profile()), points_at), 500);
+}
+
+TEST_F(FarmViewTest, TheBackButtonIsLockedForTheFiftyFramesOfTheSlide)
+{
+    if (!start_with_player(1024, 0)) GTEST_SKIP() << "data not generated";
+    ASSERT_TRUE(to_map());
+    // Nothing to buy: the bar still leads to the farm view.
+    click(hwidth, 61);
+    ASSERT_EQ(mapmovedir, 2);
+    EXPECT_NEAR(mapmoverun, 49, 1);   // set to 50, then one down a frame
+    frames(20);
+    // The back button stands on screen but the slide still runs.
+    ASSERT_GT(mapmoverun, 2);
+    click(70, height + uiy / 2 + 20);
+    EXPECT_EQ(mapmovedir, 2);
+    while (mapmoverun > 0) oneframe();
+    click(70, height + uiy / 2 + 20);
+    EXPECT_EQ(mapmovedir, 1);
+    EXPECT_NEAR(mapmoverun, 49, 1);
+    for (int i = 1; i <= 20; ++i) EXPECT_LT(mapx[i], -900.0f) << i;   // the icons slide in again
+
+    // In the map view a click on a building opens nothing.
+    frames(60);
+    playerpoints[1] = 5000;
+    click(midx(bg0el_hay), midy(bg0el_hay));
+    EXPECT_EQ(ingameshow, 0);
+}
+
+TEST_F(FarmViewTest, TheBarTellsWhetherSomethingCanBeBought)
+{
+    if (!start_with_player(1366, 999)) GTEST_SKIP() << "data not generated";
+    ASSERT_TRUE(to_map());
+    auto sparkles = [] {
+        int n = 0;
+        for (int i = 1; i <= maxeff; ++i)
+            if (efa[i] == eff_star_small) ++n;
+        return n;
+    };
+    struct Case {
+        int points;
+        bool all;
+        bool buyable;
+    };
+    // The hay, at 1000, is the cheapest.
+    for (const Case& c : {Case{999, false, false}, Case{1000, false, true}, Case{100000, true, false}}) {
+        playerpoints[1] = c.points;
+        for (int e = 1; e <= 16; ++e) playerbg0elrun[1][e] = c.all ? 50 : 0;
+        killeffs();
+        frames(5);
+        EXPECT_EQ(farmbuyable(), c.buyable) << c.points;
+        EXPECT_EQ(farmbuiltcount(), c.all ? 16 : 0) << c.points;
+        EXPECT_EQ(sparkles() > 0, c.buyable) << c.points;
+    }
+    // The pointer just beside the bar's box does not switch.
+    click(hwidth + 150, 61);
+    EXPECT_EQ(mapmovedir, 1);
+    click(hwidth + 143, 61);
+    EXPECT_EQ(mapmovedir, 2);
+    // In the farm view the bar is gone and the farm help opens by its button.
+    frames(60);
+    click(width - 70, height + uiy / 2 + 20);
+    EXPECT_EQ(ingameshow, popbg0help2);
+    frames(16);
+    EXPECT_EQ(bg0help2shown, 1);
+    click(hwidth, hheight + 160 + 173);
+    EXPECT_TRUE(closes());
+}
+
+TEST_F(FarmViewTest, TheFirstBuildingHintOpensOnTheMapsTwentyFirstFrameAfterAWin)
+{
+    if (!start_with_player(1024, 0)) GTEST_SKIP() << "data not generated";
+    struct Case {
+        int points;        // after the level's own points are added
+        int firstobject;   // 1 = a building was bought before
+        bool hint;
+    };
+    for (const Case& c : {Case{1000, 0, true}, Case{999, 0, false}, Case{5000, 1, false}}) {
+        playerfirstobject[1] = c.firstobject;
+        // Every trophy won before, so the win shows none and its buttons come sooner.
+        for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
+        cheatenabled = 1;
+        ASSERT_EQ(playlevel(3), 0);
+        ASSERT_TRUE(run_until_gamerun(60)) << c.points;
+        InjectKey(114, true);   // F3 wins the level
+        oneframe();
+        InjectKey(114, false);
+        // Its buttons come once the medal (and a trophy) are shown.
+        for (int i = 0; i < 400 && winrun <= (trophywin > 0 ? 350 : 200); ++i) oneframe();
+        playerpoints[1] = c.points - points;
+        click(hwidth, hheight + 200);   // to the map
+        for (int i = 0; i < 40 && show != adventuremap; ++i) oneframe();
+        ASSERT_EQ(show, adventuremap);
+        int opened = 0;
+        for (int i = 0; i < 60 && opened == 0; ++i) {
+            oneframe();
+            if (ingameshow == popbg0help1) opened = maprun;
+        }
+        EXPECT_EQ(opened, c.hint ? 21 : 0) << c.points << " points";
+        if (!c.hint) continue;
+        // The hint clears its request at once; the bar leads on to the farm
+        // view and closes it.
+        EXPECT_EQ(force_bg0build_helpopup1, 0);
+        frames(40);
+        click(hwidth, 61);
+        EXPECT_EQ(mapmovedir, 2);
+        EXPECT_TRUE(closes());
+    }
+    cheatenabled = 0;
+}
+
+}  // namespace
