@@ -278,10 +278,12 @@ TEST_F(FarmViewTest, TheBackButtonIsLockedForTheFiftyFramesOfTheSlide)
     EXPECT_NEAR(mapmoverun, 49, 1);
     for (int i = 1; i <= 20; ++i) EXPECT_LT(mapx[i], -900.0f) << i;   // the icons slide in again
 
-    // In the map view a click on a building opens nothing.
+    // In the map view a click on a building opens nothing (the hay's lower
+    // part lies between the rows of stage icons).
     frames(60);
     playerpoints[1] = 5000;
-    click(midx(bg0el_hay), midy(bg0el_hay));
+    click(midx(bg0el_hay), bg0elzy[bg0el_hay] + 85);
+    EXPECT_EQ(bg0fummel, 0);
     EXPECT_EQ(ingameshow, 0);
 }
 
