@@ -43,9 +43,9 @@ class FarmViewTest : public PopupsOnData {
 protected:
     std::string profile() const { return userfolder() + "/players1.ppp"; }
 
-    // The player's profile file and settings naming it are written before
-    // the game starts, which reads them and shows the menu.
-    bool start_with_player(int w, int points)
+    // The player's profile file, with the given buildings standing, and
+    // settings naming it.
+    void write_player(int points, std::initializer_list<int> built = {})
     {
         std::vector<int32_t> ints(1601, 0);
         ints[0] = 1;            // match3set
@@ -61,6 +61,10 @@ protected:
         auto put = [&](int32_t v) {
             for (int k = 0; k < 4; ++k) bytes += static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
         };
+        for (int e : built) {
+            ints[159 + 2 * (e - 1) + 1] = 50;
+            ints[1] = 1;   // playerfirstobject
+        }
         for (int32_t v : ints) put(v);
         put(3);
         bytes += "Ann";
@@ -68,6 +72,12 @@ protected:
         // Full screen, mode 1, volumes, player 1, no swap lock, own cursor,
         // no level help and no task clipboard.
         write_bytes(settings_file(), "1\r\n1\r\n280\r\n280\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+    }
+
+    // The game started on those files, at the menu.
+    bool start_with_player(int w, int points)
+    {
+        write_player(points);
         if (!start_at_menu(w)) return false;
         return aktplayer == 1 && playerpoints[1] == points;
     }
@@ -367,6 +377,15 @@ TEST_F(FarmViewTest, TheFirstBuildingHintOpensOnTheMapsTwentyFirstFrameAfterAWin
         EXPECT_TRUE(closes());
     }
     cheatenabled = 0;
+}
+
+TEST_F(FarmViewTest, TheRunnerCountsThePlayersBuildings)
+{
+    write_player(0, {3, 7, 13});
+    std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", run + "/data");
+    const RunResult r = run_headless(run, xdg, "--frames 2");
+    ASSERT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_EQ(state_value(r.state, "playerbuildings"), 3) << r.state;
 }
 
 }  // namespace
