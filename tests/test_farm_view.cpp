@@ -388,4 +388,52 @@ TEST_F(FarmViewTest, TheRunnerCountsThePlayersBuildings)
     EXPECT_EQ(state_value(r.state, "playerbuildings"), 3) << r.state;
 }
 
+// Not part of the suite: writes the build bar, the farm view, its popups and
+// a complete farm at the three widths to build/review, to look at.
+// Run with --gtest_also_run_disabled_tests --gtest_filter='*FarmReviewShots*'.
+TEST_F(FarmViewTest, DISABLED_FarmReviewShots)
+{
+    const std::string dir = std::string(TILLBROOK_BUILD_DIR) + "/review/farm-";
+    std::filesystem::create_directories(std::string(TILLBROOK_BUILD_DIR) + "/review");
+    for (int w : {1366, 1280, 1024}) {
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+        if (!start_with_player(w, 12500)) GTEST_SKIP() << "data not generated";
+        const std::string at = dir + std::to_string(w);
+        playerbg0elrun[1][bg0el_doghouse] = 50;
+        ASSERT_TRUE(to_map());
+        shot(at + "-mapview.png");
+        pop(popbg0help1);
+        frames(16);
+        shot(at + "-hint1.png");
+        ASSERT_TRUE(to_farm());
+        shot(at + "-farmview.png");
+        click(width - 70, height + uiy / 2 + 20);
+        frames(16);
+        shot(at + "-help2.png");
+        key(27);
+        closes();
+        move(midx(bg0el_tree2), midy(bg0el_tree2));
+        frames(20);
+        shot(at + "-hover.png");
+        open_building(bg0el_tree2);
+        shot(at + "-buy.png");
+        press_buy();
+        frames(10);
+        shot(at + "-bought.png");
+        closes();
+        open_building(bg0el_doghouse);
+        shot(at + "-built.png");
+        key(27);
+        closes();
+        for (int e = 1; e <= 16; ++e) playerbg0elrun[1][e] = 50;
+        frames(5);
+        shot(at + "-allbuilt.png");
+        click(70, height + uiy / 2 + 20);
+        frames(60);
+        shot(at + "-allbuilt-map.png");
+    }
+}
+
 }  // namespace
