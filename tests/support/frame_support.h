@@ -65,7 +65,7 @@ inline void reset_frame_globals()
     aktplayer = -1;
     for (int i = 0; i < 17; ++i) adload[i] = 0;
     showalt = menurun = 0;
-    gamerun = winrun = 0;
+    gamerun = winrun = oldticks = 0;
     for (int i = 0; i < 5; ++i) purun[i] = 0;
     userpath.clear();
     virginizer = userpatherror = 0;
