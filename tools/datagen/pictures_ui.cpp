@@ -198,19 +198,17 @@ void win_sign(Canvas& c) {
 }
 
 void medal_sign(Canvas& c, Rgb metal, Rgb ribbon) {
+    // The caption is written above the sign before it is drawn and the win
+    // buttons come just below it, so the medal keeps to the middle of its
+    // picture: nothing across the top, nothing in the bottom quarter.
     double w = c.w, cx = w / 2;
+    double my = c.h / 2.0, r = 58;
     // ribbons behind the medal
     for (int s = -1; s <= 1; s += 2) {
-        round_poly(c.cr, {{cx + s * 8, 52}, {cx + s * 46, 52}, {cx + s * 30, 150}, {cx + s * 18, 138}, {cx + s * 4, 150}}, 3);
+        round_poly(c.cr, {{cx + s * 8, 44}, {cx + s * 46, 44}, {cx + s * 30, my + 4}, {cx + s * 18, my - 6}, {cx + s * 4, my + 4}}, 3);
         body(c.cr, ribbon, 2, 3);
     }
-    // the caption banner across the top
-    round_poly(c.cr, {{8, 12}, {w - 8, 12}, {w - 24, 31}, {w - 8, 50}, {8, 50}, {24, 31}}, 4);
-    body_lined(c.cr, hex(0xd8493a), pal::outline, 2, 3);
-    round_rect(c.cr, 30, 8, w - 60, 46, 10);
-    body_lined(c.cr, pal::parchment, darken(pal::wood_deep, 0.1), 2, 3);
     // the medal
-    double my = 156, r = 64;
     circle(c.cr, cx, my, r);
     body_lined(c.cr, metal, darken(metal, 0.55), 2.5, 7);
     circle(c.cr, cx, my, r * 0.78);
