@@ -24,10 +24,11 @@
 // ended there.
 // A write stream remembers whether every write, the final flush included,
 // reached the file (StreamOk), so savers never take a failed write as done.
-// Closing a write stream also waits until the file is on the disk, and a
-// rename waits until the folder records it: a save made as "write a
-// temporary file, close, rename it over the old one" then leaves the old
-// file or the new one, whole, even when the machine stops in between.
+// Closing a write stream also waits until the file's bytes are on the disk:
+// a save made as "write a temporary file, close, rename it over the old one"
+// then leaves the old file or the new one, whole, even when the machine
+// stops in between (without the wait, a file system may record the rename
+// before the bytes and leave an empty file).
 
 #include "platform/i_file.h"
 #include "platform/i_internal.h"
@@ -384,7 +385,7 @@ void CloseFile(TStream& s)
         return;
     if (s->writing && std::fflush(s->fp) != 0)
         s->ok = false;
-    if (s->writing && s->ok && fsync(fileno(s->fp)) != 0 && errno != EINVAL && errno != EROFS)
+    if (s->writing && s->ok && fdatasync(fileno(s->fp)) != 0 && errno != EINVAL && errno != EROFS)
         s->ok = false;
     if (std::fclose(s->fp) != 0 && s->writing)
         s->ok = false;
@@ -608,16 +609,6 @@ bool RenameFile(const std::string& from, const std::string& to)
     std::string dst = ResolvePath(to);
     bool done = std::rename(SysPath(src), SysPath(dst)) == 0;
     ForgetListings();
-    if (done) {
-        // The new name is kept once the folder itself is on the disk.
-        const size_t slash = dst.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : dst.substr(0, slash);
-        const int fd = open(SysPath(folder), O_RDONLY | O_DIRECTORY);
-        if (fd >= 0) {
-            fsync(fd);
-            close(fd);
-        }
-    }
     return done;
 }
 
