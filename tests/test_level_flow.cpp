@@ -279,6 +279,9 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
             }
             EXPECT_EQ(far, -(109 * 109) / 10) << at << ": out to the left";
             EXPECT_EQ(playertask[1], board + 1) << at;
+            if (!wanted) {
+                EXPECT_NE(ingameshow, popclipboard) << at << ": no clipboard when it is not wanted";
+            }
         }
         if (wanted) {
             ASSERT_TRUE(until(clipboard_up, 30));
