@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -175,12 +176,23 @@ TEST_F(KillSavesTest, SavesDuringPlayKilledAnywhereLeaveWholeFiles)
         const std::string after = read_bytes(folder(xdg) + "/players1.ppp");
         EXPECT_TRUE(after == before || after.substr(6408) == "Tester") << "kill " << k << ": the old profile or a new one";
 
-        // The next start reads what is there.
+        // The next start reads what is there: the player the settings name
+        // (none when the kill came between the profile and the settings of
+        // the first save), with the name its profile holds.
+        const std::string settings = read_bytes(folder(xdg) + "/settings.txt");
+        std::istringstream lines(settings);
+        std::string line;
+        for (int i = 0; i < 5; ++i) std::getline(lines, line);
+        const int named = std::atoi(line.c_str());
         const std::string state = root + "/state.json";
         EXPECT_EQ(run_to_end(xdg, {"--frames", "2", "--state", state}), 0) << "kill " << k;
         const std::string json = read_bytes(state);
-        EXPECT_EQ(state_value(json, "aktplayer"), 1) << "kill " << k;
-        EXPECT_NE(json.find("\"player\": \"Tester\""), std::string::npos) << "kill " << k << "\n" << json;
+        EXPECT_EQ(state_value(json, "aktplayer"), named) << "kill " << k;
+        if (named == 1) {
+            EXPECT_NE(json.find("\"player\": \"Tester\""), std::string::npos) << "kill " << k << "\n" << json;
+        } else {
+            EXPECT_EQ(named, -1) << "kill " << k;
+        }
         EXPECT_EQ(torn(folder(xdg)), "") << "kill " << k;
     }
     std::cout << "killed while a temporary file was open: " << during << " of 8\n";
