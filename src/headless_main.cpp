@@ -19,6 +19,13 @@
 //   --trace FILE        after every frame, append the state object to FILE
 //                       as one JSON line
 //   --sync              wait until each frame is really drawn before timing it
+//   --autoplay          a stand-in player makes the inputs (see autoplay.h);
+//                       with --level, the run ends once that level is won
+//                       and its win button pressed
+//   --nodraw            work out every frame but draw nothing (long autoplay
+//                       runs; shots come out black)
+//   --record FILE       write every event delivered, scripted or autoplayed,
+//                       to FILE as an input script
 //   --help              list the options
 #include <algorithm>
 #include <cctype>
@@ -54,6 +61,7 @@
 #include "match3/scoring.h"
 #include "match3/swaps.h"
 #include "platform/platform.h"
+#include "autoplay.h"
 #include "screens.h"
 
 namespace {
@@ -72,6 +80,8 @@ long frames_to_run = -1;
 long level_to_start = 0;
 long frames_run = 0;
 bool sync_frames = false;
+bool autoplay = false;
+std::FILE* record_file = nullptr;
 
 // The trophy awards the board asked for, counted on their way up.
 int trophychecks = 0, trophycheckn = 0, trophycheckw = 0;
@@ -101,6 +111,10 @@ const char* const usage_text =
     "  --level N           after start-up, take (or make) the player in slot 1 and start level N\n"
     "  --sync              wait until each frame is really drawn, so the work per frame printed at\n"
     "                      exit is the true cost of drawing (without it, only queuing the draws)\n"
+    "  --autoplay          a stand-in player plays through the same input events; with --level N the\n"
+    "                      run ends once level N is won and its win button pressed\n"
+    "  --nodraw            work out every frame but draw nothing (long autoplay runs; shots come out black)\n"
+    "  --record FILE       write every event delivered (scripted or autoplayed) to FILE as an input script\n"
     "  --help              this list\n";
 
 void usage_error(const std::string& what)
@@ -204,8 +218,54 @@ void parse_script(const std::string& path)
     if (in.bad()) usage_error("cannot read input script " + path + " after line " + std::to_string(lineno));
 }
 
+const char* key_name(int code)
+{
+    switch (code) {
+    case 8: return "backspace";
+    case 13: return "enter";
+    case 27: return "esc";
+    case 32: return "space";
+    }
+    static const char* const f[8] = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"};
+    return code >= 112 && code <= 119 ? f[code - 112] : "esc";
+}
+
+// The event as a line of the input script, so that a recorded run replays.
+void record(long frame_no, const ScriptEvent& ev)
+{
+    if (!record_file) return;
+    const char* button = ev.a == 2 ? "right" : "left";
+    switch (ev.kind) {
+    case EV_MOVE: std::fprintf(record_file, "%ld move %d %d\n", frame_no, ev.a, ev.b); break;
+    case EV_PRESS: std::fprintf(record_file, "%ld press %s\n", frame_no, button); break;
+    case EV_RELEASE: std::fprintf(record_file, "%ld release %s\n", frame_no, button); break;
+    case EV_KEY: std::fprintf(record_file, "%ld key %s %s\n", frame_no, key_name(ev.a), ev.b ? "down" : "up"); break;
+    case EV_TYPE: std::fprintf(record_file, "%ld type %s\n", frame_no, ev.text.c_str()); break;
+    case EV_CLOSE: std::fprintf(record_file, "%ld close\n", frame_no); break;
+    case EV_FOCUS: std::fprintf(record_file, "%ld focus %s\n", frame_no, ev.a ? "gained" : "lost"); break;
+    }
+}
+
+// The autoplayer's inputs of this frame join the script's events of the
+// frame, so they reach the game exactly as scripted input does.
+void add_autoplay_events()
+{
+    for (const PlayerInput& in : autoplay_next()) {
+        ScriptEvent ev{};
+        switch (in.kind) {
+        case PlayerInput::move: ev.kind = EV_MOVE; ev.a = in.a; ev.b = in.b; break;
+        case PlayerInput::press: ev.kind = EV_PRESS; ev.a = in.a; break;
+        case PlayerInput::release: ev.kind = EV_RELEASE; ev.a = in.a; break;
+        case PlayerInput::keydown: ev.kind = EV_KEY; ev.a = in.a; ev.b = 1; break;
+        case PlayerInput::keyup: ev.kind = EV_KEY; ev.a = in.a; ev.b = 0; break;
+        }
+        script.emplace(frames_run, ev);
+    }
+}
+
 void deliver(const ScriptEvent& ev)
 {
+    record(frames_run, ev);
     switch (ev.kind) {
     case EV_MOVE: InjectMouseMove(ev.a, ev.b); break;
     case EV_PRESS: InjectMouseButton(ev.a, true); break;
@@ -223,6 +283,7 @@ void on_cls()
     ++frames_run;
     if (frames_run == 1 && level_to_start > 0 && playlevel(static_cast<int>(level_to_start)) != 0)
         std::fprintf(stderr, "tillbrook-headless: there is no level %ld\n", level_to_start);
+    if (autoplay) add_autoplay_events();
     auto range = script.equal_range(frames_run);
     for (auto it = range.first; it != range.second; ++it) deliver(it->second);
     frame_start = std::chrono::steady_clock::now();
@@ -248,6 +309,8 @@ void on_flip()
         }
     }
     if (frames_to_run >= 0 && frames_run >= frames_to_run) close_ = 1;
+    // The level asked for is won and its win button pressed.
+    if (autoplay && level_to_start > 0 && show == game && showlevel == level_to_start && winrun >= 600) close_ = 1;
     if (trace_file) write_trace_line();
 }
 
@@ -407,6 +470,12 @@ JsonObject game_state()
     j.num("skysheep", skysheeprun > 0 ? 1 : 0);
     // The farm buildings the current player owns.
     j.num("playerbuildings", farmbuiltcount());
+    // The level flow: the current player's medal for the level shown, the
+    // board slide and the play time.
+    const int medallevel = showlevel >= 1 && showlevel <= maxlevels ? showlevel : 0;
+    j.num("medal", has_player && medallevel ? playerlevelrank[aktplayer][medallevel] : 0);
+    j.num("taskdir", taskdir);
+    j.num("playertime", has_player ? playertime[aktplayer] : 0);
     j.num("frames_run", frames_run);
     j.num("frame_ms_mean", mean_of(work_ms));
     j.num("frame_ms_p99", p99_of(work_ms));
@@ -485,6 +554,14 @@ int main(int argc, char** argv)
             state_path = value();
         } else if (arg == "--trace") {
             trace_path = value();
+        } else if (arg == "--autoplay") {
+            autoplay = true;
+        } else if (arg == "--nodraw") {
+            config.no_drawing = true;
+        } else if (arg == "--record") {
+            const std::string path = value();
+            record_file = std::fopen(path.c_str(), "wb");
+            if (!record_file) usage_error("cannot write the record to " + path);
         } else if (arg == "--sync") {
             sync_frames = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -508,6 +585,7 @@ int main(int argc, char** argv)
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (trace_file && std::fclose(trace_file) != 0) std::fprintf(stderr, "tillbrook-headless: could not write the trace\n");
+    if (record_file && std::fclose(record_file) != 0) std::fprintf(stderr, "tillbrook-headless: could not write the record\n");
     if (!state_path.empty()) write_state(state_path);
     std::fprintf(stderr, "frames %ld, wall %.3f s, work per frame mean %.3f ms, p99 %.3f ms\n", frames_run, wall,
                  mean_of(work_ms), p99_of(work_ms));

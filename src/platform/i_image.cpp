@@ -17,6 +17,7 @@
 #include "platform/i_picture.h"
 
 #include "platform/i_file.h"
+#include "platform/i_internal.h"
 #include "platform/i_system.h"
 
 #include <png.h>
@@ -575,6 +576,7 @@ void DrawImage(const TImage& image, float x, float y, int frame)
     int flip = (st.sx < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (st.sy < 0.0f ? SDL_FLIP_VERTICAL : 0);
     SDL_FPoint centre{hx * ax, hy * ay};
     SDL_FRect dst{x - centre.x, y - centre.y, img.width * ax, img.height * ay};
+    if (platform_config.no_drawing && I_Headless()) return;
     SDL_RenderCopyExF(r, t, nullptr, &dst, st.rotation, &centre, SDL_RendererFlip(flip));
 }
 

@@ -22,6 +22,8 @@ struct PlatformConfig {
     uint32_t seed = 0;
     std::string base_dir;       // folder that relative paths start from ("" = working folder)
     std::string user_base;      // stands for the XDG data home when not empty (tests)
+    bool no_drawing = false;    // headless only: frames are worked out but nothing is
+                                //   drawn (long autoplay runs); shots come out black
 };
 extern PlatformConfig platform_config;
 

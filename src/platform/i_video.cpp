@@ -358,14 +358,14 @@ int RealHeight()
 void Cls()
 {
     if (hook_cls) hook_cls();
-    if (!renderer) return;
+    if (!renderer || (platform_config.no_drawing && I_Headless())) return;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 }
 
 void WaitForDrawing()
 {
-    if (!renderer) return;
+    if (!renderer || (platform_config.no_drawing && I_Headless())) return;
     // Reading one pixel back makes the renderer finish everything queued.
     uint8_t px[4];
     const SDL_Rect one{0, 0, 1, 1};
