@@ -171,6 +171,69 @@ bool validate_board(const int F[301], std::string& why)
                 return fail(why, "bug cell at column %d, row %d lies below a stone", c, r);
         }
 
+    // The frame around the board is made of one border piece per cell, which
+    // edges at most two sides of it and never both sides of one axis: a
+    // stretch one cell wide (a column sticking up or down, a row sticking
+    // out) would stand without a frame on its sides or its end.
+    for (int r = 2; r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c) {
+            if (!cell_at(F, c, r)) continue;
+            if (!cell_at(F, c - 1, r) && !cell_at(F, c + 1, r))
+                return fail(why, "cell at column %d, row %d stands one cell wide: the frame cannot edge it", c, r);
+            if (!cell_at(F, c, r - 1) && !cell_at(F, c, r + 1))
+                return fail(why, "cell at column %d, row %d stands one cell tall: the frame cannot edge it", c, r);
+        }
+
+    // Moss near a column's foot: an item there changes only when it or one
+    // below it is taken, and with its neighbours as still as itself the last
+    // moss there can wait for ever. Two cells under it keep items coming.
+    for (int r = 2; r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c)
+            if (grid_value(F, c, r) == BOARD_MOSS && (!cell_at(F, c, r + 1) || !cell_at(F, c, r + 2)))
+                return fail(why, "moss at column %d, row %d has fewer than two cells under it: items seldom fall onto it",
+                            c, r);
+
+    // Nothing refills the cells under a stone until it breaks. Stones two
+    // columns apart leave the column between them alone, one cell wide, once
+    // the cells under them run empty: no line can form there, nor break the
+    // stones, and the board starves.
+    for (int c = 2; c <= GRID_W; ++c)
+        for (int c2 = c + 1; c2 <= c + 2 && c2 <= GRID_W; ++c2)
+            if (stone_row[c] != 0 && stone_row[c2] != 0)
+                return fail(why, "stones in columns %d and %d: the cells between and under them can starve", c, c2);
+
+    // The same holds at a side of the board: beside the emptied cells under
+    // a stone there must be three columns of cells, or no line across can
+    // form there.
+    for (int c = 2; c <= GRID_W; ++c)
+        for (int r = stone_row[c] + 1; stone_row[c] != 0 && r <= GRID_H; ++r)
+            for (int s : {-1, 1})
+                if (cell_at(F, c + s, r) && (!cell_at(F, c + 2 * s, r) || !cell_at(F, c + 3 * s, r)))
+                    return fail(why, "cells beside column %d, row %d stand fewer than three wide once the cells under "
+                                "the stone in column %d run empty", c, r, c);
+
+    // Moss lies only where a line can take it without a stone in the line
+    // (the stone's cell counts once the stone is broken, but the moss above
+    // a stone could wait for that for ever).
+    for (int r = 2; r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c) {
+            if (grid_value(F, c, r) != BOARD_MOSS) continue;
+            auto free_cell = [&](int cc, int rr) { return cell_at(F, cc, rr) && grid_value(F, cc, rr) != BOARD_STONE; };
+            int h = 1, vert = 1;
+            for (int cc = c - 1; free_cell(cc, r); --cc) ++h;
+            for (int cc = c + 1; free_cell(cc, r); ++cc) ++h;
+            for (int rr = r - 1; free_cell(c, rr); --rr) ++vert;
+            for (int rr = r + 1; free_cell(c, rr); ++rr) ++vert;
+            if (h < 3 && vert < 3) return fail(why, "moss at column %d, row %d lies in no line of three free of stones", c, r);
+        }
+
+    // Moss under a stone lies bare once the items under the stone are taken,
+    // and waits until the stone breaks.
+    for (int c = 2; c <= GRID_W; ++c)
+        for (int r = stone_row[c] + 1; stone_row[c] != 0 && r <= GRID_H; ++r)
+            if (grid_value(F, c, r) == BOARD_MOSS)
+                return fail(why, "moss at column %d, row %d lies under the stone in row %d", c, r, stone_row[c]);
+
     // A stone needs a neighbour whose item can be removed from the start.
     for (int c = 2; c <= GRID_W; ++c) {
         int r = stone_row[c];
@@ -762,7 +825,7 @@ static bool design_board(int level, int board, int attempt, int F[301])
         }
         std::vector<Pick> order = mirrored_order(list, symmetric);
         auto clear_of_stones = [&](int sc) {
-            for (int c = sc - 1; c <= sc + 1; ++c)
+            for (int c = sc - 2; c <= sc + 2; ++c)
                 for (int r = 3; r <= 13; ++r)
                     if (grid_value(F, c, r) == BOARD_STONE) return false;
             return true;
@@ -831,6 +894,9 @@ static bool design_board(int level, int board, int attempt, int F[301])
         for (int c = 2; c <= 19; ++c)
             for (int r = pr.top[c]; pr.top[c] != 0 && r <= pr.bot[c]; ++r) {
                 if (grid_value(F, c, r) != BOARD_PLAIN) continue;
+                // Never on a column's two lowest cells (see the validator).
+                if (!cell_at(F, c, r + 1) || !cell_at(F, c, r + 2)) continue;
+                if (stone_row[c] != 0 && r > stone_row[c]) continue;
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;
