@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -306,13 +307,19 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
             fs::remove_all(dir, ec);
         }
     } cleanup{base};
-    auto board = [&](const std::string& name, int spot_value) {
+    struct Edit {
+        int c, r, v;
+    };
+    auto board = [&](const std::string& name, int spot_value, std::initializer_list<Edit> edits = {}) {
         int F[301];
         for (int& v : F) v = -1;
         F[0] = 1;
+        // A narrower board where edits follow, so that its items fit.
+        const int lastc = edits.size() ? 11 : 15;
         for (int r = 3; r <= 12; ++r)
-            for (int c = 2; c <= 15; ++c) F[(r - 1) * 20 + c - 1] = 0;
+            for (int c = 2; c <= lastc; ++c) F[(r - 1) * 20 + c - 1] = 0;
         if (spot_value) F[(4 - 1) * 20 + 17 - 1] = spot_value;
+        for (const Edit& e : edits) F[(e.r - 1) * 20 + e.c - 1] = e.v;
         std::ofstream out((base / name).string(), std::ios::binary);
         for (int v : F)
             for (int k = 0; k < 4; ++k) out.put(char((uint32_t(v) >> (8 * k)) & 0xFF));
@@ -327,6 +334,20 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         {board("no-spot.lvl", 0), 1, "refused: no order spot"},
         {board("shorn-sheep.lvl", 103), 1, "refused: value 103"},   // an animal that orders nothing
         {kBuild + "/data/levelz/board-001-1.lvl", 0, ": ok"},
+        // The border pieces edge at most one side of each axis: a column one
+        // cell wide standing up out of the board, or a row one cell tall.
+        {board("column.lvl", 101, {{8, 2, 0}}), 1, "stands one cell wide"},
+        {board("row.lvl", 101, {{12, 12, 0}, {13, 12, 0}}), 1, "stands one cell tall"},
+        // Moss where items seldom fall: a column's lowest cell or the one
+        // above it, under a stone, or beside a stone with no line free of it.
+        {board("moss-foot.lvl", 101, {{6, 12, 3}}), 1, "fewer than two cells under it"},
+        {board("moss-above-foot.lvl", 101, {{6, 11, 3}}), 1, "fewer than two cells under it"},
+        {board("moss-under-stone.lvl", 101, {{6, 5, 4}, {6, 7, 3}}), 1, "under the stone"},
+        {board("moss-on-stone.lvl", 101, {{2, 2, 3}, {3, 2, 0}, {2, 3, 4}}), 1, "no line of three free of stones"},
+        // Stones that leave narrow strips once the cells under them empty.
+        {board("stones-close.lvl", 101, {{5, 5, 4}, {7, 5, 4}}), 1, "stones in columns 5 and 7"},
+        {board("stone-by-side.lvl", 101, {{4, 5, 4}}), 1, "fewer than three wide"},
+        {board("stone-fine.lvl", 101, {{6, 5, 4}, {6, 3, 3}, {3, 9, 3}}), 0, ": ok"},
     };
     for (const Case& c : cases) {
         const std::string out = (base / "out.txt").string();

@@ -1,0 +1,150 @@
+// The autoplayer: it wins levels through the real frame loop, answering the
+// level help, the task clipboard, the story and the win as a player would;
+// and it acts only through input: the events it made, written down and
+// played back as an input script without it, give the very same game.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/frame_support.h"
+
+#include "autoplay.h"
+#include "frame/framestat.h"
+#include "match3/match3mix-leftright.h"
+#include "match3/pu.h"
+#include "match3/swaps.h"
+
+namespace {
+
+class AutoplayRunner : public ::testing::Test {
+protected:
+    void SetUp() override { tmp = make_temp_dir(); }
+    void TearDown() override { std::filesystem::remove_all(tmp); }
+
+    // A run in a folder of its own, linked to the generated data, with a
+    // per-user folder of its own.
+    RunResult run(const std::string& name, const std::string& args)
+    {
+        const std::string dir = tmp + "/" + name;
+        std::filesystem::create_directories(dir + "/xdg");
+        std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", dir + "/data");
+        return run_headless(dir, dir + "/xdg", args);
+    }
+    std::string tmp;
+};
+
+// Without the timings and the frame clock's reading, which differ between runs.
+std::string game_fields(const std::string& json)
+{
+    std::istringstream in(json);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.find("frame_ms_") == std::string::npos) out += line + "\n";
+    return out;
+}
+
+// Level 1 (moss, the story before it, the level help, the clipboard between
+// its boards) and level 4 (stones): each is won, its win button pressed, and
+// the medal is the player's.
+TEST_F(AutoplayRunner, WinsLevelsThroughTheFrameLoopWithTheMedalInTheState)
+{
+    if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-004-1.lvl"))
+        GTEST_SKIP() << "boards not generated";
+    for (int level : {1, 4}) {
+        const RunResult r = run("level" + std::to_string(level),
+                                "--seed 3 --nodraw --autoplay --frames 30000 --level " + std::to_string(level));
+        ASSERT_EQ(r.exit_code, 0) << r.errors;
+        EXPECT_EQ(state_value(r.state, "winrun"), 600) << level << ": not won\n" << r.state;
+        EXPECT_LT(state_value(r.state, "frames_run"), 30000) << level;
+        EXPECT_GE(state_value(r.state, "medal"), 1) << level;
+        EXPECT_LE(state_value(r.state, "medal"), 3) << level;
+        EXPECT_EQ(state_value(r.state, "mosscount"), 0) << level;
+        // The win is over: the level counts afresh and the next one is chosen.
+        EXPECT_EQ(state_value(r.state, "playertime"), 0) << level;
+        EXPECT_EQ(state_value(r.state, "level"), level + 1) << level;
+    }
+}
+
+// The events of an autoplayed run, recorded as an input script and played
+// back without the autoplayer, lead to the same state: nothing but the
+// input changed the game.
+TEST_F(AutoplayRunner, ItsRecordedEventsReplayToTheSameGame)
+{
+    if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-002-1.lvl"))
+        GTEST_SKIP() << "boards not generated";
+    const std::string events = tmp + "/events.txt";
+    const RunResult played = run("played", "--seed 5 --nodraw --autoplay --frames 30000 --level 2 --record '" + events + "'");
+    ASSERT_EQ(played.exit_code, 0) << played.errors;
+    ASSERT_EQ(state_value(played.state, "winrun"), 600) << played.state;
+    const std::string script = read_bytes(events);
+    EXPECT_NE(script.find(" press left"), std::string::npos);
+    EXPECT_NE(script.find(" move "), std::string::npos);
+
+    const long frames = static_cast<long>(state_value(played.state, "frames_run"));
+    const RunResult replayed =
+        run("replayed", "--seed 5 --nodraw --level 2 --input '" + events + "' --frames " + std::to_string(frames));
+    ASSERT_EQ(replayed.exit_code, 0) << replayed.errors;
+    EXPECT_EQ(game_fields(replayed.state), game_fields(played.state));
+}
+
+// In the game itself: each frame the autoplayer looks, and the tables it
+// looked at are as they were; what it asks for is delivered as a script
+// event would be. A board of level 2 is played to its end this way.
+class AutoplayInGame : public GameOnDataTest {};
+
+struct Snapshot {
+    std::vector<int> ints;
+    void take()
+    {
+        ints.clear();
+        auto add = [&](const int* p, size_t n) { ints.insert(ints.end(), p, p + n); };
+        add(itema, 201), add(itemx, 201), add(itemy, 201), add(itemf, 201), add(itemcell, 201), add(itembef, 201);
+        add(cella, 201), add(cellmoss, 201), add(cellstone, 201), add(cellitem, 201);
+        add(&ordsize[0][0], 17 * 23), add(&pof[0][0][0], 17 * 23 * 4), add(&pofserve[0][0][0], 17 * 23 * 4);
+        add(playertask, 17), add(playertime, 17), add(playerpoints, 17), add(&playerlevelrank[0][0], 17 * 121);
+        add(&playerpurank[0][0], 17 * 5), add(purun, 5);
+        const int single[] = {gamerun, winrun, taskdir, taskrun, ingame, ingameshow, ingamedir, layer, pause_,
+                              mx, my, fireleft, fireright, leftdown, rightdown, gt3partner1, gt3partner2, gt3swap,
+                              fummcount, abwahl, show, fade, mosscount};
+        add(single, sizeof single / sizeof single[0]);
+    }
+};
+
+TEST_F(AutoplayInGame, LooksWithoutWritingAndActsThroughInput)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    platform_config.no_drawing = true;
+    helpon = 1;
+    taskon = 1;
+    autoplay_reset();
+    playertask[1] = 0;
+    playlevel(2);
+    Snapshot before, after;
+    int events = 0;
+    for (int f = 0; f < 20000 && !(show == game && playertask[1] >= 2); ++f) {
+        before.take();
+        const std::vector<PlayerInput> inputs = autoplay_next();
+        after.take();
+        ASSERT_EQ(before.ints, after.ints) << "the autoplayer changed the game in frame " << frame;
+        for (const PlayerInput& in : inputs) {
+            ++events;
+            switch (in.kind) {
+            case PlayerInput::move: InjectMouseMove(in.a, in.b); break;
+            case PlayerInput::press: InjectMouseButton(in.a, true); break;
+            case PlayerInput::release: InjectMouseButton(in.a, false); break;
+            case PlayerInput::keydown: InjectKey(in.a, true); break;
+            case PlayerInput::keyup: InjectKey(in.a, false); break;
+            }
+        }
+        oneframe();
+    }
+    platform_config.no_drawing = false;
+    EXPECT_GE(playertask[1], 2) << "the first board of level 2 was not finished";
+    EXPECT_GT(autoplaymoves, 3);
+    EXPECT_GT(events, 3 * autoplaymoves);
+}
+
+}  // namespace
