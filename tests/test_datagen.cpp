@@ -342,6 +342,9 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         // above it, under a stone, or beside a stone with no line free of it.
         {board("moss-foot.lvl", 101, {{6, 12, 3}}), 1, "fewer than two cells under it"},
         {board("moss-above-foot.lvl", 101, {{6, 11, 3}}), 1, "fewer than two cells under it"},
+        {board("moss-short-column.lvl", 101, {{11, 3, -1}, {11, 4, -1}, {11, 5, -1}, {11, 6, -1}, {11, 7, -1},
+                                               {11, 8, -1}, {11, 9, -1}, {11, 10, 3}}),
+         1, "moss in column 11, which holds only 3 cells"},
         {board("moss-under-stone.lvl", 101, {{6, 5, 4}, {6, 7, 3}}), 1, "under the stone"},
         {board("moss-on-stone.lvl", 101, {{2, 2, 3}, {3, 2, 0}, {2, 3, 4}}), 1, "no line of three free of stones"},
         // Stones that leave narrow strips once the cells under them empty.

@@ -192,6 +192,18 @@ bool validate_board(const int F[301], std::string& why)
             if (grid_value(F, c, r) == BOARD_MOSS && (!cell_at(F, c, r + 1) || !cell_at(F, c, r + 2)))
                 return fail(why, "moss at column %d, row %d has fewer than two cells under it: items seldom fall onto it",
                             c, r);
+    // A column of three cells is all foot: only lines across its few rows
+    // ever bring new items into it.
+    for (int c = 2; c <= GRID_W; ++c) {
+        int height = 0, moss = 0;
+        for (int r = 2; r <= GRID_H; ++r)
+            if (cell_at(F, c, r)) {
+                ++height;
+                if (grid_value(F, c, r) == BOARD_MOSS) ++moss;
+            }
+        if (moss > 0 && height < 4)
+            return fail(why, "moss in column %d, which holds only %d cells: items seldom fall into it", c, height);
+    }
 
     // Nothing refills the cells under a stone until it breaks. Stones two
     // columns apart leave the column between them alone, one cell wide, once
@@ -866,6 +878,7 @@ static bool design_board(int level, int board, int attempt, int F[301])
             for (int r = pr.top[c]; pr.top[c] != 0 && r < pr.bot[c]; ++r) {
                 if (grid_value(F, c, r) != BOARD_PLAIN) continue;
                 if (stone_row[c] != 0 && r > stone_row[c]) continue;
+                if (pr.bot[c] - pr.top[c] + 1 < 4) continue;
                 double upper = 1.0 - (double)(r - pr.top[c]) / (pr.bot[c] - pr.top[c] + 1);
                 list.push_back({upper + rnd01(), c, r});
             }
@@ -897,6 +910,7 @@ static bool design_board(int level, int board, int attempt, int F[301])
                 // Never on a column's two lowest cells (see the validator).
                 if (!cell_at(F, c, r + 1) || !cell_at(F, c, r + 2)) continue;
                 if (stone_row[c] != 0 && r > stone_row[c]) continue;
+                if (pr.bot[c] - pr.top[c] + 1 < 4) continue;
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;
