@@ -907,10 +907,11 @@ static bool design_board(int level, int board, int attempt, int F[301])
         for (int c = 2; c <= 19; ++c)
             for (int r = pr.top[c]; pr.top[c] != 0 && r <= pr.bot[c]; ++r) {
                 if (grid_value(F, c, r) != BOARD_PLAIN) continue;
-                // Never on a column's two lowest cells (see the validator).
-                if (!cell_at(F, c, r + 1) || !cell_at(F, c, r + 2)) continue;
-                if (stone_row[c] != 0 && r > stone_row[c]) continue;
-                if (pr.bot[c] - pr.top[c] + 1 < 4) continue;
+                // Never on a column's two lowest cells, under a stone or in a
+                // short column (see the validator); the draw below is made
+                // all the same, so the rest of the board comes out as before.
+                const bool barred = !cell_at(F, c, r + 1) || !cell_at(F, c, r + 2) ||
+                                    (stone_row[c] != 0 && r > stone_row[c]) || pr.bot[c] - pr.top[c] + 1 < 4;
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;
@@ -929,7 +930,8 @@ static bool design_board(int level, int board, int attempt, int F[301])
                     break;
                 }
                 }
-                list.push_back({s + rnd01() * 0.5, c, r});
+                const double pick = s + rnd01() * 0.5;
+                if (!barred) list.push_back({pick, c, r});
             }
         std::vector<Pick> order = mirrored_order(list, symmetric);
         for (int i = 0; i < (int)order.size(); ++i) {
