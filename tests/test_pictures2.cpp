@@ -45,8 +45,9 @@ Coverage coverage(const TImage& img, int x0, int y0, int x1, int y1) {
 }
 
 // ALPHA: a clear surround; OPAQUE: no transparency; SOLID: a clear surround and
-// a solid body; MASK: a pointer mask, solid (its opaque pixels are the click).
-enum Look { ALPHA, OPAQUE, SOLID, MASK };
+// a solid body; MASK: a pointer mask, solid (its opaque pixels are the click);
+// VEIL: translucent everywhere, neither clear nor opaque anywhere.
+enum Look { ALPHA, OPAQUE, SOLID, MASK, VEIL };
 
 struct Case {
     const char* path;   // as the game writes it
@@ -83,7 +84,7 @@ const Case kCases[] = {
     {"data\\ui\\helpstoneexpl.png", 150, 150, ALPHA},
     {"data\\ui\\helpmoleexpl.png", 110, 110, ALPHA},
     {"data\\ui\\helpdialog2.png", 432, 234, ALPHA},
-    {"data\\ui\\black.png", 200, 200, OPAQUE},
+    {"data\\ui\\black.png", 200, 200, VEIL},
     {"data\\ui\\menufarmer.png", 360, 520, SOLID},
     {"data\\ui\\menuchicken.png", 112, 240, ALPHA},
     {"data\\ui\\menugrain.png", 150, 240, ALPHA},
@@ -180,7 +181,10 @@ TEST_F(Pictures2, EachPictureLoadsAtItsSizeWithItsAlpha) {
         EXPECT_EQ(ImageWidth(img), c.w);
         EXPECT_EQ(ImageHeight(img), c.h);
         const Coverage all = coverage(img, 0, 0, c.w, c.h);
-        if (c.look == OPAQUE || c.look == MASK) {
+        if (c.look == VEIL) {
+            EXPECT_EQ(all.clear, 0);
+            EXPECT_EQ(all.opaque, 0);
+        } else if (c.look == OPAQUE || c.look == MASK) {
             if (c.look == OPAQUE) {
                 EXPECT_EQ(all.opaque, all.total);
             }
@@ -217,9 +221,10 @@ TEST_F(Pictures2, EveryListedPictureDecodes) {
         EXPECT_GT(ImageWidth(img), 0);
         EXPECT_GT(ImageHeight(img), 0);
         const bool opaque = line.find("branding/") != std::string::npos || line.find(".jpg") != std::string::npos ||
-                            line.find("curtain") != std::string::npos || line == "data/ui/black.png" ||
+                            line.find("curtain") != std::string::npos ||
                             line.find("data/ui/coll") == 0;
-        if (!opaque) {
+        // The darkening tile is translucent all over, corners too.
+        if (!opaque && line != "data/ui/black.png") {
             EXPECT_EQ(alpha_at(img, 0, 0), 0) << "top-left corner not clear";
         }
         ++loaded;
@@ -399,6 +404,9 @@ TEST_F(Pictures2, ClickTargetsAndPlacesSitOnSolidPixels) {
     ASSERT_TRUE(black);
     TPixmap p = LockImage(black, 0, 1, 0);
     EXPECT_LT(p.pixels[0] + p.pixels[1] + p.pixels[2], 60);
+    // It dims what lies behind a popup rather than hiding it.
+    EXPECT_GT(p.pixels[3], 100);
+    EXPECT_LT(p.pixels[3], 200);
     UnlockImage(black, 0);
 }
 

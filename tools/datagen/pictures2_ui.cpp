@@ -288,10 +288,11 @@ void dialogs(const std::string& out, int& fails) {
         art2::sheet(c.cr, 2, 2, 428, 230, 14);
         art2::save(c, out, "data/ui/helpdialog2.png", fails);
     }
-    {   // Darkening tile: near black, fully opaque (never pure black).
+    {   // Darkening tile: near black at 60 %, so the screen behind a popup
+        // is dimmed and still seen (never pure black: a black key would eat it).
         Canvas c(200, 200);
         cairo_rectangle(c.cr, 0, 0, 200, 200);
-        flat(c.cr, hex(0x0c0906));
+        flat(c.cr, hex(0x0c0906), 0.6);
         art2::save(c, out, "data/ui/black.png", fails);
     }
     {   // Speech strips behind one help line: farmer, dog, cat, cock, pig.
