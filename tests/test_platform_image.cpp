@@ -632,6 +632,96 @@ TEST_F(ImageScreenTest, BlendModesAndTint)
     }
 }
 
+// A big picture drawn unturned at scale 1 on whole pixels goes out in pieces
+// (empty tiles left out, opaque ones unblended); the screen must come out
+// exactly as from one plain SDL copy of the whole picture, in every blend,
+// with tint and alpha, and again after its pixels were rewritten.
+TEST_F(ImageScreenTest, BigPicturesComeOutAsFromOneWholeCopy)
+{
+    constexpr int W = 200, H = 150;
+    TImage bg = CreateImage(kScreenW, kScreenH, 1, 0);
+    {
+        TPixmap p = LockImage(bg);
+        for (int y = 0; y < kScreenH; ++y)
+            for (int x = 0; x < kScreenW; ++x)
+                SetPixel(p, x, y, RGBA{(x * 7) & 255, (y * 5) & 255, ((x ^ y) * 3) & 255, 255});
+        UnlockImage(bg);
+    }
+    // Empty at the top, a soft band, opaque below with an empty hole and a
+    // half-transparent spot in it.
+    auto paint = [&](const TImage& img, int shift) {
+        TPixmap p = LockImage(img);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                int a = y < 40 ? 0 : y < 60 ? (y - 40) * 12 : 255;
+                if (x >= 64 && x < 128 && y >= 96 && y < 128) a = 0;
+                if (x >= 150 && x < 160 && y >= 100 && y < 104) a = 77;
+                if (shift && y < 20) a = 255;   // the rewrite fills part of the empty top
+                SetPixel(p, x, y, RGBA{(x * 3 + shift) & 255, (y * 4) & 255, 90, a});
+            }
+        UnlockImage(img);
+    };
+    TImage img = CreateImage(W, H, 1, FILTEREDIMAGE);
+    SetImageHandle(img, 100, 75);
+    paint(img, 0);
+
+    SDL_Renderer* r = I_Renderer();
+    ASSERT_NE(r, nullptr);
+    struct Case {
+        const char* name;
+        int blend;
+        float alpha;
+        int cr, cg, cb;
+    } cases[] = {
+        {"alpha", ALPHABLEND, 1.0f, 255, 255, 255},
+        {"alpha with tint", ALPHABLEND, 1.0f, 200, 128, 64},
+        {"half alpha", ALPHABLEND, 0.5f, 255, 255, 255},
+        {"light", LIGHTBLEND, 1.0f, 255, 255, 255},
+        {"light with tint and alpha", LIGHTBLEND, 0.7f, 100, 255, 30},
+    };
+    for (int rewrite = 0; rewrite < 2; ++rewrite) {
+        if (rewrite) paint(img, 9);   // after a first draw: the pieces must follow the new pixels
+        TPixmap px = LockImage(img, 0, 1, 0);
+        SDL_Texture* whole = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
+        ASSERT_NE(whole, nullptr);
+        SDL_UpdateTexture(whole, nullptr, px.pixels, px.pitch);
+        UnlockImage(img, 0);
+        SDL_SetTextureScaleMode(whole, SDL_ScaleModeLinear);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (rewrite ? ", rewritten" : ""));
+            ResetDrawingState();
+            Cls();
+            SetBlend(SOLIDBLEND);
+            DrawImage(bg, kScreenW / 2, kScreenH / 2);
+            SetBlend(c.blend);
+            SetAlpha(c.alpha);
+            SetColor(c.cr, c.cg, c.cb);
+            DrawImage(img, 130, 95);
+            Grab();
+            const std::vector<uint8_t> pieces = screen_;
+
+            ResetDrawingState();
+            Cls();
+            SetBlend(SOLIDBLEND);
+            DrawImage(bg, kScreenW / 2, kScreenH / 2);
+            SDL_SetTextureBlendMode(whole, c.blend == LIGHTBLEND ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(whole, uint8_t(c.cr), uint8_t(c.cg), uint8_t(c.cb));
+            SDL_SetTextureAlphaMod(whole, uint8_t(c.alpha * 255.0f + 0.5f));
+            const SDL_FRect dst{30, 20, W, H};
+            SDL_RenderCopyF(r, whole, nullptr, &dst);
+            Grab();
+            long differ = 0;
+            for (size_t i = 0; i < screen_.size(); ++i) differ += screen_[i] != pieces[i];
+            EXPECT_EQ(differ, 0);
+            // The picture is really there: the opaque part shows its own colour.
+            if (c.blend == ALPHABLEND && c.alpha == 1.0f && c.cr == 255) {
+                EXPECT_EQ(At(30 + 10, 20 + 80), (RGBA{(10 * 3 + (rewrite ? 9 : 0)) & 255, (80 * 4) & 255, 90, 255}));
+            }
+        }
+        SDL_DestroyTexture(whole);
+    }
+}
+
 TEST_F(ImageScreenTest, FilteredPicturesAreSmoothedWhenScaled)
 {
     for (int flags : {0, int(FILTEREDIMAGE)}) {

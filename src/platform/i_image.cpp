@@ -22,6 +22,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -360,6 +362,97 @@ SDL_Texture* FrameTexture(const ImageData& img, ImageFrame& f, SDL_Renderer* r)
     return t;
 }
 
+// Big pictures (backdrops, the board) are mostly opaque or empty. A software
+// rasterizer pays for every pixel a draw covers, empty or not, and a blended
+// pixel costs a read of the screen besides, so such a frame drawn unturned and
+// unscaled on whole pixels goes out in pieces: its empty tiles are left out and
+// its opaque ones are copied without blending. Every screen pixel then samples
+// the very texel it did before, so the picture is the same to the last bit.
+constexpr int kCoverTile = 32;
+constexpr long kCoverMinPixels = 128 * 128;
+
+void MakeCover(const ImageData& img, ImageFrame& f)
+{
+    f.cover.clear();
+    f.cover_valid = true;
+    const int w = img.width, h = img.height;
+    std::vector<CoverRun> above;   // runs of the tile row before, to grow downwards
+    for (int ty = 0; ty < h; ty += kCoverTile) {
+        const int th = std::min(kCoverTile, h - ty);
+        // 0 empty, 1 partly transparent, 2 opaque, tile by tile.
+        std::vector<int> kind;
+        for (int tx = 0; tx < w; tx += kCoverTile) {
+            const int tw = std::min(kCoverTile, w - tx);
+            bool any = false, all = true;
+            for (int y = ty; y < ty + th; ++y) {
+                const uint8_t* p = f.rgba.data() + (size_t(y) * w + tx) * 4 + 3;
+                for (int x = 0; x < tw; ++x, p += 4) {
+                    any |= *p != 0;
+                    all &= *p == 255;
+                }
+            }
+            kind.push_back(all ? 2 : any ? 1 : 0);
+        }
+        std::vector<CoverRun> row;
+        for (size_t i = 0; i < kind.size();) {
+            size_t j = i + 1;
+            while (j < kind.size() && kind[j] == kind[i]) ++j;
+            if (kind[i] != 0) {
+                const int x0 = int(i) * kCoverTile, x1 = std::min(w, int(j) * kCoverTile);
+                row.push_back({x0, ty, x1 - x0, th, kind[i] == 2});
+            }
+            i = j;
+        }
+        // A run the same as one right above it lengthens that one.
+        std::vector<CoverRun> next;
+        for (const CoverRun& r : row) {
+            bool merged = false;
+            for (CoverRun& a : above)
+                if (a.x == r.x && a.w == r.w && a.opaque == r.opaque && a.y + a.h == ty) {
+                    a.h += th;
+                    next.push_back(a);
+                    a.w = 0;   // moved on
+                    merged = true;
+                    break;
+                }
+            if (!merged) next.push_back(r);
+        }
+        for (const CoverRun& a : above)
+            if (a.w > 0) f.cover.push_back(a);
+        above = next;
+    }
+    for (const CoverRun& a : above)
+        f.cover.push_back(a);
+}
+
+// Draws the frame in its pieces when it is big, drawn unturned at scale 1 on
+// whole pixels and blended; false when it must be drawn whole.
+bool DrawCovered(SDL_Renderer* r, SDL_Texture* t, const ImageData& img, ImageFrame& f, const DrawState& st,
+                 SDL_BlendMode blend, uint8_t alpha, float left, float top)
+{
+    if (blend == SDL_BLENDMODE_NONE || st.rotation != 0.0f || st.sx != 1.0f || st.sy != 1.0f)
+        return false;
+    if (long(img.width) * img.height < kCoverMinPixels || left != std::floor(left) || top != std::floor(top))
+        return false;
+    if (!f.cover_valid)
+        MakeCover(img, f);
+    // Opaque pieces go out unblended only where blending would give the
+    // texel itself; added light keeps its blending everywhere.
+    const bool solid_ok = blend == SDL_BLENDMODE_BLEND && alpha == 255;
+    for (const CoverRun& c : f.cover) {
+        const bool solid = solid_ok && c.opaque;
+        const SDL_BlendMode want = solid ? SDL_BLENDMODE_NONE : blend;
+        if (want != f.mod_blend) {
+            SDL_SetTextureBlendMode(t, want);
+            f.mod_blend = want;
+        }
+        const SDL_Rect src{c.x, c.y, c.w, c.h};
+        const SDL_FRect dst{left + c.x, top + c.y, float(c.w), float(c.h)};
+        SDL_RenderCopyF(r, t, &src, &dst);
+    }
+    return true;
+}
+
 }  // namespace
 
 ImageData::~ImageData()
@@ -577,6 +670,8 @@ void DrawImage(const TImage& image, float x, float y, int frame)
     SDL_FPoint centre{hx * ax, hy * ay};
     SDL_FRect dst{x - centre.x, y - centre.y, img.width * ax, img.height * ay};
     if (platform_config.no_drawing && I_Headless()) return;
+    if (DrawCovered(r, t, img, f, st, blend, alpha, dst.x, dst.y))
+        return;
     SDL_RenderCopyExF(r, t, nullptr, &dst, st.rotation, &centre, SDL_RendererFlip(flip));
 }
 
@@ -608,6 +703,7 @@ void UnlockImage(const TImage& image, int frame)
     f.lock_write = false;
     f.present = true;
     f.mask_valid = false;
+    f.cover_valid = false;
     if (f.texture && f.texture_gen == I_TextureGeneration() && I_Renderer())
         SDL_UpdateTexture(f.texture, nullptr, f.rgba.data(), image->width * 4);
 }

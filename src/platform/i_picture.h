@@ -15,6 +15,14 @@
 #include <cstdint>
 #include <vector>
 
+// A rectangle of a frame's pixels, in whole tiles, that is either fully
+// opaque or holds some partly transparent pixels; the fully transparent
+// rest of the frame belongs to no run.
+struct CoverRun {
+    int x, y, w, h;
+    bool opaque;
+};
+
 struct ImageFrame {
     std::vector<uint8_t> rgba;        // width * height * 4 bytes
     bool present = true;              // false: a cell the sheet does not hold
@@ -34,6 +42,12 @@ struct ImageFrame {
     bool mask_valid = false;
     std::vector<uint8_t> mask;
     int solid_x0 = 0, solid_y0 = 0, solid_x1 = 0, solid_y1 = 0;
+
+    // Where a big frame is opaque, partly transparent or empty, valid while
+    // `cover_valid`; made on the frame's first plain draw and again only
+    // after its pixels were written.
+    bool cover_valid = false;
+    std::vector<CoverRun> cover;
 };
 
 struct ImageData {
