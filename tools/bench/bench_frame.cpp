@@ -16,6 +16,7 @@
 // the game, the plain loop and the same draws through the platform layer
 // take turns frame by frame for N frames each; the medians are printed.
 
+#include "farm/animal.h"
 #include "farm/effects.h"
 #include "frame/drawings.h"
 #include "frame/programmstuff.h"
@@ -23,6 +24,8 @@
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
 #include "match3/orders.h"
+#include "match3/pu.h"
+#include "match3/removal.h"
 #include "platform/i_internal.h"
 #include "platform/i_picture.h"
 #include "platform/platform.h"
@@ -49,54 +52,46 @@ int kLevel = 15;
 int kParticles = 1000;
 int kAnimals = 60;
 
-// ---- the animals' sprites ----
-struct Animal {
-    int kind;
-    float x, y, scale, face;
-};
-std::vector<TImage> bodies, shadows;
-std::vector<Animal> animals;
-bool draw_animals = false;
+// ---- the animals, a bomb blast and a power-up ----
+// The meadow kept full of the game's own animals: free animals of every kind
+// placed below the horizon, topped up before every frame as others walk off.
+const int animal_kinds[] = {sheep, lamb, cow, calf, goat, goatling, horse, foal, pig, piglet, hen, chick};
 
-void LoadAnimalPictures()
+void TopUpAnimals()
 {
-    const char* const words[] = {"sheep", "lamb", "cow", "calf", "goat", "horse", "foal", "pig", "piglet", "hen"};
-    for (const char* w : words) {
-        TImage body = LoadIm(datapath + "animals/" + w + "1-1.png");
-        TImage shadow = LoadIm(datapath + "animals/" + std::string(w) + "-shadow.png");
-        if (body && shadow) {
-            bodies.push_back(body);
-            shadows.push_back(shadow);
+    int live = 0;
+    for (int i = 1; i <= maxanimal; ++i) live += animal[i] != 0;
+    static int next = 0;
+    for (; live < kAnimals; ++live) {
+        const int kind = animal_kinds[next++ % (sizeof animal_kinds / sizeof animal_kinds[0])];
+        if (instanimal(float(Rand(0, width)), float(Rand(430, 760)), kind) >= maxanimal) break;
+    }
+}
+
+// Every 25 frames an item in the middle of the board turns into a bomb and
+// goes off; the pig stamps all the time.
+void KeepBusy()
+{
+    static int n = 0;
+    if (n++ % 25 == 0) {
+        long cx = 0, cy = 0, count = 0;
+        for (int i = 1; i <= 200; ++i)
+            if (itema[i] > 0 && itema[i] < 999) cx += itemx[i], cy += itemy[i], ++count;
+        if (count > 0) cx /= count, cy /= count;
+        int best = 0;
+        long bestd = 1L << 40;
+        for (int i = 1; i <= 200; ++i) {
+            if (itema[i] < 1 || itema[i] > 5 || itembef[i] != 0) continue;
+            const long dx = itemx[i] - cx, dy = itemy[i] - cy;
+            const long d = dx * dx + dy * dy + Rand(0, 40000);
+            if (d < bestd) bestd = d, best = i;
+        }
+        if (best > 0) {
+            itema[best] = bombkind;
+            bombcheck(best, 0);
         }
     }
-}
-
-// Spread over the meadow below the horizon, smaller further back.
-void PlaceAnimals()
-{
-    for (int i = 0; i < kAnimals; ++i) {
-        Animal a;
-        a.kind = i % int(bodies.size());
-        a.x = float(Rand(0, width));
-        a.y = float(Rand(430, 760));
-        a.scale = 0.5f + (a.y - 430.0f) / 330.0f * 0.5f;
-        a.face = Rand(0, 1) ? 1.0f : -1.0f;
-        animals.push_back(a);
-    }
-    std::sort(animals.begin(), animals.end(), [](const Animal& a, const Animal& b) { return a.y < b.y; });
-}
-
-void DrawAnimals()
-{
-    for (const Animal& a : animals) {
-        SetRotation(0.0f);
-        SetScale(a.face * a.scale, a.scale);
-        SetAlpha(0.5f);
-        DrawImage(shadows[a.kind], a.x, a.y);
-        SetAlpha(1.0f);
-        DrawImage(bodies[a.kind], a.x, a.y - 30.0f * a.scale);
-    }
-    SetScale(1.0f, 1.0f);
+    if (purun[4] == 0) purun[4] = 1;
 }
 
 // ---- the particles ----
@@ -143,11 +138,39 @@ void FinishFrame()
     SDL_RenderReadPixels(I_Renderer(), &one, SDL_PIXELFORMAT_RGBA32, px, 4);
 }
 
-// The frame is drawn: add the animals, then wait until the renderer is done.
+// The frame is drawn: wait until the renderer is done.
 void OnFlip()
 {
-    if (draw_animals) DrawAnimals();
     FinishFrame();
+}
+
+// The most memory the process has held so far (VmHWM), in kilobytes.
+long PeakRssKb()
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+double Mean(const std::vector<double>& v)
+{
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0.0 : sum / v.size();
+}
+
+// Nearest rank.
+double P99(std::vector<double> v)
+{
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t i = (v.size() * 99 + 99) / 100;
+    return v[std::min(v.size(), std::max<size_t>(i, 1)) - 1];
 }
 
 double Median(std::vector<double> v)
@@ -161,13 +184,19 @@ double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
+// One frame of the game as busy as play makes it.
+void GameFrame()
+{
+    TopUpAnimals();
+    KeepBusy();
+    TopUpParticles();
+    oneframe();
+}
+
 double RunGame(int frames)
 {
     auto t0 = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) {
-        TopUpParticles();
-        oneframe();
-    }
+    for (int f = 0; f < frames; ++f) GameFrame();
     return Seconds(t0, std::chrono::steady_clock::now());
 }
 
@@ -279,6 +308,7 @@ bool ReadOption(int argc, char** argv, int& i, const char* name, int& out)
 
 int main(int argc, char** argv)
 {
+    const auto t_main = std::chrono::steady_clock::now();
     for (int i = 1; i < argc; ++i) {
         if (ReadOption(argc, argv, i, "--frames", kFrames) || ReadOption(argc, argv, i, "--level", kLevel) ||
             ReadOption(argc, argv, i, "--particles", kParticles) || ReadOption(argc, argv, i, "--animals", kAnimals))
@@ -312,10 +342,24 @@ int main(int argc, char** argv)
         return 1;
     }
     SetFrameHooks(nullptr, OnFlip);
+    // Start-up: everything up to the first frame, then the intro pages and
+    // the loading screen frame by frame (as fast as they draw, without the
+    // 50 Hz pacing) up to the first frame of the main menu.
+    const auto t_ready = std::chrono::steady_clock::now();
+    int intro_frames = 0;
+    while (show != menu && intro_frames < 5000) {
+        oneframe();
+        ++intro_frames;
+    }
+    oneframe();
+    const auto t_menu = std::chrono::steady_clock::now();
+    const long rss_menu = PeakRssKb();
     SetDrawHook(RecordDraw);
 
-    // A level on its full board, settled, without help popups.
+    // A level on its full board, settled, without help popups or the task
+    // list between boards.
     helpon = 0;
+    taskon = 0;
     playlevel(kLevel);
     for (int i = 0; i < 1000 && !(show == game && gamerun >= 300); ++i) oneframe();
     if (show != game) {
@@ -324,13 +368,6 @@ int main(int argc, char** argv)
     }
     for (int s = 1; s <= 20; ++s)
         for (int p = 1; p <= 3; ++p) pofx[s][p] = pofy[s][p] = -100000.0f;
-    LoadAnimalPictures();
-    if (kAnimals > 0 && bodies.empty()) {
-        std::fprintf(stderr, "no animal pictures in the data\n");
-        return 1;
-    }
-    PlaceAnimals();
-    draw_animals = true;
     int items = 0;
     for (int i = 1; i <= 200; ++i) items += itema[i] > 0 && itema[i] < 999;
 
@@ -341,20 +378,37 @@ int main(int argc, char** argv)
     RunGame(200);
     for (int k = 0; k < 4; ++k) {
         RunGame(25);
-        TopUpParticles();
         recorded.clear();
         recording = true;
-        oneframe();
+        GameFrame();
         recording = false;
         scenes.push_back(recorded);
     }
+    int live_animals = 0;
+    for (int i = 1; i <= maxanimal; ++i) live_animals += animal[i] != 0;
     size_t draws = 0;
     double area = 0;   // pixels covered by the draws' boxes
+    struct Covered {
+        double area = 0;
+        int draws = 0, w = 0, h = 0, blend = 0;
+    };
+    std::map<const ImageData*, Covered> by_picture;
     for (const auto& s : scenes) {
         draws += s.size();
-        for (const Draw& d : s)
-            area += std::fabs(ImageWidth(d.image) * d.state.sx * ImageHeight(d.image) * d.state.sy);
+        for (const Draw& d : s) {
+            const double a = std::fabs(ImageWidth(d.image) * d.state.sx * ImageHeight(d.image) * d.state.sy);
+            area += a;
+            Covered& c = by_picture[d.image.get()];
+            c.area += a;
+            c.draws += 1;
+            c.w = ImageWidth(d.image);
+            c.h = ImageHeight(d.image);
+            c.blend = d.state.blend;
+        }
     }
+    std::vector<Covered> biggest;
+    for (const auto& [image, c] : by_picture) biggest.push_back(c);
+    std::sort(biggest.begin(), biggest.end(), [](const Covered& a, const Covered& b) { return a.area > b.area; });
 
     // The plain loop must draw exactly what the layer draws.
     long differ = 0;
@@ -373,6 +427,7 @@ int main(int argc, char** argv)
     // falls on all three alike; the medians count.
     const int warmup = 20;
     std::vector<double> tg, tp, tr;
+    const long rss_play = PeakRssKb();
     for (int f = -warmup; f < kFrames; ++f) {
         const double g = RunGame(1);
         const double p = RunPlain(scenes, 1, f + warmup);
@@ -386,7 +441,7 @@ int main(int argc, char** argv)
     const double game_t = Median(tg), plain_t = Median(tp), replay_t = Median(tr);
 
     std::printf("renderer: %s, virtual screen %d x %d, level %d (%d items on the board), %d particles, %d animals\n",
-                info.name, width, height, kLevel, items, kParticles, int(animals.size()));
+                info.name, width, height, kLevel, items, kParticles, live_animals);
     std::printf("draws a frame: %.0f (recorded from 4 frames of the game); medians of %d frames each\n",
                 double(draws) / scenes.size(), kFrames);
     std::printf("pixels covered a frame: %.1f million (%.1f screens)\n", area / scenes.size() / 1e6,
@@ -396,14 +451,25 @@ int main(int argc, char** argv)
     std::printf("its draws in plain SDL:      %6.2f ms%s\n", 1000.0 * plain_t,
                 differ ? " -- BUT IT DREW A DIFFERENT PICTURE" : ", the same picture as the layer");
     std::printf("game / plain time: %.3f\n", game_t / plain_t);
+    std::printf("game frame over %d frames: mean %.2f ms, p99 %.2f ms, slowest %.2f ms\n", kFrames,
+                1000.0 * Mean(tg), 1000.0 * P99(tg), 1000.0 * *std::max_element(tg.begin(), tg.end()));
+    std::printf("pictures covering the most pixels a frame:\n");
+    for (size_t i = 0; i < biggest.size() && i < 8; ++i)
+        std::printf("  %4d x %-4d %-5s %4.0f draws %5.2f screens\n", biggest[i].w, biggest[i].h,
+                    biggest[i].blend == SOLIDBLEND ? "solid" : biggest[i].blend == LIGHTBLEND ? "light" : "alpha",
+                    double(biggest[i].draws) / scenes.size(),
+                    biggest[i].area / scenes.size() / (double(width) * height));
+    std::printf("start-up: %.3f s to the first frame, %.3f s to the first menu frame (%d intro and loading\n"
+                "  frames drawn on the way, without the 50 Hz pacing)\n",
+                Seconds(t_main, t_ready), Seconds(t_main, t_menu), intro_frames);
+    std::printf("peak RSS: %.1f MB at the menu, %.1f MB after the busy frames\n", rss_menu / 1024.0,
+                rss_play / 1024.0);
 
     SetDrawHook(nullptr);
     SetFrameHooks(nullptr, nullptr);
     for (auto& [key, t] : textures) SDL_DestroyTexture(t);
     scenes.clear();
     recorded.clear();
-    bodies.clear();
-    shadows.clear();
     PlatformShutdown();
     std::error_code ec;
     std::filesystem::remove_all(tmp, ec);
