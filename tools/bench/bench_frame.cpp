@@ -1,7 +1,8 @@
 // Game-frame benchmark: what one frame of the game screen costs when it is as
-// busy as play makes it — a full board, the particle table full (1000 live
-// particles of mixed kinds, topped up before every frame) and sixty animals'
-// worth of sprites (body and shadow, smaller further back) — against the very same
+// busy as play makes it — a full board with a bomb going off every 25 frames,
+// the pig's power-up running, the particle table full (1000 live particles of
+// mixed kinds, topped up before every frame) and the meadow full of the game's
+// own animals (sixty, topped up as others walk off) — against the very same
 // draws replayed straight through SDL on the same renderer. The game's frame
 // is the real one (input, the screen's logic, the particle walk, every draw
 // through the platform layer); the plain loop is only the draws, recorded
@@ -14,7 +15,10 @@
 // one-pixel read-back, so the renderer has really drawn the frame before the
 // clock is read (as the headless runner's --sync does). After warm-up frames
 // the game, the plain loop and the same draws through the platform layer
-// take turns frame by frame for N frames each; the medians are printed.
+// take turns frame by frame for N frames each; the medians are printed, and
+// for the game frame also the mean and the 99th percentile. Before that it
+// times the start-up (to the first frame, and through the intro and loading
+// frames to the first menu frame) and it prints the peak memory (RSS).
 
 #include "farm/animal.h"
 #include "farm/effects.h"
@@ -410,6 +414,9 @@ int main(int argc, char** argv)
     for (const auto& [image, c] : by_picture) biggest.push_back(c);
     std::sort(biggest.begin(), biggest.end(), [](const Covered& a, const Covered& b) { return a.area > b.area; });
 
+    // The game's own peak, before the plain loop makes textures of its own.
+    const long rss_play = PeakRssKb();
+
     // The plain loop must draw exactly what the layer draws.
     long differ = 0;
     {
@@ -427,7 +434,6 @@ int main(int argc, char** argv)
     // falls on all three alike; the medians count.
     const int warmup = 20;
     std::vector<double> tg, tp, tr;
-    const long rss_play = PeakRssKb();
     for (int f = -warmup; f < kFrames; ++f) {
         const double g = RunGame(1);
         const double p = RunPlain(scenes, 1, f + warmup);
