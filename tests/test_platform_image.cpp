@@ -632,10 +632,11 @@ TEST_F(ImageScreenTest, BlendModesAndTint)
     }
 }
 
-// A big picture drawn unturned at scale 1 on whole pixels goes out in pieces
-// (empty tiles left out, opaque ones unblended); the screen must come out
-// exactly as from one plain SDL copy of the whole picture, in every blend,
-// with tint and alpha, and again after its pixels were rewritten.
+// A big filtered picture drawn unturned at scale 1 on whole pixels is drawn
+// unfiltered and, blended, in pieces (empty tiles left out, opaque ones
+// unblended); the screen must come out exactly as from one plain filtered SDL
+// copy of the whole picture, in every blend, with tint and alpha, and again
+// after its pixels were rewritten.
 TEST_F(ImageScreenTest, BigPicturesComeOutAsFromOneWholeCopy)
 {
     constexpr int W = 200, H = 150;
@@ -678,6 +679,7 @@ TEST_F(ImageScreenTest, BigPicturesComeOutAsFromOneWholeCopy)
         {"half alpha", ALPHABLEND, 0.5f, 255, 255, 255},
         {"light", LIGHTBLEND, 1.0f, 255, 255, 255},
         {"light with tint and alpha", LIGHTBLEND, 0.7f, 100, 255, 30},
+        {"solid with tint", SOLIDBLEND, 0.4f, 180, 255, 90},
     };
     for (int rewrite = 0; rewrite < 2; ++rewrite) {
         if (rewrite) paint(img, 9);   // after a first draw: the pieces must follow the new pixels
@@ -704,9 +706,11 @@ TEST_F(ImageScreenTest, BigPicturesComeOutAsFromOneWholeCopy)
             Cls();
             SetBlend(SOLIDBLEND);
             DrawImage(bg, kScreenW / 2, kScreenH / 2);
-            SDL_SetTextureBlendMode(whole, c.blend == LIGHTBLEND ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(whole, c.blend == LIGHTBLEND   ? SDL_BLENDMODE_ADD
+                                           : c.blend == SOLIDBLEND ? SDL_BLENDMODE_NONE
+                                                                   : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(whole, uint8_t(c.cr), uint8_t(c.cg), uint8_t(c.cb));
-            SDL_SetTextureAlphaMod(whole, uint8_t(c.alpha * 255.0f + 0.5f));
+            SDL_SetTextureAlphaMod(whole, c.blend == SOLIDBLEND ? 255 : uint8_t(c.alpha * 255.0f + 0.5f));
             const SDL_FRect dst{30, 20, W, H};
             SDL_RenderCopyF(r, whole, nullptr, &dst);
             Grab();

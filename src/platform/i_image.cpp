@@ -334,42 +334,58 @@ bool ValidFrame(const TImage& image, int frame)
 // missing or left over from before a renderer reset (whose textures are gone).
 DrawHook draw_hook = nullptr;
 
-SDL_Texture* FrameTexture(const ImageData& img, ImageFrame& f, SDL_Renderer* r)
+SDL_Texture* MakeTexture(const ImageData& img, ImageFrame& f, int which, SDL_Renderer* r)
 {
+    FrameTexture& ft = f.tex[which];
     unsigned gen = I_TextureGeneration();
-    if (f.texture_gen == gen) {
-        if (f.texture || f.texture_failed)
-            return f.texture;
+    if (ft.gen == gen) {
+        if (ft.texture || ft.failed)
+            return ft.texture;
     }
-    f.texture = nullptr;
-    f.texture_gen = gen;
-    f.texture_failed = false;
+    ft.texture = nullptr;
+    ft.gen = gen;
+    ft.failed = false;
     SDL_Texture* t =
         SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t) {
-        f.texture_failed = true;
+        ft.failed = true;
         PlatformReport("image", std::string("texture not made: ") + SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, f.rgba.data(), img.width * 4);
-    SDL_SetTextureScaleMode(t, (img.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const bool filtered = which == 0 && (img.flags & FILTEREDIMAGE);
+    SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
-    f.mod_r = f.mod_g = f.mod_b = f.mod_a = 255;
-    f.mod_blend = SDL_BLENDMODE_BLEND;
-    f.texture = t;
+    ft.mod_r = ft.mod_g = ft.mod_b = ft.mod_a = 255;
+    ft.mod_blend = SDL_BLENDMODE_BLEND;
+    ft.texture = t;
     return t;
 }
 
-// Big pictures (backdrops, the board) are mostly opaque or empty. A software
-// rasterizer pays for every pixel a draw covers, empty or not, and a blended
-// pixel costs a read of the screen besides, so such a frame drawn unturned and
-// unscaled on whole pixels goes out in pieces: its empty tiles are left out and
-// its opaque ones are copied without blending. Every screen pixel then samples
-// the very texel it did before, so the picture is the same to the last bit.
+// Sets colour, alpha and blending on a texture where they changed.
+void Modulate(FrameTexture& ft, uint8_t cr, uint8_t cg, uint8_t cb, uint8_t alpha, SDL_BlendMode blend)
+{
+    if (cr != ft.mod_r || cg != ft.mod_g || cb != ft.mod_b) {
+        SDL_SetTextureColorMod(ft.texture, cr, cg, cb);
+        ft.mod_r = cr;
+        ft.mod_g = cg;
+        ft.mod_b = cb;
+    }
+    if (alpha != ft.mod_a) {
+        SDL_SetTextureAlphaMod(ft.texture, alpha);
+        ft.mod_a = alpha;
+    }
+    if (blend != ft.mod_blend) {
+        SDL_SetTextureBlendMode(ft.texture, blend);
+        ft.mod_blend = blend;
+    }
+}
+// Where a big frame is empty, partly transparent or opaque, in runs of whole
+// tiles.
 constexpr int kCoverTile = 32;
-constexpr long kCoverMinPixels = 128 * 128;
+constexpr long kCoverMinPixels = 128 * 128;   // smaller frames are always drawn whole
 
 void MakeCover(const ImageData& img, ImageFrame& f)
 {
@@ -425,32 +441,25 @@ void MakeCover(const ImageData& img, ImageFrame& f)
         f.cover.push_back(a);
 }
 
-// Draws the frame in its pieces when it is big, drawn unturned at scale 1 on
-// whole pixels and blended; false when it must be drawn whole.
-bool DrawCovered(SDL_Renderer* r, SDL_Texture* t, const ImageData& img, ImageFrame& f, const DrawState& st,
-                 SDL_BlendMode blend, uint8_t alpha, float left, float top)
+// Draws a big frame placed on whole pixels, unturned at scale 1, in pieces:
+// empty tiles are left out, and opaque ones are copied unblended where
+// blending would give the texel itself; added light keeps its blending.
+void DrawPieces(SDL_Renderer* r, const ImageData& img, ImageFrame& f, FrameTexture& ft, SDL_BlendMode blend,
+                uint8_t alpha, float left, float top)
 {
-    if (blend == SDL_BLENDMODE_NONE || st.rotation != 0.0f || st.sx != 1.0f || st.sy != 1.0f)
-        return false;
-    if (long(img.width) * img.height < kCoverMinPixels || left != std::floor(left) || top != std::floor(top))
-        return false;
     if (!f.cover_valid)
         MakeCover(img, f);
-    // Opaque pieces go out unblended only where blending would give the
-    // texel itself; added light keeps its blending everywhere.
     const bool solid_ok = blend == SDL_BLENDMODE_BLEND && alpha == 255;
     for (const CoverRun& c : f.cover) {
-        const bool solid = solid_ok && c.opaque;
-        const SDL_BlendMode want = solid ? SDL_BLENDMODE_NONE : blend;
-        if (want != f.mod_blend) {
-            SDL_SetTextureBlendMode(t, want);
-            f.mod_blend = want;
+        const SDL_BlendMode want = solid_ok && c.opaque ? SDL_BLENDMODE_NONE : blend;
+        if (want != ft.mod_blend) {
+            SDL_SetTextureBlendMode(ft.texture, want);
+            ft.mod_blend = want;
         }
         const SDL_Rect src{c.x, c.y, c.w, c.h};
         const SDL_FRect dst{left + c.x, top + c.y, float(c.w), float(c.h)};
-        SDL_RenderCopyF(r, t, &src, &dst);
+        SDL_RenderCopyF(r, ft.texture, &src, &dst);
     }
-    return true;
 }
 
 }  // namespace
@@ -462,8 +471,9 @@ ImageData::~ImageData()
         return;
     unsigned gen = I_TextureGeneration();
     for (ImageFrame& f : frames)
-        if (f.texture && f.texture_gen == gen)
-            SDL_DestroyTexture(f.texture);
+        for (FrameTexture& ft : f.tex)
+            if (ft.texture && ft.gen == gen)
+                SDL_DestroyTexture(ft.texture);
 }
 
 bool I_DecodePNG(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& w, int& h)
@@ -638,27 +648,6 @@ void DrawImage(const TImage& image, float x, float y, int frame)
             return;   // would leave the screen as it is
     }
 
-    SDL_Texture* t = FrameTexture(img, f, r);
-    if (!t)
-        return;
-    if (draw_hook)
-        draw_hook(image, x, y, frame);
-    uint8_t cr = uint8_t(st.r), cg = uint8_t(st.g), cb = uint8_t(st.b);
-    if (cr != f.mod_r || cg != f.mod_g || cb != f.mod_b) {
-        SDL_SetTextureColorMod(t, cr, cg, cb);
-        f.mod_r = cr;
-        f.mod_g = cg;
-        f.mod_b = cb;
-    }
-    if (alpha != f.mod_a) {
-        SDL_SetTextureAlphaMod(t, alpha);
-        f.mod_a = alpha;
-    }
-    if (blend != f.mod_blend) {
-        SDL_SetTextureBlendMode(t, blend);
-        f.mod_blend = blend;
-    }
-
     // SDL flips inside the destination box and turns about `centre`, so a
     // mirrored axis takes the handle mirrored inside the picture; this gives
     // screen = position + R(rotation) * S(sx, sy) * (p - handle).
@@ -669,9 +658,30 @@ void DrawImage(const TImage& image, float x, float y, int frame)
     int flip = (st.sx < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (st.sy < 0.0f ? SDL_FLIP_VERTICAL : 0);
     SDL_FPoint centre{hx * ax, hy * ay};
     SDL_FRect dst{x - centre.x, y - centre.y, img.width * ax, img.height * ay};
-    if (platform_config.no_drawing && I_Headless()) return;
-    if (DrawCovered(r, t, img, f, st, blend, alpha, dst.x, dst.y))
+
+    // Big pictures (backdrops, the board) cover most of the screen, and a
+    // software rasterizer pays for every pixel a draw covers, empty or not,
+    // more for a filtered one and more again for a blended one. Drawn
+    // unturned at scale 1 on whole pixels, every screen pixel takes exactly
+    // one texel, so such a frame is drawn from its unfiltered texture and,
+    // blended, in pieces (MakeCover): the picture is the same to the last bit.
+    const bool exact = st.rotation == 0.0f && st.sx == 1.0f && st.sy == 1.0f && dst.x == std::floor(dst.x) &&
+                       dst.y == std::floor(dst.y) && long(img.width) * img.height >= kCoverMinPixels;
+    int which = exact && (img.flags & FILTEREDIMAGE) ? 1 : 0;
+    SDL_Texture* t = MakeTexture(img, f, which, r);
+    if (!t && which == 1)
+        t = MakeTexture(img, f, which = 0, r);
+    if (!t)
         return;
+    if (draw_hook)
+        draw_hook(image, x, y, frame);
+    FrameTexture& ft = f.tex[which];
+    Modulate(ft, uint8_t(st.r), uint8_t(st.g), uint8_t(st.b), alpha, blend);
+    if (platform_config.no_drawing && I_Headless()) return;
+    if (exact && blend != SDL_BLENDMODE_NONE) {
+        DrawPieces(r, img, f, ft, blend, alpha, dst.x, dst.y);
+        return;
+    }
     SDL_RenderCopyExF(r, t, nullptr, &dst, st.rotation, &centre, SDL_RendererFlip(flip));
 }
 
@@ -704,8 +714,9 @@ void UnlockImage(const TImage& image, int frame)
     f.present = true;
     f.mask_valid = false;
     f.cover_valid = false;
-    if (f.texture && f.texture_gen == I_TextureGeneration() && I_Renderer())
-        SDL_UpdateTexture(f.texture, nullptr, f.rgba.data(), image->width * 4);
+    for (FrameTexture& ft : f.tex)
+        if (ft.texture && ft.gen == I_TextureGeneration() && I_Renderer())
+            SDL_UpdateTexture(ft.texture, nullptr, f.rgba.data(), image->width * 4);
 }
 
 void Paste(TPixmap& target, const TPixmap& source, int x, int y)

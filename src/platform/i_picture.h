@@ -23,18 +23,25 @@ struct CoverRun {
     bool opaque;
 };
 
+// One texture of a frame: made in texture generation `gen`, with the
+// modulation last set on it (so unchanged state is not set again).
+struct FrameTexture {
+    SDL_Texture* texture = nullptr;
+    unsigned gen = 0;
+    bool failed = false;      // creation failed in `gen`; not retried
+    uint8_t mod_r = 255, mod_g = 255, mod_b = 255, mod_a = 255;
+    SDL_BlendMode mod_blend = SDL_BLENDMODE_BLEND;
+};
+
 struct ImageFrame {
     std::vector<uint8_t> rgba;        // width * height * 4 bytes
     bool present = true;              // false: a cell the sheet does not hold
     bool lock_write = false;          // locked for writing since the last unlock
 
-    // Texture made from `rgba` in texture generation `texture_gen`, with the
-    // modulation last set on it (so unchanged state is not set again).
-    SDL_Texture* texture = nullptr;
-    unsigned texture_gen = 0;
-    bool texture_failed = false;      // creation failed in texture_gen; not retried
-    uint8_t mod_r = 255, mod_g = 255, mod_b = 255, mod_a = 255;
-    SDL_BlendMode mod_blend = SDL_BLENDMODE_BLEND;
+    // Textures made from `rgba`: [0] filtered as the picture asks, [1] (big
+    // filtered frames only) unfiltered for draws that put every texel on a
+    // whole screen pixel, where filtering would give the texel itself.
+    FrameTexture tex[2];
 
     // Solidity mask (1 where alpha > 0), valid while `mask_valid`, and the
     // box [solid_x0, solid_x1) x [solid_y0, solid_y1) that holds every solid

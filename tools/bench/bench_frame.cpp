@@ -46,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -146,6 +147,14 @@ void FinishFrame()
 void OnFlip()
 {
     FinishFrame();
+}
+
+// Processor time of the whole process, every thread.
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
 // The most memory the process has held so far (VmHWM), in kilobytes.
@@ -433,15 +442,23 @@ int main(int argc, char** argv)
     // The loops take turns frame by frame, so a busy moment of the machine
     // falls on all three alike; the medians count.
     const int warmup = 20;
-    std::vector<double> tg, tp, tr;
+    // Besides the clock on the wall, the processor time of the whole process
+    // (the rasterizer's threads included): the work itself, which other
+    // programs on a busy machine do not stretch.
+    std::vector<double> tg, tp, tr, cg, cp;
     for (int f = -warmup; f < kFrames; ++f) {
+        const double c0 = CpuSeconds();
         const double g = RunGame(1);
+        const double c1 = CpuSeconds();
         const double p = RunPlain(scenes, 1, f + warmup);
+        const double c2 = CpuSeconds();
         const double r = RunReplay(scenes, 1, f + warmup);
         if (f >= 0) {
             tg.push_back(g);
             tp.push_back(p);
             tr.push_back(r);
+            cg.push_back(c1 - c0);
+            cp.push_back(c2 - c1);
         }
     }
     const double game_t = Median(tg), plain_t = Median(tp), replay_t = Median(tr);
@@ -459,6 +476,8 @@ int main(int argc, char** argv)
     std::printf("game / plain time: %.3f\n", game_t / plain_t);
     std::printf("game frame over %d frames: mean %.2f ms, p99 %.2f ms, slowest %.2f ms\n", kFrames,
                 1000.0 * Mean(tg), 1000.0 * P99(tg), 1000.0 * *std::max_element(tg.begin(), tg.end()));
+    std::printf("processor time of the game frame: mean %.2f ms, p99 %.2f ms (plain SDL: mean %.2f ms, p99 %.2f ms)\n",
+                1000.0 * Mean(cg), 1000.0 * P99(cg), 1000.0 * Mean(cp), 1000.0 * P99(cp));
     std::printf("pictures covering the most pixels a frame:\n");
     for (size_t i = 0; i < biggest.size() && i < 8; ++i)
         std::printf("  %4d x %-4d %-5s %4.0f draws %5.2f screens\n", biggest[i].w, biggest[i].h,
