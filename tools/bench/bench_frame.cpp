@@ -41,12 +41,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -152,9 +152,7 @@ void OnFlip()
 // Processor time of the whole process, every thread.
 double CpuSeconds()
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 // The most memory the process has held so far (VmHWM), in kilobytes.
