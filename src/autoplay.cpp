@@ -511,10 +511,15 @@ void answerpopup()
     }
 }
 
+bool winbuttonswait()
+{
+    return winrun > (trophywin > 0 ? 350 : 200) + 2 && winrun < 600;
+}
+
 void answerwin()
 {
     const int p = aktplayer;
-    if (winrun >= 600 || winrun <= (trophywin > 0 ? 350 : 200) + 2) return;
+    if (!winbuttonswait()) return;
     const bool kauf = playerfirstobject[p] == 0 && playerpoints[p] >= 1000;
     if (adlevel[p] == playernextlevel[p] && !kauf)
         click(hwidth, hheight + 140, 5);
@@ -586,6 +591,11 @@ void autoplay_reset()
     lastmoss = -1;
     idlemoves = 0;
     autoplaymoves = 0;
+}
+
+bool autoplay_atwin()
+{
+    return show == game && fade == in && validplayer() && ingame == 0 && ingameshow == 0 && winbuttonswait();
 }
 
 std::vector<PlayerInput> autoplay_next()

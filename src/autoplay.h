@@ -27,5 +27,10 @@ void autoplay_reset();
 // popup, the story's skip, the win's next-level (or map) button.
 std::vector<PlayerInput> autoplay_next();
 
+// True when the level being played is won and the win's buttons wait for a
+// click: the moment a script that lent the input to the autoplayer takes it
+// back (to choose the map rather than the next level, say).
+bool autoplay_atwin();
+
 // Moves made since the reset (swaps, groups, bombs and mole clicks).
 extern int autoplaymoves;

@@ -26,6 +26,11 @@
 //                       runs; shots come out black)
 //   --record FILE       write every event delivered, scripted or autoplayed,
 //                       to FILE as an input script
+//
+// A script line "FRAME autoplay" hands the input to the autoplayer until
+// the level being played is won and its win buttons wait for a click; the
+// script's own frame count stands still meanwhile, so the lines after it
+// count on from the frame the autoplayer gave the input back.
 //   --help              list the options
 #include <algorithm>
 #include <cctype>
@@ -66,7 +71,7 @@
 
 namespace {
 
-enum EventKind { EV_MOVE, EV_PRESS, EV_RELEASE, EV_KEY, EV_TYPE, EV_CLOSE, EV_FOCUS };
+enum EventKind { EV_MOVE, EV_PRESS, EV_RELEASE, EV_KEY, EV_TYPE, EV_CLOSE, EV_FOCUS, EV_AUTOPLAY };
 
 struct ScriptEvent {
     EventKind kind;
@@ -81,6 +86,10 @@ long level_to_start = 0;
 long frames_run = 0;
 bool sync_frames = false;
 bool autoplay = false;
+// The script's own frame count, which stands still while an autoplay line
+// of the script holds the input; and whether one holds it now.
+long script_frame = 0;
+bool autoplay_holds = false;
 std::FILE* record_file = nullptr;
 
 // The trophy awards the board asked for, counted on their way up.
@@ -103,7 +112,8 @@ const char* const usage_text =
     "  --seed S            seed the random generator with S instead of the clock\n"
     "  --input FILE        input script, one event a line: FRAME move X Y, FRAME press|release left|right,\n"
     "                      FRAME key enter|esc|space|f1..f8 down|up, FRAME type TEXT, FRAME close,\n"
-    "                      FRAME focus lost|gained\n"
+    "                      FRAME focus lost|gained, FRAME autoplay (the stand-in player plays until the\n"
+    "                      level is won and its win buttons wait; the script's frames stand still meanwhile)\n"
     "  --shot FRAME:FILE   after FRAME is drawn, save the virtual screen as PNG (repeatable)\n"
     "  --display WxH       the desktop and the only fullscreen mode are W x H\n"
     "  --state FILE        at exit, write the game's state as a JSON object\n"
@@ -159,7 +169,7 @@ int button_code(const std::string& name)
 
 // One event a line: "FRAME move X Y", "FRAME press left|right",
 // "FRAME release left|right", "FRAME key backspace|enter|esc|space|f1..f8 down|up",
-// "FRAME type TEXT", "FRAME close", "FRAME focus lost|gained". Blank lines and lines starting with #
+// "FRAME type TEXT", "FRAME close", "FRAME focus lost|gained", "FRAME autoplay". Blank lines and lines starting with #
 // are skipped.
 void parse_script(const std::string& path)
 {
@@ -209,6 +219,8 @@ void parse_script(const std::string& path)
             ls >> dir;
             if (dir != "lost" && dir != "gained") usage_error(where + ": focus needs lost or gained");
             ev.a = dir == "gained";
+        } else if (verb == "autoplay") {
+            ev.kind = EV_AUTOPLAY;
         } else {
             usage_error(where + ": unknown event " + verb);
         }
@@ -243,11 +255,14 @@ void record(long frame_no, const ScriptEvent& ev)
     case EV_TYPE: std::fprintf(record_file, "%ld type %s\n", frame_no, ev.text.c_str()); break;
     case EV_CLOSE: std::fprintf(record_file, "%ld close\n", frame_no); break;
     case EV_FOCUS: std::fprintf(record_file, "%ld focus %s\n", frame_no, ev.a ? "gained" : "lost"); break;
+    case EV_AUTOPLAY: break;   // the record holds the autoplayer's own events instead
     }
 }
 
-// The autoplayer's inputs of this frame join the script's events of the
-// frame, so they reach the game exactly as scripted input does.
+void deliver(const ScriptEvent& ev);
+
+// The autoplayer's inputs of this frame follow the script's events of the
+// frame and reach the game exactly as scripted input does.
 void add_autoplay_events()
 {
     for (const PlayerInput& in : autoplay_next()) {
@@ -259,7 +274,7 @@ void add_autoplay_events()
         case PlayerInput::keydown: ev.kind = EV_KEY; ev.a = in.a; ev.b = 1; break;
         case PlayerInput::keyup: ev.kind = EV_KEY; ev.a = in.a; ev.b = 0; break;
         }
-        script.emplace(frames_run, ev);
+        deliver(ev);
     }
 }
 
@@ -274,6 +289,10 @@ void deliver(const ScriptEvent& ev)
     case EV_TYPE: InjectText(ev.text); break;
     case EV_CLOSE: InjectClose(); break;
     case EV_FOCUS: InjectFocus(ev.a != 0); break;
+    case EV_AUTOPLAY:
+        autoplay_reset();
+        autoplay_holds = true;
+        break;
     }
 }
 
@@ -283,9 +302,12 @@ void on_cls()
     ++frames_run;
     if (frames_run == 1 && level_to_start > 0 && playlevel(static_cast<int>(level_to_start)) != 0)
         std::fprintf(stderr, "tillbrook-headless: there is no level %ld\n", level_to_start);
-    if (autoplay) add_autoplay_events();
-    auto range = script.equal_range(frames_run);
-    for (auto it = range.first; it != range.second; ++it) deliver(it->second);
+    if (autoplay_holds && autoplay_atwin()) autoplay_holds = false;
+    if (!autoplay_holds) {
+        auto range = script.equal_range(++script_frame);
+        for (auto it = range.first; it != range.second; ++it) deliver(it->second);
+    }
+    if (autoplay || autoplay_holds) add_autoplay_events();
     frame_start = std::chrono::steady_clock::now();
 }
 
