@@ -95,6 +95,23 @@ TEST_F(BoardDrawTest, PictureCentrePerWidthAndShift)
     for (int live : {0, 11, 12, 15, 16, 21, 22, 23, 24}) EXPECT_FALSE(pastedborder(live, dx, dy)) << live;
 }
 
+TEST_F(BoardDrawTest, NoBoardPictureYetDrawsNothingAndReportsNothing)
+{
+    // The first frames of a run's first level come before any board is built.
+    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
+    SetVirtualResolution(1366, 768);
+    width = 1366;
+    height = 768;
+    hwidth = 683;
+    hheight = 384;
+    ddlevel = nullptr;
+    globalph = 1;
+    testing::internal::CaptureStderr();
+    drawcells();
+    const std::string reports = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reports, "");
+}
+
 TEST_F(BoardDrawTest, MossRecountAndFadeIn)
 {
     ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));

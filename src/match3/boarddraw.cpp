@@ -82,7 +82,10 @@ void drawcells()
         if (cella[i] > 0 && liveborder(cellbord[i]) && ddcellborder[cellbord[i]])
             DrawImage(ddcellborder[cellbord[i]], cellx[i] - 42 + m3ox + taskx, celly[i] - 42, 0);
     int lx = levelpicturex(width);
-    if (lx != 0) sdrawimage(ddlevel, lx + taskx, hheight);
+    // Before the first board of a run is built there is no picture yet (the
+    // level's first frames, until the board slides in): nothing to draw, and
+    // nothing amiss to report.
+    if (lx != 0 && ddlevel) DrawImage(ddlevel, lx + taskx, hheight, 0);
     SetBlend(ALPHABLEND);
     for (int i = 1; i <= maxcells; ++i) {
         if (cella[i] <= 0 || cellmoss[i] != 1) continue;
