@@ -8,6 +8,9 @@
 // The window itself is made by the first Graphics call (i_video.cpp); the
 // caption and icon set before that are kept and applied then.
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -122,6 +125,16 @@ bool PlatformInit(const PlatformConfig& config)
 {
     if (sdl_up) PlatformShutdown();
     platform_config = config;
+
+#if defined(__GLIBC__)
+    // Pictures of a megabyte and more (backgrounds, the composed board) get
+    // pages of their own, given back to the system when released. Left to
+    // itself the allocator raises that threshold after the first such
+    // release, and the pictures of each new level then land in the heap
+    // between smaller blocks, whose freed pages it keeps: over many levels
+    // the process held a fifth more memory than it used.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 
     // SIGINT and SIGTERM must end the process, not turn into a close request
     // that only opens the quit popup. Closing the window is one close request,
