@@ -22,6 +22,13 @@ size_t own_pages() { return mallinfo2().hblkhd; }
 
 TEST(PlatformMemory, PictureSizedBlocksKeepPagesOfTheirOwnAfterARelease)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer brings its own allocator";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer brings its own allocator";
+#endif
+#endif
     PlatformConfig c;
     c.headless = true;
     ASSERT_TRUE(PlatformInit(c));
