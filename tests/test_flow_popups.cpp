@@ -12,15 +12,6 @@
 
 namespace {
 
-std::string settings_line(const std::string& path, int n)
-{
-    std::istringstream in(read_bytes(path));
-    std::string line;
-    for (int i = 0; i < n && std::getline(in, line);) ++i;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 class FlowPopupTest : public PopupsOnData {
 protected:
     void makeplayer(int s, const char16_t* name)

@@ -28,15 +28,6 @@ void grabframe()
     if (!GrabScreen(grabbed(), grabbedw, h)) grabbed().clear();
 }
 
-std::string settings_line(const std::string& path, int n)
-{
-    std::istringstream in(read_bytes(path));
-    std::string line;
-    for (int i = 0; i < n && std::getline(in, line);) ++i;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 class HelpDialogTest : public PopupsOnData {
 protected:
     void SetUp() override

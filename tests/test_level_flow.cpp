@@ -24,15 +24,6 @@
 
 namespace {
 
-std::string settings_line(const std::string& path, int n)
-{
-    std::istringstream in(read_bytes(path));
-    std::string line;
-    for (int i = 0; i < n && std::getline(in, line);) ++i;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 class LevelFlowTest : public GameOnDataTest {
 protected:
     // The game on the generated data at width w (0: the widest), or, with

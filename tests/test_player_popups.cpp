@@ -15,15 +15,6 @@ std::string profile(const std::string& folder, int slot)
 }
 
 // Line n (1-based) of the settings file.
-std::string settings_line(const std::string& path, int n)
-{
-    std::istringstream in(read_bytes(path));
-    std::string line;
-    for (int i = 0; i < n && std::getline(in, line);) ++i;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 class PlayerPopupTest : public PopupsOnData {
 protected:
     int okx() const { return hwidth + 82; }

@@ -37,6 +37,16 @@ inline std::string read_bytes(const std::string& path)
     return s.str();
 }
 
+// Line n (from 1) of a text file such as the settings, without its line end.
+inline std::string settings_line(const std::string& path, int n)
+{
+    std::istringstream in(read_bytes(path));
+    std::string line;
+    for (int i = 0; i < n && std::getline(in, line);) ++i;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
 // Writes the file whole, creating its folders.
 inline void write_bytes(const std::string& path, const std::string& bytes)
 {
