@@ -3,18 +3,31 @@
 # and undefined-behaviour sanitizers) in build-fuzz/ and runs each of them for
 # a set time, one after the other, keeping a corpus per target.
 #
-#   tools/fuzz.sh [SECONDS [TARGET...]]
+#   tools/fuzz.sh [--runs N] [--workers W] [SECONDS [TARGET...]]
 #
-# SECONDS is the time each target runs (60 when not given); TARGET names one
-# or more of: picture icon sound stream board boardbuild userfiles texts (all when
-# none is given). The corpora grow in build-fuzz/corpus/TARGET and start from
-# the test fixtures and, when a normal build made it, the generated data;
-# crashes and slow or memory-hungry inputs land in build-fuzz/findings/TARGET.
+# SECONDS is the time each target runs (60 when not given; 0 for no limit);
+# TARGET names one or more of: picture icon sound stream board boardbuild
+# userfiles texts (all when none is given). --runs stops a target once it has
+# tried N inputs in all; --workers runs each target as W processes sharing its
+# corpus (the inputs split between them), so a slow target can use every core.
+#
+# The corpora grow in build-fuzz/corpus/TARGET and start from the test
+# fixtures and, when a normal build made it, the generated data; crashes and
+# slow or memory-hungry inputs land in build-fuzz/findings/TARGET.
 # Exits non-zero when a target found something.
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-fuzz"
+runs=-1
+workers=1
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --workers) workers=$2; shift 2 ;;
+    *) break ;;
+    esac
+done
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=${*:-picture icon sound stream board boardbuild userfiles texts}
@@ -77,14 +90,31 @@ for t in $targets; do
         *) cp "$f" "$corpus/seed-$(basename "$f")" ;;
         esac
     done
-    echo "fuzz.sh: $t for $seconds s"
+    echo "fuzz.sh: $t for $seconds s (0: no limit), $runs inputs (-1: no limit), $workers worker(s)"
+    per_worker=$runs
+    [ "$runs" -gt 0 ] && per_worker=$(( (runs + workers - 1) / workers ))
     # Reports of damaged inputs go to standard error; libFuzzer keeps its own.
-    if ! "$build/fuzz/fuzz-$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
-        -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" 2>"$build/fuzz-$t.log"; then
-        found=1
-        echo "fuzz.sh: $t found something: see $build/fuzz-$t.log and $findings" >&2
-    fi
-    grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" "$build/fuzz-$t.log" |
-        sed "s/^/  $t /" || true
+    rm -f "$build"/fuzz-"$t".log "$build"/fuzz-"$t"-*.log
+    pids=""
+    w=1
+    while [ $w -le "$workers" ]; do
+        "$build/fuzz/fuzz-$t" -max_total_time="$seconds" -runs="$per_worker" -max_len="$(max_len "$t")" \
+            -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" \
+            "$corpus" 2>"$build/fuzz-$t-$w.log" &
+        pids="$pids $!"
+        w=$((w + 1))
+    done
+    for p in $pids; do
+        if ! wait "$p"; then
+            found=1
+            echo "fuzz.sh: $t found something: see $build/fuzz-$t-*.log and $findings" >&2
+        fi
+    done
+    # The figures of every worker, the inputs tried summed.
+    cat "$build"/fuzz-"$t"-*.log | awk -v t="$t" '
+        /stat::number_of_executed_units/ { units += $2 }
+        /stat::average_exec_per_sec/ { rate += $2 }
+        /stat::peak_rss_mb/ { if ($2 > rss) rss = $2 }
+        END { printf "  %s: %d inputs tried, %d a second, peak RSS %d MB\n", t, units, rate, rss }'
 done
 exit $found

@@ -64,13 +64,17 @@ bool startsas(const String& s, const char16_t* a, const char16_t* b, const char1
 // first 12 characters, so the file pads these keys with blanks.
 int textlinekey(const String& key)
 {
+    // Every line of every story script passes here, so the keys are made once.
+    static const String keys[4][4] = {
+        {u"line1       ", u"line 1      ", u"Line1       ", u"Line 1      "},
+        {u"line2       ", u"line 2      ", u"Line2       ", u"Line 2      "},
+        {u"line3       ", u"line 3      ", u"Line3       ", u"Line 3      "},
+        {u"line4       ", u"line 4      ", u"Line4       ", u"Line 4      "},
+    };
     const String k = Left(key, 12);
-    for (int n = 1; n <= 4; ++n) {
-        const String d = ToString16(std::to_string(n));
-        if (k == u"line" + d + u"       " || k == u"line " + d + u"      " || k == u"Line" + d + u"       " ||
-            k == u"Line " + d + u"      ")
-            return n;
-    }
+    for (int n = 1; n <= 4; ++n)
+        for (const String& d : keys[n - 1])
+            if (k == d) return n;
     return 0;
 }
 
