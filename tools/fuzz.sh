@@ -70,6 +70,8 @@ max_len() {
     esac
 }
 
+# The board-build target pastes real board pieces when it finds the data.
+[ -d "$here/build/data/match3" ] && export TILLBROOK_FUZZ_DATA="$here/build/data"
 export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 found=0
@@ -96,6 +98,7 @@ for t in $targets; do
     # Reports of damaged inputs go to standard error; libFuzzer keeps its own.
     rm -f "$build"/fuzz-"$t".log "$build"/fuzz-"$t"-*.log
     pids=""
+    started=$(date +%s)
     w=1
     while [ $w -le "$workers" ]; do
         "$build/fuzz/fuzz-$t" -max_total_time="$seconds" -runs="$per_worker" -max_len="$(max_len "$t")" \
@@ -111,10 +114,9 @@ for t in $targets; do
         fi
     done
     # The figures of every worker, the inputs tried summed.
-    cat "$build"/fuzz-"$t"-*.log | awk -v t="$t" '
+    cat "$build"/fuzz-"$t"-*.log | awk -v t="$t" -v s=$(( $(date +%s) - started )) '
         /stat::number_of_executed_units/ { units += $2 }
-        /stat::average_exec_per_sec/ { rate += $2 }
         /stat::peak_rss_mb/ { if ($2 > rss) rss = $2 }
-        END { printf "  %s: %d inputs tried, %d a second, peak RSS %d MB\n", t, units, rate, rss }'
+        END { printf "  %s: %d inputs tried in %d s, peak RSS %d MB\n", t, units, s, rss }'
 done
 exit $found
