@@ -20,8 +20,9 @@
 //   --display WxH the screen (1366x768)
 //   --every N     frames between samples (10,000)
 //   --stuck N     frames a level may take before it is given up (60,000)
-// Run it from the folder that holds data/; it plays as a fresh player in a
-// per-user folder of its own, made below /tmp and removed at the end.
+// It reads the game data beside the program, as the game does, from whatever
+// folder it is started; it plays as a fresh player in a per-user folder of
+// its own, made below /tmp and removed at the end.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -258,6 +259,12 @@ int main(int argc, char** argv)
             usage("unknown option " + a);
         }
     }
+
+    // Without data the game would run its frames with nothing loaded and
+    // judge nothing, so the soak stops here instead.
+    std::string looked;
+    config.base_dir = finddatafolder(ProgramFolder(), looked);
+    if (config.base_dir.empty()) usage("no game data found; looked for " + looked);
 
     // A per-user folder of its own, and standard error into a file in it.
     char tmpl[] = "/tmp/tillbrook-soak-XXXXXX";
