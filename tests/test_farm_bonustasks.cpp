@@ -112,15 +112,7 @@ protected:
     void restart()
     {
         freeanimals();
-        ddlevel = nullptr;
-        for (TImage& im : dditem) im = nullptr;
-        for (TImage& im : ddcellborder) im = nullptr;
-        for (TImage& im : ddmapcellborder) im = nullptr;
-        for (TImage& im : ddcellarrow) im = nullptr;
-        ddcell = ddmapcell = ddmoss = ddmapmoss = ddcellmask = ddcellmark = ddcellglow = ddcoin = nullptr;
-        ddniner = ddhelptileexpl = ddtrophypopup = ddcoll = nullptr;
-        deletegamestuff_dynamic();
-        ddwinsign = ddtimebarteiler = ddtimebargold = ddtimebarsilver = ddtimebarbronze = nullptr;
+        release_game_pictures();
         release_frame_objects();
         PlatformShutdown();
         reset_frame_globals();

@@ -26,22 +26,6 @@ const int sheep = 1, cow = 4, mole = 26;
 
 class PowerupTest : public GameOnDataTest {
 protected:
-    // The game on the generated data with a desktop of w x 768 (0: the default).
-    bool startat(int w)
-    {
-        const std::string build = TILLBROOK_BUILD_DIR;
-        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
-        release_frame_objects();
-        PlatformConfig c = w ? config(w, 768) : config();
-        c.base_dir = build;
-        if (startgame(c)) {
-            helpon = 0;
-            taskon = 0;
-            return true;
-        }
-        ADD_FAILURE() << "the game did not start on the generated data";
-        return false;
-    }
     // Level lev's first board, run until gamerun g (play starts above 150).
     bool enterlevel(int lev, int g = 160)
     {
@@ -76,7 +60,7 @@ protected:
     // edge; without its building a character keeps one charge, with it three.
     void checkbar(int w)
     {
-        if (!startat(w)) GTEST_SKIP() << "boards not generated";
+        if (!start_on_data(w)) GTEST_SKIP() << "boards not generated";
         ASSERT_EQ(width, w);
         loadbg0stuff();   // the farm numbers its buildings
         playertask[1] = 0;
@@ -203,7 +187,7 @@ TEST_F(PowerupTest, BarAt1024) { checkbar(1024); }
 // shows nothing.
 TEST_F(PowerupTest, ChargeIconsStand40PxApart)
 {
-    if (!startat(1366)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data(1366)) GTEST_SKIP() << "boards not generated";
     loadbg0stuff();
     playertask[1] = 0;
     playlevel(8);
@@ -241,7 +225,7 @@ TEST_F(PowerupTest, ChargeIconsStand40PxApart)
 // count at 1.
 TEST_F(PowerupTest, ACollectedTokenBecomesACharge)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     ASSERT_TRUE(enterlevel(8));
     auto onfloor = [&]() {
         for (int i = 1; i <= 200; ++i) {
@@ -281,7 +265,7 @@ TEST_F(PowerupTest, ACollectedTokenBecomesACharge)
 // started by a click on its character.
 TEST_F(PowerupTest, EachPowerupIsChargedByItsTokenAndStartedByAClick)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     ASSERT_TRUE(enterlevel(8));
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
@@ -314,7 +298,7 @@ TEST_F(PowerupTest, EachPowerupIsChargedByItsTokenAndStartedByAClick)
 // lights it nor lets a click start it; a charged one starts on the click.
 TEST_F(PowerupTest, OnlyAChargedCharacterStartsOnAClick)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     ASSERT_TRUE(enterlevel(8));
     pointaway();
     oneframe();
@@ -339,7 +323,7 @@ TEST_F(PowerupTest, OnlyAChargedCharacterStartsOnAClick)
 // orders that are not yet visible.
 TEST_F(PowerupTest, DogServesVisibleOrdersButNotTheMoles)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     ASSERT_TRUE(enterlevel(8));
     noorders();
     playerpurank[1][1] = 1;
@@ -378,7 +362,7 @@ TEST_F(PowerupTest, DogServesVisibleOrdersButNotTheMoles)
 // dog clicked, the cat goes back with its charge.
 TEST_F(PowerupTest, CatRemovesTheOneItemClickedAndKeepsItsChargeWhenSentBack)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     ASSERT_TRUE(enterlevel(8, 200));
     nomatches();
     oneframe();
@@ -431,7 +415,7 @@ TEST_F(PowerupTest, CatRemovesTheOneItemClickedAndKeepsItsChargeWhenSentBack)
 // cells left it clears both in its 10th frame and runs 77 frames.
 TEST_F(PowerupTest, CockClearsTheLastMossInItsTenthFrame)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     ASSERT_TRUE(enterlevel(8));
     for (int c = 1; c <= 200; ++c) cellmoss[c] = 0;
     playerpurank[1][3] = 1;
@@ -469,7 +453,7 @@ TEST_F(PowerupTest, CockClearsTheLastMossInItsTenthFrame)
 // and tokens never do. Its charge goes at once.
 TEST_F(PowerupTest, PigStampsFourTimesAndSomeItemsChangeKind)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     ASSERT_TRUE(enterlevel(8, 200));
     nomatches();
     int a = rowof(3);
@@ -518,7 +502,7 @@ TEST_F(PowerupTest, PigStampsFourTimesAndSomeItemsChangeKind)
 // charge, and awarded once; three charges are not enough.
 TEST_F(PowerupTest, FourChargedPowerupsWinTrophy7)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     ASSERT_TRUE(enterlevel(8));
     for (int n = 1; n <= 3; ++n) playerpurank[1][n] = 1;
     frames(3);

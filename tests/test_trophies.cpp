@@ -19,21 +19,6 @@ namespace {
 
 class TrophyTest : public GameOnDataTest {
 protected:
-    bool startat(int w)
-    {
-        const std::string build = TILLBROOK_BUILD_DIR;
-        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
-        release_frame_objects();
-        PlatformConfig c = w ? config(w, 768) : config();
-        c.base_dir = build;
-        if (startgame(c)) {
-            helpon = 0;
-            taskon = 0;
-            return true;
-        }
-        ADD_FAILURE() << "the game did not start on the generated data";
-        return false;
-    }
     // Player 1, with no trophy won.
     static void newplayer()
     {
@@ -71,7 +56,7 @@ protected:
     // the picture around each place differs from the room with none won.
     void checkplaces(int w)
     {
-        if (!startat(w)) GTEST_SKIP() << "boards not generated";
+        if (!start_on_data(w)) GTEST_SKIP() << "boards not generated";
         ASSERT_EQ(width, w);
         newplayer();
         InjectMouseMove(5, 5);
@@ -100,7 +85,7 @@ protected:
 // level wins nothing more, since one trophy a level is the limit.
 TEST_F(TrophyTest, ALineOfFiveWinsTrophy13AndNothingMoreThatLevel)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
     newplayer();
     playertask[1] = 0;
     playlevel(8);
@@ -204,7 +189,7 @@ TEST_F(TrophyTest, AtAWinOnlyTheLastSatisfiedStatisticsTrophy)
 // Enter marks random trophies as won.
 TEST_F(TrophyTest, RoomRevealsCurtainsButtonsAndDescriptions)
 {
-    if (!startat(1366)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data(1366)) GTEST_SKIP() << "boards not generated";
     newplayer();
     playertrophyrun[1][3] = 1;
     playertrophyrun[1][5] = 20;
@@ -301,7 +286,7 @@ TEST_F(TrophyTest, MissingTrophyPicturesAreNeitherHandledNorMeasured)
 
 TEST_F(TrophyTest, ARoomWithoutItsDescriptionFrameStillDescribes)
 {
-    if (!startat(1024)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data(1024)) GTEST_SKIP() << "boards not generated";
     newplayer();
     ddtrophypopup = nullptr;
     ddtrophy[4] = nullptr;
@@ -326,7 +311,7 @@ TEST_F(TrophyTest, ARoomWithoutItsDescriptionFrameStillDescribes)
 // 560 wide, reaches from x 0 to 560 instead of -186 to 374.
 TEST_F(TrophyTest, DescriptionNearTheEdgeStaysOnTheScreen)
 {
-    if (!startat(1024)) GTEST_SKIP() << "boards not generated";
+    if (!start_on_data(1024)) GTEST_SKIP() << "boards not generated";
     newplayer();
     ASSERT_TRUE(enterroom(1));
     int x = trophyplacex(4), y = trophyplacey(4);

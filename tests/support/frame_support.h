@@ -160,13 +160,14 @@ protected:
 class GameOnDataTest : public FrameTest {
 protected:
     // False when the build has not generated the boards (the test is then
-    // skipped) or when the start-up fails (a failure of the test).
-    bool start_on_data()
+    // skipped) or when the start-up fails (a failure of the test). A width
+    // w gives a desktop of w x 768 instead of the default one.
+    bool start_on_data(int w = 0)
     {
         const std::string build = TILLBROOK_BUILD_DIR;
         if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
         release_frame_objects();
-        PlatformConfig c = config();
+        PlatformConfig c = w ? config(w, 768) : config();
         c.base_dir = build;
         if (startgame(c)) {
             // The level help and the task clipboard would halt the frame
@@ -207,7 +208,8 @@ protected:
         }
         return show == game && gamerun == g;
     }
-    void TearDown() override
+    // The game's pictures let go before the platform that made them stops.
+    static void release_game_pictures()
     {
         ddlevel = nullptr;
         for (TImage& im : dditem) im = nullptr;
@@ -218,6 +220,10 @@ protected:
         ddniner = ddhelptileexpl = ddtrophypopup = ddcoll = nullptr;
         deletegamestuff_dynamic();
         ddwinsign = ddtimebarteiler = ddtimebargold = ddtimebarsilver = ddtimebarbronze = nullptr;
+    }
+    void TearDown() override
+    {
+        release_game_pictures();
         FrameTest::TearDown();
     }
 };
