@@ -170,13 +170,12 @@ void findlines(const int kind[cols][rows], Removal& rm)
             if (rm.at[c][r]) rm.count += 1;
 }
 
-// Size of the group of equal items joined to (c, r) through their four
-// neighbours, counted up to `enough`.
-int groupsize(const Board& b, int c, int r, int enough)
+// Walks the group of equal items joined to (c, r) through their four
+// neighbours, marking each in `seen` (and in `rm` when given), until the
+// group ends or `enough` items are counted; gives the count.
+int floodgroup(const Board& b, int c, int r, bool (&seen)[cols][rows], Removal* rm, int enough)
 {
     const int k = b.kind[c][r];
-    if (!pickablekind(k) || k == bombkind) return 0;
-    bool seen[cols][rows] = {};
     int stack[cols * rows][2], top = 0, n = 0;
     stack[top][0] = c;
     stack[top][1] = r;
@@ -186,6 +185,10 @@ int groupsize(const Board& b, int c, int r, int enough)
         --top;
         const int sc = stack[top][0], sr = stack[top][1];
         n += 1;
+        if (rm) {
+            rm->at[sc][sr] = true;
+            rm->count += 1;
+        }
         const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
         for (int d = 0; d < 4; ++d) {
             const int nc = sc + dc[d], nr = sr + dr[d];
@@ -197,6 +200,15 @@ int groupsize(const Board& b, int c, int r, int enough)
         }
     }
     return n;
+}
+
+// Size of the group of equal items joined to (c, r), counted up to `enough`.
+int groupsize(const Board& b, int c, int r, int enough)
+{
+    const int k = b.kind[c][r];
+    if (!pickablekind(k) || k == bombkind) return 0;
+    bool seen[cols][rows] = {};
+    return floodgroup(b, c, r, seen, nullptr, enough);
 }
 
 // True when (c, r) of kind k would lie in a line of three.
@@ -431,26 +443,7 @@ Move bestmove(const Board& b, const Wants& w, bool groups)
             const int k = b.kind[c][r];
             if (seen[c][r] || !pickablekind(k) || k == bombkind) continue;
             Removal rm;
-            int stack[cols * rows][2], top = 0;
-            stack[top][0] = c;
-            stack[top][1] = r;
-            ++top;
-            seen[c][r] = true;
-            while (top > 0) {
-                --top;
-                const int sc = stack[top][0], sr = stack[top][1];
-                rm.at[sc][sr] = true;
-                rm.count += 1;
-                const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
-                for (int d = 0; d < 4; ++d) {
-                    const int nc = sc + dc[d], nr = sr + dr[d];
-                    if (nc < 1 || nc > 20 || nr < 1 || nr > 15 || seen[nc][nr] || b.kind[nc][nr] != k) continue;
-                    seen[nc][nr] = true;
-                    stack[top][0] = nc;
-                    stack[top][1] = nr;
-                    ++top;
-                }
-            }
+            floodgroup(b, c, r, seen, &rm, cols * rows);
             if (rm.count < 3) continue;
             consider(best, Move{Move::group, c, r, 0, 0, worth(b, rm, w, false, groups)});
         }
