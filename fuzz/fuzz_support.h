@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,32 @@ inline void QuietReports()
     SetDiagnosticHook(IgnoreReport);
 }
 
+// The scratch folder of this process, removed when it exits (a crash keeps
+// it, beside the finding).
+inline std::string& ScratchFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+inline void RemoveScratchFolder()
+{
+    std::error_code ec;
+    if (!ScratchFolder().empty())
+        std::filesystem::remove_all(ScratchFolder(), ec);
+}
+
 // A new empty folder for a target's files: in /dev/shm when it exists, so
-// that writing an input costs no disk.
+// that writing an input costs no disk. One a process.
 inline std::string MakeScratchFolder(const std::string& what)
 {
     for (const char* base : {"/dev/shm", "/tmp"}) {
         std::string name = std::string(base) + "/tillbrook-fuzz-" + what + "-XXXXXX";
-        if (mkdtemp(&name[0]))
+        if (mkdtemp(&name[0])) {
+            ScratchFolder() = name;
+            std::atexit(RemoveScratchFolder);
             return name;
+        }
     }
     std::abort();
 }
