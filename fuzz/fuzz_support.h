@@ -61,3 +61,16 @@ inline bool WriteWhole(const std::string& path, const uint8_t* data, size_t size
     const bool closed = std::fclose(f) == 0;
     return wrote && closed;
 }
+
+// Starts the platform headless on a scratch folder that serves as both the
+// game's folder and the per-user one, with the reports kept quiet.
+inline void StartPlatformIn(const std::string& folder)
+{
+    PlatformConfig c;
+    c.headless = true;
+    c.base_dir = folder;
+    c.user_base = folder;
+    if (!PlatformInit(c))
+        std::abort();
+    QuietReports();
+}

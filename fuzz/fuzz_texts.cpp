@@ -23,13 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     mkdir((folder + "/data").c_str(), 0700);
     mkdir((folder + "/data/texts").c_str(), 0700);
     mkdir((folder + "/data/branding").c_str(), 0700);
-    PlatformConfig c;
-    c.headless = true;
-    c.base_dir = folder;
-    c.user_base = folder;
-    if (!PlatformInit(c))
-        std::abort();
-    QuietReports();
+    StartPlatformIn(folder);
     return 0;
 }
 

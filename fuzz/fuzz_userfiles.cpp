@@ -37,13 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     QuietReports();
     folder = MakeScratchFolder("userfiles");
-    PlatformConfig c;
-    c.headless = true;
-    c.base_dir = folder;
-    c.user_base = folder;
-    if (!PlatformInit(c))
-        std::abort();
-    QuietReports();
+    StartPlatformIn(folder);
     userpath = folder + "/";
     return 0;
 }
