@@ -24,6 +24,7 @@
 #include "match3/playstat.h"
 #include "match3/pu.h"
 #include "match3/swaps.h"
+#include "platform/i_input.h"
 
 int autoplaymoves = 0;
 
@@ -607,4 +608,15 @@ std::vector<PlayerInput> autoplay_next()
     Frame f = plan.back();
     plan.pop_back();
     return f;
+}
+
+void autoplay_inject(const PlayerInput& in)
+{
+    switch (in.kind) {
+    case PlayerInput::move: InjectMouseMove(in.a, in.b); break;
+    case PlayerInput::press: InjectMouseButton(in.a, true); break;
+    case PlayerInput::release: InjectMouseButton(in.a, false); break;
+    case PlayerInput::keydown: InjectKey(in.a, true); break;
+    case PlayerInput::keyup: InjectKey(in.a, false); break;
+    }
 }

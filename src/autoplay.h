@@ -27,6 +27,10 @@ void autoplay_reset();
 // popup, the story's skip, the win's next-level (or map) button.
 std::vector<PlayerInput> autoplay_next();
 
+// Hands one input to the platform's input queue, as the real devices would,
+// for programs that run the game frame by frame themselves (the soak, tests).
+void autoplay_inject(const PlayerInput& in);
+
 // True when the level being played is won and the win's buttons wait for a
 // click: the moment a script that lent the input to the autoplayer takes it
 // back (to choose the map rather than the next level, say).

@@ -131,13 +131,7 @@ TEST_F(AutoplayInGame, LooksWithoutWritingAndActsThroughInput)
         ASSERT_EQ(before.ints, after.ints) << "the autoplayer changed the game in frame " << frame;
         for (const PlayerInput& in : inputs) {
             ++events;
-            switch (in.kind) {
-            case PlayerInput::move: InjectMouseMove(in.a, in.b); break;
-            case PlayerInput::press: InjectMouseButton(in.a, true); break;
-            case PlayerInput::release: InjectMouseButton(in.a, false); break;
-            case PlayerInput::keydown: InjectKey(in.a, true); break;
-            case PlayerInput::keyup: InjectKey(in.a, false); break;
-            }
+            autoplay_inject(in);
         }
         oneframe();
     }

@@ -122,15 +122,7 @@ void start(int n)
 
 void deliver_autoplay()
 {
-    for (const PlayerInput& in : autoplay_next()) {
-        switch (in.kind) {
-        case PlayerInput::move: InjectMouseMove(in.a, in.b); break;
-        case PlayerInput::press: InjectMouseButton(in.a, true); break;
-        case PlayerInput::release: InjectMouseButton(in.a, false); break;
-        case PlayerInput::keydown: InjectKey(in.a, true); break;
-        case PlayerInput::keyup: InjectKey(in.a, false); break;
-        }
-    }
+    for (const PlayerInput& in : autoplay_next()) autoplay_inject(in);
 }
 
 // Between levels: the map, and any popup on it closed by Escape as a player
