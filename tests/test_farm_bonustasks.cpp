@@ -344,6 +344,56 @@ TEST_F(BonusTasksTest, TheScarecrowChargesBirdsStealApplesAndAScareSendsThemOffF
     EXPECT_LT(scarecrowfill, 0);
 }
 
+// Moles come only from level 11 on, past the stages where the tree and the
+// scarecrow stand, so a shown order is made a mole's here. A scare serves it
+// even with no bird about: its places are cleared, dirt flies, and the
+// order is completed like any served one, for its points, without
+// counting it towards the board's quota, and a new customer comes.
+TEST_F(BonusTasksTest, AScareServesEveryShownMoleOrderEvenWithNoBirdAbout)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    own({{bg0el_tree1, bg0el_scarecrow}});
+    ASSERT_TRUE(play(2));
+    ASSERT_GE(farmuntil(1000, [] { return scarecrowfill >= 146; }), 0);
+    int j = 0;
+    ASSERT_GE(farmuntil(2000, [&] {
+                  for (int s = 1; s <= 20 && !j; ++s)
+                      if (ordsize[1][s] > 0 && ordwait[1][s] > 0) j = s;
+                  return j > 0;
+              }),
+              0);
+    ASSERT_EQ(live(birdphase, maxbird), 0);
+    playerorderclient[1][j] = mole;
+    for (int k = 1; k <= 3; ++k) pof[1][j][k] = k <= ordsize[1][j] ? 17 : 0;
+    molerun = 1;
+    const int size = ordsize[1][j], quota = playerordercount[1], p0 = points();
+    // Every other order keeps what it wants.
+    std::vector<int> wants;
+    for (int s = 1; s <= 20; ++s)
+        for (int k = 1; k <= 3; ++k)
+            if (s != j) wants.push_back(pof[1][s][k]);
+
+    // The scarecrow acts in the click's frame, before the orders are drawn,
+    // so that frame already completes the order.
+    InjectMouseMove(scarecrowx(), 490);
+    InjectMouseButton(1, true);
+    oneframe();
+    InjectMouseButton(1, false);
+    EXPECT_GT(scarecrowrun, 0);
+    EXPECT_EQ(molerun, 0);
+    int dirt = 0;
+    for (int i = 0; i < mep; ++i) dirt += efa[i] == 1008;
+    EXPECT_GE(dirt, 20);
+    EXPECT_EQ(points(), p0 + size * 20);
+    EXPECT_EQ(playerordercount[1], quota) << "a mole is no customer of the board's quota";
+    EXPECT_LE(ordwait[1][j], 0) << "a new customer is on its way to the spot";
+    std::vector<int> after;
+    for (int s = 1; s <= 20; ++s)
+        for (int k = 1; k <= 3; ++k)
+            if (s != j) after.push_back(pof[1][s][k]);
+    EXPECT_EQ(after, wants);
+}
+
 TEST_F(BonusTasksTest, TheHiveSwitchesColourOnAClickAndOnlyABeeOfItsColourBringsHoney)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";
