@@ -9,7 +9,8 @@
 // Besides the farm's own animals of every scene, a script may place story
 // animals of its own where its words speak of them: an "animal" line gives
 // the kind, x from the middle of the screen and y, and puts the animal there
-// from the first frame (on the narrow screen and up, like the others).
+// from the first frame (on the narrow screen and up, like the others),
+// standing rather than walking off.
 //
 // A script holds at most 99 dialogs, since the scene shows the entry after
 // the last one as its end; a hundredth speaker line ends the script, as does
@@ -238,7 +239,12 @@ int preparestory(int a)
         if (width > 1024) inststoryanimal(widex[k] - xkorr, widey[k], kinds[k]);
     }
     if (width >= 1024)
-        for (const ScriptAnimal& sa : scriptanimals) inststoryanimal(static_cast<float>(hwidth + sa.x), static_cast<float>(sa.y), sa.kind);
+        for (const ScriptAnimal& sa : scriptanimals) {
+            // They stand and graze where the words need them rather than
+            // wander off the screen.
+            const int i = inststoryanimal(static_cast<float>(hwidth + sa.x), static_cast<float>(sa.y), sa.kind);
+            if (i < maxanimal) animalanitype[i] = 1;
+        }
     return 0;
 }
 

@@ -28,9 +28,9 @@ void story(const std::string& out, int& fails) {
         const int W = 380, H = 176;
         const double cx = W / 2.0, cy = H / 2.0;
         Canvas c(W, H);
-        cairo_move_to(c.cr, cx - 176, cy + 26);
-        cairo_curve_to(c.cr, cx - 182, cy - 10, cx - 186, cy - 50, cx - 180, cy - 80);
-        cairo_curve_to(c.cr, cx - 160, cy - 46, cx - 136, cy - 10, cx - 124, cy + 26);
+        cairo_move_to(c.cr, cx - 184, cy + 26);
+        cairo_curve_to(c.cr, cx - 192, cy - 10, cx - 208, cy - 50, cx - 205, cy - 82);
+        cairo_curve_to(c.cr, cx - 176, cy - 46, cx - 146, cy - 10, cx - 132, cy + 26);
         cairo_close_path(c.cr);
         body_lined(c.cr, pal::parchment, darken(pal::parchment_dark, 0.3), 2);
         art2::save(c, out, "data/story/arrow.png", fails);
@@ -40,10 +40,10 @@ void story(const std::string& out, int& fails) {
         art2::farmer(c.cr, 120, 300, 296, m);
         if (m == 3) {
             // Only the mole's story makes the farmer angry: the mole peeks
-            // out of its mound at his feet while he fumes.
+            // out of its mound beside his feet while he fumes.
             cairo_save(c.cr);
-            cairo_translate(c.cr, 36, 302);
-            cairo_scale(c.cr, 1.5, 1.5);
+            cairo_translate(c.cr, 212, 302);
+            cairo_scale(c.cr, 1.3, 1.3);
             draw_mole(c.cr, 2, 1);
             cairo_restore(c.cr);
         }
