@@ -388,6 +388,59 @@ TEST_F(FarmViewTest, TheRunnerCountsThePlayersBuildings)
     EXPECT_EQ(state_value(r.state, "playerbuildings"), 3) << r.state;
 }
 
+// Where building e shows on screen as the game places it: the box of its
+// picture's visible pixels, moved to the building's corner.
+struct Box {
+    int x0, y0, x1, y1;   // x1, y1 one past the last visible pixel
+};
+Box visible_box(int e)
+{
+    Box b{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    TImage img = ddbg0element[bg0z[e]];
+    TPixmap p = LockImage(img, 0, 1, 0);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (p.pixels[y * p.pitch + x * 4 + 3] > 0) {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x + 1);
+                b.y1 = std::max(b.y1, y + 1);
+            }
+    UnlockImage(img, 0);
+    return {bg0elzx[e] + b.x0, bg0elzy[e] + b.y0, bg0elzx[e] + b.x1, bg0elzy[e] + b.y1};
+}
+
+// All sixteen built, no building's visible pixels reach into another one's
+// box, at each width: every building stands on its own ground.
+TEST_F(FarmViewTest, TheSixteenBuiltBuildingsStandApartAtEveryWidth)
+{
+    for (int w : {1366, 1280, 1024}) {
+        SCOPED_TRACE(w);
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+        if (!start_with_player(w, 0)) GTEST_SKIP() << "data not generated";
+        ASSERT_EQ(parastage, 0);
+        std::vector<Box> boxes(17);
+        for (int e = 1; e <= 16; ++e) {
+            ASSERT_TRUE(ddbg0element[bg0z[e]]) << e;
+            boxes[e] = visible_box(e);
+            ASSERT_LT(boxes[e].x0, boxes[e].x1) << "building " << e << " shows nothing";
+            EXPECT_GT(boxes[e].x1, 0) << e;
+            EXPECT_LE(boxes[e].y1, height) << e;
+        }
+        for (int a = 1; a <= 16; ++a)
+            for (int b = a + 1; b <= 16; ++b) {
+                const Box& p = boxes[a];
+                const Box& q = boxes[b];
+                const bool apart = p.x1 <= q.x0 || q.x1 <= p.x0 || p.y1 <= q.y0 || q.y1 <= p.y0;
+                EXPECT_TRUE(apart) << "buildings " << a << " (" << p.x0 << ".." << p.x1 << " x " << p.y0 << ".."
+                                   << p.y1 << ") and " << b << " (" << q.x0 << ".." << q.x1 << " x " << q.y0 << ".."
+                                   << q.y1 << ") overlap";
+            }
+    }
+}
+
 // Not part of the suite: writes the build bar, the farm view, its popups and
 // a complete farm at the three widths to build/review, to look at.
 // Run with --gtest_also_run_disabled_tests --gtest_filter='*FarmReviewShots*'.

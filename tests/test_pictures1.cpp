@@ -119,12 +119,14 @@ std::vector<Pic> all_pictures() {
         v.push_back({"data\\bg\\bg" + std::to_string(n) + "\\1-1366.png", 1366, 768, SOME});
         v.push_back({"data\\bg\\bg" + std::to_string(n) + "\\1-1024.png", 1024, 768, SOME});
     }
-    const int ew[17] = {0, 170, 160, 180, 130, 120, 180, 260, 200, 100, 150, 110, 300, 1366, 110, 70, 90};
-    const int eh[17] = {0, 190, 180, 200, 210, 100, 240, 250, 160, 70, 100, 140, 230, 148, 300, 90, 150};
+    // farm buildings: each picture holds its building's box on the farm
+    const int ew[17] = {0, 150, 130, 130, 100, 110, 70, 194, 180, 88, 140, 80, 290, 1366, 50, 54, 56};
+    const int eh[17] = {0, 200, 140, 124, 180, 100, 230, 210, 92, 62, 96, 110, 214, 134, 254, 74, 150};
+    const int nw[17] = {0, 104, 110, 120, 80, 96, 53, 144, 150, 74, 117, 66, 230, 1024, 38, 48, 50};
+    const int nh[17] = {0, 150, 130, 140, 150, 86, 190, 170, 84, 52, 78, 90, 186, 100, 220, 66, 170};
     for (int n = 1; n <= 16; ++n) {
         v.push_back({"data\\bg\\bg0\\el-1366-" + std::to_string(n) + ".png", ew[n], eh[n], CLEAR});
-        int w = n == 13 ? 1024 : int(ew[n] * 0.8 + 0.5), h = n == 13 ? 114 : int(eh[n] * 0.8 + 0.5);
-        v.push_back({"data\\bg\\bg0\\el-1024-" + std::to_string(n) + ".png", w, h, CLEAR});
+        v.push_back({"data\\bg\\bg0\\el-1024-" + std::to_string(n) + ".png", nw[n], nh[n], CLEAR});
     }
     return v;
 }

@@ -561,23 +561,16 @@ static double difficulty(int level)
     return std::min(1.0, d);
 }
 
-// Home background of each stage. Sets 2, 3 and 9 are left out (see the
-// validator); the orchard (1, apple tree), the bee garden (7, hive) and the
-// fox's sets come back in later stages.
-static const int STAGE_SET[13] = {0, 1, 4, 5, 7, 6, 11, 8, 1, 10, 7, 12, 4};
-static const int FEATURE_SETS[4] = {1, 7, 11, 4};
+// Background set of each stage: every board of a stage plays on the place its
+// island shows on the map. Sets 2, 3 and 9 are left out (see the validator),
+// so the orchard (1, apple tree), the bee garden (7, hive) and the hay field
+// (11) serve two stages each, one early and one late, and the apple tree,
+// the hive and the fox keep coming back.
+static const int STAGE_SET[13] = {0, 1, 4, 5, 7, 11, 6, 7, 8, 1, 10, 11, 12};
 
-static int background_for(int level, int board)
+static int background_for(int level, int /*board*/)
 {
-    int s = (level - 1) / 10 + 1, pos = (level - 1) % 10 + 1;
-    int home = STAGE_SET[s];
-    int pick = -1;
-    if (board == 3 && (pos == 3 || pos == 6)) pick = (s + pos / 3) % 4;
-    if (pos == 9) pick = (s + 2) % 4;
-    if (pick < 0) return home;
-    int set = FEATURE_SETS[pick];
-    if (set == home) set = FEATURE_SETS[(pick + 1) % 4];
-    return set;
+    return STAGE_SET[(level - 1) / 10 + 1];
 }
 
 // Animal families (adult, young) and the stage that brings them in.

@@ -18,4 +18,8 @@ int gen_map(const std::string& out);        // pictures2_map.cpp: adventure map
 int gen_story(const std::string& out);      // pictures2_story.cpp: story field and farmer moods, splash
 int gen_trophies(const std::string& out);   // pictures2_trophies.cpp: trophies and the trophy room
 
+// The mole on its mound, the mound's middle at the origin (row and frame as
+// in the animal files).
+void draw_mole(cairo_t* cr, int row, int f);
+
 }  // namespace pics2

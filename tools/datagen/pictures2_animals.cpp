@@ -557,62 +557,6 @@ void draw_fox(cairo_t* cr, int row, int f, int n) {
     }
 }
 
-// The mole: row 1 digs out of a mound (3 frames), row 2 sits on it
-// (frame 1) and blinks (frame 2).
-void draw_mole(cairo_t* cr, int row, int f) {
-    const Rgb fur = hex(0x5a5560), nose = hex(0xf4a0b0), dirt = pal::soil;
-    double rise = row == 1 ? (f == 1 ? 0.0 : (f == 2 ? 0.45 : 0.8)) : 1.0;
-    Rng rng(77 + f);
-    // Mound behind.
-    cairo_move_to(cr, -20, 0);
-    cairo_curve_to(cr, -16, -11, 16, -11, 20, 0);
-    cairo_close_path(cr);
-    body(cr, dirt, 1.6);
-    if (rise > 0) {
-        cairo_save(cr);
-        cairo_rectangle(cr, -40, -60, 80, 60 - 6 + 0.5);
-        cairo_clip(cr);
-        double my = -6 - 16 * rise;
-        ellipse(cr, 0, my + 4, 12, 14);
-        body(cr, fur, 1.6);
-        ellipse(cr, 0, my + 8, 7, 7);
-        flat(cr, lighten(fur, 0.2));
-        // Paws.
-        if (rise > 0.6) {
-            for (int s = -1; s <= 1; s += 2) {
-                ellipse(cr, s * 9, my + 12, 5, 3.5, s * 20);
-                body(cr, nose, 1.2);
-            }
-        }
-        // Face: tiny eyes, big pink nose.
-        bool blink = row == 2 && f == 2;
-        for (int s = -1; s <= 1; s += 2) {
-            if (blink) {
-                cairo_move_to(cr, s * 4.5 - 1.8, my - 2);
-                cairo_line_to(cr, s * 4.5 + 1.8, my - 2);
-                line(cr, pal::outline, 1.2);
-            } else {
-                circle(cr, s * 4.5, my - 2, 1.6);
-                flat(cr, hex(0x1e1612));
-            }
-        }
-        ellipse(cr, -1, my + 2, 3.8, 3);
-        body(cr, nose, 1.2);
-        cairo_restore(cr);
-    }
-    // Front lip of the hole and flying crumbs while digging.
-    cairo_move_to(cr, -17, 0);
-    cairo_curve_to(cr, -12, -7, 12, -7, 17, 0);
-    cairo_close_path(cr);
-    body(cr, darken(dirt, 0.05), 1.4);
-    if (row == 1) {
-        for (int i = 0; i < 3 + f; ++i) {
-            circle(cr, rng.range(-18, 18), rng.range(-26, -10), rng.range(1.2, 2.4));
-            body(cr, pal::soil_dark, 0.8);
-        }
-    }
-}
-
 struct Kind {
     const char* word;
     double feet[3];     // feet below the picture centre per row, file pixels
@@ -722,6 +666,64 @@ int write_kind(const std::string& out, const Kind& k) {
 }
 
 }  // namespace
+
+// The mole: row 1 digs out of a mound (3 frames), row 2 sits on it
+// (frame 1) and blinks (frame 2). The angry farmer of the story shows it
+// too, at his feet.
+void draw_mole(cairo_t* cr, int row, int f) {
+    const Rgb fur = hex(0x5a5560), nose = hex(0xf4a0b0), dirt = pal::soil;
+    double rise = row == 1 ? (f == 1 ? 0.0 : (f == 2 ? 0.45 : 0.8)) : 1.0;
+    Rng rng(77 + f);
+    // Mound behind.
+    cairo_move_to(cr, -20, 0);
+    cairo_curve_to(cr, -16, -11, 16, -11, 20, 0);
+    cairo_close_path(cr);
+    body(cr, dirt, 1.6);
+    if (rise > 0) {
+        cairo_save(cr);
+        cairo_rectangle(cr, -40, -60, 80, 60 - 6 + 0.5);
+        cairo_clip(cr);
+        double my = -6 - 16 * rise;
+        ellipse(cr, 0, my + 4, 12, 14);
+        body(cr, fur, 1.6);
+        ellipse(cr, 0, my + 8, 7, 7);
+        flat(cr, lighten(fur, 0.2));
+        // Paws.
+        if (rise > 0.6) {
+            for (int s = -1; s <= 1; s += 2) {
+                ellipse(cr, s * 9, my + 12, 5, 3.5, s * 20);
+                body(cr, nose, 1.2);
+            }
+        }
+        // Face: tiny eyes, big pink nose.
+        bool blink = row == 2 && f == 2;
+        for (int s = -1; s <= 1; s += 2) {
+            if (blink) {
+                cairo_move_to(cr, s * 4.5 - 1.8, my - 2);
+                cairo_line_to(cr, s * 4.5 + 1.8, my - 2);
+                line(cr, pal::outline, 1.2);
+            } else {
+                circle(cr, s * 4.5, my - 2, 1.6);
+                flat(cr, hex(0x1e1612));
+            }
+        }
+        ellipse(cr, -1, my + 2, 3.8, 3);
+        body(cr, nose, 1.2);
+        cairo_restore(cr);
+    }
+    // Front lip of the hole and flying crumbs while digging.
+    cairo_move_to(cr, -17, 0);
+    cairo_curve_to(cr, -12, -7, 12, -7, 17, 0);
+    cairo_close_path(cr);
+    body(cr, darken(dirt, 0.05), 1.4);
+    if (row == 1) {
+        for (int i = 0; i < 3 + f; ++i) {
+            circle(cr, rng.range(-18, 18), rng.range(-26, -10), rng.range(1.2, 2.4));
+            body(cr, pal::soil_dark, 0.8);
+        }
+    }
+}
+
 
 int gen_animals(const std::string& out) {
     // Feet below the centre = the on-screen shadow offset / 0.8.

@@ -214,8 +214,13 @@ void landmark(cairo_t* cr, int n, double x, double y, double s) {
     }
 }
 
+// The background set each stage's boards play on (the boards' generator
+// holds the same table): a stage's island shows the place of its set.
+const int kStageSet[13] = {0, 1, 4, 5, 7, 11, 6, 7, 8, 1, 10, 11, 12};
+
 void icons(const std::string& out, int& fails) {
-    for (int n = 1; n <= 12; ++n) {
+    for (int stage = 1; stage <= 12; ++stage) {
+        const int n = kStageSet[stage];
         {
             // The patch sits in the upper part: the stage sign covers the
             // icon from 20 px below the stage's point.
@@ -227,7 +232,7 @@ void icons(const std::string& out, int& fails) {
             body(cr, pal::soil, 2);
             ellipse(cr, 75, 56, 66, 30);
             body(cr, ground_of(n), 2, 8);
-            Rng rng(820 + n);
+            Rng rng(820 + stage);
             // A sandy path winding in from the front edge.
             cairo_move_to(cr, 40, 84);
             cairo_curve_to(cr, 60, 70, 52, 58, 78, 50);
@@ -257,12 +262,12 @@ void icons(const std::string& out, int& fails) {
                 circle(cr, rng.range(36, 116), rng.range(44, 76), 1.8);
                 flat(cr, i % 2 ? pal::yellow : hex(0xfbfbf6), 0.9);
             }
-            art2::save(c, out, "data/map/map-icon" + std::to_string(n) + "-1.png", fails);
+            art2::save(c, out, "data/map/map-icon" + std::to_string(stage) + "-1.png", fails);
         }
         {
             Canvas c(100, 124);
             landmark(c.cr, n, 50, 74, 1.2);   // stands just above the sign
-            art2::save(c, out, "data/map/map-icon" + std::to_string(n) + "-2.png", fails);
+            art2::save(c, out, "data/map/map-icon" + std::to_string(stage) + "-2.png", fails);
         }
     }
 }

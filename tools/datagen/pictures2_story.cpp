@@ -19,14 +19,18 @@ void story(const std::string& out, int& fails) {
         art2::sheet(c.cr, 19, 10, 762, 112, 12);   // lines run from 32 to 764
         art2::save(c, out, "data/story/storytextfield.png", fails);
     }
-    {   // Speech arrow, pointing left (down-left toward the speaker).
-        Canvas c(64, 52);
-        // Its base dips into the field's top edge; the tip points up and
-        // left at the speaker.
-        cairo_move_to(c.cr, 6, 5);
-        cairo_curve_to(c.cr, 24, 20, 30, 32, 28, 50);
-        cairo_line_to(c.cr, 58, 50);
-        cairo_curve_to(c.cr, 48, 30, 30, 14, 6, 5);
+    {   // Speech tail for a speaker on the left (mirrored for the right).
+        // The scene centres it 70 px beside the middle of the text field,
+        // 83 px above the field's centre, but a speaker stands some 380 px
+        // out from the middle, over the end of the field: so the tail sits
+        // far out in a wide, mostly clear picture, its base under the
+        // field's top rim and its tip rising toward the speaker's legs.
+        const int W = 380, H = 176;
+        const double cx = W / 2.0, cy = H / 2.0;
+        Canvas c(W, H);
+        cairo_move_to(c.cr, cx - 184, cy + 26);
+        cairo_curve_to(c.cr, cx - 192, cy - 10, cx - 208, cy - 50, cx - 205, cy - 82);
+        cairo_curve_to(c.cr, cx - 176, cy - 46, cx - 146, cy - 10, cx - 132, cy + 26);
         cairo_close_path(c.cr);
         body_lined(c.cr, pal::parchment, darken(pal::parchment_dark, 0.3), 2);
         art2::save(c, out, "data/story/arrow.png", fails);
@@ -34,6 +38,15 @@ void story(const std::string& out, int& fails) {
     for (int m = 1; m <= 3; ++m) {
         Canvas c(240, 304);
         art2::farmer(c.cr, 120, 300, 296, m);
+        if (m == 3) {
+            // Only the mole's story makes the farmer angry: the mole peeks
+            // out of its mound beside his feet while he fumes.
+            cairo_save(c.cr);
+            cairo_translate(c.cr, 212, 302);
+            cairo_scale(c.cr, 1.3, 1.3);
+            draw_mole(c.cr, 2, 1);
+            cairo_restore(c.cr);
+        }
         art2::save(c, out, "data/story/farmer" + std::to_string(m) + ".png", fails);
     }
 }

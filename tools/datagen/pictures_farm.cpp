@@ -1,12 +1,16 @@
 // The sixteen farm buildings (data/bg/bg0/el-1366-N.png and el-1024-N.png)
 // that points buy and that stand on the farmyard picture.
 //
-// The game places each picture by its top-left corner and uses the whole
-// picture rectangle as its hover box, so the sizes below were chosen from
-// the placement table: each building's feet land on the farmyard ground at
-// its spot, and neighbours overlap only where the drawing order puts the
-// nearer one in front. The narrow screen's set is drawn at 0.8 of the size
-// (its spots lie closer together), except the fence, which spans the width.
+// The game places each picture by its top-left corner, and the corners lie
+// close together (the house and the old tree share theirs), so each picture
+// holds its building in a box of its own: a clear margin at the left and top
+// where a neighbour stands there, and the building filling the rest. The
+// boxes were laid out from the placement table, per width, so that all
+// sixteen built buildings stand apart on free ground: no two boxes meet at
+// 1366 (1280 is the same farm shifted) or at 1024, and the farmyard's paths
+// run between them. Each building is drawn at the scale its box allows,
+// clipped to the box.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,9 +22,16 @@ using namespace art;
 namespace pics {
 namespace {
 
+// Where a building stands inside its picture: the clear margin at the left
+// and top, and the box it fills.
+struct Box {
+    int left, top, w, h;
+};
+
 struct Building {
-    int w, h;   // size on the wide screen
+    int w, h;   // the size the drawing was made for
     void (*draw)(cairo_t* cr, double w, double h);
+    Box wide, narrow;   // at 1366 and 1280, and at 1024
 };
 
 const Rgb kPlank = hex(0xc98d4c), kRoof = hex(0xc8503a), kTrim = hex(0xf4eadc);
@@ -125,14 +136,13 @@ void tree2(cairo_t* cr, double w, double h) { tree_pic(cr, w, h, hex(0x6cb840), 
 void tree3(cairo_t* cr, double w, double h) { tree_pic(cr, w, h, hex(0x5aa83a), 13, hex(0xf7d23e)); }
 
 void tree4(cairo_t* cr, double w, double h) {
-    // a tall old tree that stands behind the house
+    // a tall old poplar that stands behind the house
     double x = w / 2, ground = h - 10;
-    ground_shadow(cr, x, ground, w * 0.35, 9, 0.3);
-    round_poly(cr, {{x - 16, ground}, {x - 9, ground - h * 0.55}, {x + 9, ground - h * 0.55}, {x + 16, ground}}, 4);
+    ground_shadow(cr, x, ground, w * 0.4, 8, 0.3);
+    round_poly(cr, {{x - w * 0.12, ground}, {x - w * 0.06, h * 0.3}, {x + w * 0.06, h * 0.3}, {x + w * 0.12, ground}}, 4);
     body(cr, hex(0x7a4e2a), 2, 3);
-    leafy(cr, x - 18, h * 0.45, w * 0.3, hex(0x3f8f34), 14);
-    leafy(cr, x + 22, h * 0.38, w * 0.3, hex(0x4a9a38), 15);
-    leafy(cr, x, h * 0.25, w * 0.34, hex(0x54a63c), 16);
+    const Rgb greens[4] = {hex(0x3f8f34), hex(0x4a9a38), hex(0x54a63c), hex(0x5aae42)};
+    for (int i = 0; i < 4; ++i) leafy(cr, x, h * (0.62 - i * 0.15), w * 0.4, greens[i], 14 + i);
 }
 
 void water_tower(cairo_t* cr, double w, double h) {
@@ -439,25 +449,42 @@ void scarecrow(cairo_t* cr, double w, double h) {
     body(cr, hex(0xb8803a), 1.8, 1.5);
 }
 
-// Picture numbers 1..16 as the building table names them.
+// Picture numbers 1..16 as the building table names them. The comments give
+// each box on screen (x0..x1 x y0..y1) at 1366, then at 1024.
 const Building kBuildings[17] = {
-    {0, 0, nullptr},
-    {170, 190, tree1},        // 1 tree1 at (312, 410)
-    {160, 180, tree2},        // 2 tree2 at (474, 508)
-    {180, 200, tree3},        // 3 tree3 at (1106, 526)
-    {130, 210, water_tower},  // 4 water at (198, 288), behind the house
-    {120, 100, doghouse},     // 5 doghouse at (12, 490)
-    {180, 240, tree4},        // 6 tree4 at (-4, 242), behind the house
-    {260, 250, house},        // 7 house at (0, 270)
-    {200, 160, henhouse},     // 8 henhouse at (640, 164)
-    {100, 70, henfood},       // 9 henfood at (907, 292)
-    {150, 100, hay},          // 10 hay at (651, 260)
-    {110, 140, well},         // 11 well at (526, 201)
-    {300, 230, sheepbarn},    // 12 sheepbarn at (1001, 306)
-    {1366, 148, fence_pic},   // 13 fence at (0, 620), across the screen
-    {110, 300, silo},         // 14 silo at (142, 12)
-    {70, 90, hive},           // 15 hive at (880, 360)
-    {90, 150, scarecrow},     // 16 scarecrow at (940, 440)
+    {0, 0, nullptr, {}, {}},
+    // 1 tree1: 312..462 x 410..610; 234..338 x 351..501
+    {170, 190, tree1, {0, 0, 150, 200}, {0, 0, 104, 150}},
+    // 2 tree2: 474..604 x 508..648; 348..458 x 412..542
+    {160, 180, tree2, {0, 0, 130, 140}, {0, 0, 110, 130}},
+    // 3 tree3: 1106..1236 x 526..650; 830..950 x 451..591
+    {180, 200, tree3, {0, 0, 130, 124}, {0, 0, 120, 140}},
+    // 4 water tower: 198..298 x 288..468; 148..228 x 245..395
+    {130, 210, water_tower, {0, 0, 100, 180}, {0, 0, 80, 150}},
+    // 5 doghouse: 12..122 x 490..590; 10..106 x 416..502
+    {120, 100, doghouse, {0, 0, 110, 100}, {0, 0, 96, 86}},
+    // 6 tree4: -4..66 x 242..472; -3..50 x 206..396
+    {70, 230, tree4, {0, 0, 70, 230}, {0, 0, 53, 190}},
+    // 7 house, right of the old tree: 72..194 x 350..480; 56..144 x 291..401
+    {260, 250, house, {72, 80, 122, 130}, {56, 60, 88, 110}},
+    // 8 henhouse: 640..820 x 164..256; 475..625 x 122..206
+    {200, 160, henhouse, {0, 0, 180, 92}, {0, 0, 150, 84}},
+    // 9 henfood: 907..995 x 292..354; 674..748 x 252..304
+    {100, 70, henfood, {0, 0, 88, 62}, {0, 0, 74, 52}},
+    // 10 hay, below the henhouse: 651..791 x 266..356; 493..610 x 214..290
+    {150, 100, hay, {0, 6, 140, 90}, {0, 2, 117, 76}},
+    // 11 well: 526..606 x 201..311; 394..460 x 171..261
+    {110, 140, well, {0, 0, 80, 110}, {0, 0, 66, 90}},
+    // 12 sheepbarn: 1001..1291 x 306..520; 755..985 x 260..446
+    {300, 230, sheepbarn, {0, 0, 290, 214}, {0, 0, 230, 186}},
+    // 13 fence across the screen: 0..1366 x 654..754; 0..1024 x 654..754
+    {1366, 100, fence_pic, {0, 34, 1366, 100}, {0, 0, 1024, 100}},
+    // 14 silo: 142..192 x 12..266; 107..145 x 6..226
+    {110, 300, silo, {0, 0, 50, 254}, {0, 0, 38, 220}},
+    // 15 hive: 880..934 x 360..434; 660..708 x 330..396
+    {70, 90, hive, {0, 0, 54, 74}, {0, 0, 48, 66}},
+    // 16 scarecrow, below the barn's eaves at 1024: 940..996 x 440..590; 720..770 x 450..580
+    {90, 150, scarecrow, {0, 0, 56, 150}, {0, 40, 50, 130}},
 };
 
 }  // namespace
@@ -468,21 +495,17 @@ bool gen_buildings(const std::string& out) {
     for (int n = 1; n <= 16; ++n) {
         const Building& b = kBuildings[n];
         for (int narrow = 0; narrow < 2; ++narrow) {
-            int w = b.w, h = b.h;
-            double k = 1;
-            if (narrow) {
-                if (n == 13) {
-                    w = 1024;
-                    h = 114;
-                } else {
-                    k = 0.8;
-                    w = int(b.w * k + 0.5);
-                    h = int(b.h * k + 0.5);
-                }
-            }
-            Canvas c(w, h);
+            const Box& box = narrow ? b.narrow : b.wide;
+            // The drawing keeps its proportions where it can: it is scaled
+            // by the tighter of the two fits and drawn on a design canvas of
+            // the box's shape.
+            const double k = n == 13 ? 1.0 : std::min(double(box.w) / b.w, double(box.h) / b.h);
+            Canvas c(box.left + box.w, box.top + box.h);
+            cairo_rectangle(c.cr, box.left, box.top, box.w, box.h);
+            cairo_clip(c.cr);
+            cairo_translate(c.cr, box.left, box.top);
             cairo_scale(c.cr, k, k);
-            b.draw(c.cr, w / k, h / k);
+            b.draw(c.cr, box.w / k, box.h / k);
             ok = save_png(c, dir + "el-" + (narrow ? "1024-" : "1366-") + std::to_string(n) + ".png") && ok;
         }
     }

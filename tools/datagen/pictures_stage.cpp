@@ -530,21 +530,33 @@ const Land kGreen{238, hex(0x9cc9a0), hex(0x7cbf52), hex(0x66ad3e)};
 
 // ---- the thirteen places ----------------------------------------------------------
 
+// The farmyard: the farm buildings stand on it at fixed places per width,
+// so its paths and decorations keep to the free ground between their lots
+// (the boxes the building pictures fill), and its horizon lies above the
+// feet of the farthest ones (the henhouse and the silo).
 void farmyard(Scene& s) {
-    land(s, {232, hex(0xa4ccae), hex(0x86c45a), hex(0x6cb244)}, 0.7);
-    far_trees(s, 0, s.W, 262, 16, hex(0x5f9e46));
-    tufts(s, 0, s.W, 320, H, 220, hex(0x4f9a34));
-    // paths from the bottom to the yard, the house and the barn
-    double cx = s.W * 0.52;
-    dirt_path(s, {{cx + 10, 420}, {s.L(420), 470}, {s.L(250), 520}, {s.L(120), 540}}, 22, 40);
-    dirt_path(s, {{cx + 5, 450}, {s.R(480), 500}, {s.R(360), 540}, {s.R(200), 556}}, 22, 40);
-    dirt_path(s, {{cx - 20, H + 30}, {cx - 30, 640}, {cx + 10, 500}, {cx, 400}, {s.W * 0.55, 320}, {s.W * 0.56, 300}}, 18, 70);
-    flowers(s, 0, s.W * 0.3, 560, H - 20, 40, {hex(0xfff6f0), hex(0xf7d23e), hex(0xf4a6b4)});
-    flowers(s, s.W * 0.7, s.W, 560, H - 20, 40, {hex(0xfff6f0), hex(0xf7d23e), hex(0xa0b8ff)});
+    const bool wide = s.W >= 1366;
+    land(s, {wide ? 214.0 : 186.0, hex(0xa4ccae), hex(0x86c45a), hex(0x6cb244)}, 0.7);
+    far_trees(s, 0, s.W, wide ? 244 : 214, 16, hex(0x5f9e46));
+    tufts(s, 0, s.W, wide ? 300 : 270, H, 220, hex(0x4f9a34));
+    // From the gate at the bottom up to the yard in front of the hay, with a
+    // branch to the left toward the house and one to the right that bends
+    // round the scarecrow to the barn's doors.
+    if (wide) {
+        dirt_path(s, {{712, 385}, {600, 380}, {470, 378}, {330, 382}}, 22, 30);
+        dirt_path(s, {{712, 560}, {820, 616}, {960, 618}, {1060, 588}, {1072, 532}}, 22, 34);
+        dirt_path(s, {{700, H + 30}, {705, 650}, {715, 520}, {720, 420}, {720, 385}}, 18, 70);
+    } else {
+        dirt_path(s, {{572, 326}, {480, 318}, {380, 316}, {252, 322}}, 20, 28);
+        dirt_path(s, {{572, 560}, {680, 612}, {790, 606}, {800, 540}, {800, 460}}, 20, 30);
+        dirt_path(s, {{560, H + 30}, {565, 650}, {570, 500}, {575, 380}, {575, 320}}, 16, 60);
+    }
+    flowers(s, 0, s.W * 0.3, 600, H - 20, 34, {hex(0xfff6f0), hex(0xf7d23e), hex(0xf4a6b4)});
+    flowers(s, s.W * 0.7, s.W, 600, H - 20, 34, {hex(0xfff6f0), hex(0xf7d23e), hex(0xa0b8ff)});
     rock(s, s.L(380), 700, 14);
-    rock(s, s.R(300), 640, 11);
-    pumpkin(s, s.R(250), 620, 13 * s.k);
-    pumpkin(s, s.R(222), 632, 10 * s.k);
+    rock(s, s.R(320), 672, 11);
+    pumpkin(s, s.W - 50, 620, 13 * s.k);
+    pumpkin(s, s.W - 26, 634, 10 * s.k);
 }
 
 void orchard(Scene& s) {
