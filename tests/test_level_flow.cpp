@@ -240,7 +240,8 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
             // square of the frames left.
             ASSERT_TRUE(until([] { return ingame == 0; }, 20)) << at;
             if (board > 1) taskrun = std::min(taskrun, 12);
-            int slid = 0, last = 1211;
+            int slid = 0;
+            float last = 1211;
             while (taskdir == 1 && slid < 200) {
                 EXPECT_LE(taskx, last) << at;
                 last = taskx;
@@ -259,9 +260,9 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
             // of theirs.
             if (board > 1) taskrun = 100;
             int out = 1;
-            int far = 0;
+            float far = 0;
             while (taskdir == 2 && out < 200) {
-                far = std::min(far, taskx);
+                far = std::min(far, static_cast<float>(taskx));
                 oneframe();
                 ++out;
             }
