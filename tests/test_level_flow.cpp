@@ -269,7 +269,7 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
             if (board == 1) {
                 EXPECT_EQ(out, 110) << at;
             }
-            EXPECT_EQ(far, -(109 * 109) / 10) << at << ": out to the left";
+            EXPECT_FLOAT_EQ(far, -(109 * 109) * 0.1f) << at << ": out to the left";
             EXPECT_EQ(playertask[1], board + 1) << at;
             if (!wanted) {
                 EXPECT_NE(ingameshow, popclipboard) << at << ": no clipboard when it is not wanted";
