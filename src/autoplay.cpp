@@ -451,7 +451,7 @@ Move bestmove(const Board& b, const Wants& w, bool groups)
     return best;
 }
 
-int screenx(int c) { return c * cellsize + celloffsetx + m3ox + taskx; }
+int screenx(int c) { return static_cast<int>(c * cellsize + celloffsetx + m3ox + taskx); }
 int screeny(int r) { return r * cellsize + celloffsety; }
 
 void makemove(const Move& m, bool groups)

@@ -609,6 +609,15 @@ int main(int argc, char** argv)
         }
     }
     check_options();
+    // The runner reads data/ below the folder it is started from; without it
+    // every file would be missing, so it stops before the first frame, as the
+    // game does.
+    std::error_code cwd_error;
+    const std::string data = (std::filesystem::current_path(cwd_error) / "data").string();
+    if (ReadDir(data) != 1) {
+        std::fprintf(stderr, "tillbrook-headless: no game data found; looked for %s\n", data.c_str());
+        return 1;
+    }
     if (!trace_path.empty()) {
         trace_file = std::fopen(trace_path.c_str(), "wb");
         if (!trace_file) usage_error("cannot write the trace to " + trace_path);

@@ -96,6 +96,29 @@ TEST_F(BoardGameTest, FirstBoardAtGamerun50ThenItemsFall)
     EXPECT_EQ(itemalter[top], 20);
 }
 
+// The board slides in by the square of the frames left times 0.1, kept as a
+// fraction, so it glides rather than stepping in whole pixels.
+TEST_F(BoardGameTest, TheBoardSlidesInByFractionsOfAPixel)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    playertask[1] = 0;
+    playlevel(2);
+    ASSERT_TRUE(run_until_gamerun(50)) << "show " << show << ", gamerun " << gamerun;
+    ASSERT_EQ(taskdir, 1);
+    int fractional = 0;
+    for (int n = 0; n < 120 && taskdir == 1; ++n) {
+        oneframe();
+        const float expected = taskdir == 1 ? taskrun * taskrun * 0.1f : 0.0f;
+        EXPECT_FLOAT_EQ(taskx, expected) << "taskrun " << taskrun;
+        if (taskx != static_cast<int>(taskx)) ++fractional;
+    }
+    EXPECT_EQ(taskdir, 0) << "the slide ends";
+    EXPECT_EQ(taskx, 0.0f);
+    // 109 x 109 x 0.1 = 1188.1: every frame whose taskrun is not a multiple
+    // of 10 lies between two pixels.
+    EXPECT_GT(fractional, 90);
+}
+
 TEST_F(BoardGameTest, TokenOnAFloorMarkerIsCollected)
 {
     if (!start_on_data()) GTEST_SKIP() << "boards not generated";

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "frame/tillbrook.h"
@@ -121,15 +120,12 @@ TEST_F(DataFolderTest, TheInstalledGameFindsItsDataFromAnyFolder)
                            prefix + "/bin/tillbrook'",
                        errors);
     EXPECT_EQ(rc, 124) << errors;
-    // The animal loader tries frames 1..5 of every row and keeps the ones
-    // the data holds (a kind shows fewer frames in some rows); any other
-    // missing file means the data was not found.
-    const std::regex animal_frame(R"(data/animals/[a-z]+[1-3]-[1-5]\.png)");
+    // A complete install holds every file the game asks for: nothing is
+    // reported missing.
     std::string line;
     for (size_t at = 0; at < errors.size(); at += line.size() + 1) {
         line = errors.substr(at, errors.find('\n', at) - at);
-        if (line.find("cannot be opened") == std::string::npos) continue;
-        EXPECT_TRUE(std::regex_search(line, animal_frame)) << line;
+        EXPECT_EQ(line.find("cannot be opened"), std::string::npos) << line;
     }
     EXPECT_TRUE(fs::is_regular_file(root + "/xdg/Quillmarsh/Tillbrook1.0/settings.txt"));
 }

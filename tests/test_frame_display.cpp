@@ -187,6 +187,8 @@ TEST_F(DisplayTest, EachDesktopGivesItsVirtualScreenInTheRunner)
 {
     const DesktopCase* wanted[] = {&desktop_cases[0], &desktop_cases[1], &desktop_cases[2], &desktop_cases[3],
                                    &desktop_cases[4]};
+    // A data folder with nothing in it: the runner refuses to start without one.
+    std::filesystem::create_directories(run + "/data");
     for (const DesktopCase* c : wanted) {
         const std::string size = std::to_string(c->dw) + "x" + std::to_string(c->dh);
         const RunResult r = run_headless(run, xdg, "--frames 2 --display " + size);

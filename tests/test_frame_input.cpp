@@ -1,5 +1,6 @@
-// Input sampling: pointer scaling, press counts, held counters, the Escape
-// repeat guard, the close box and the application suspend.
+// Input sampling: pointer scaling, press counts, held counters (a tap within
+// one frame among them), the Escape repeat guard, the close box and the
+// application suspend.
 #include "support/frame_support.h"
 
 namespace {
@@ -130,6 +131,30 @@ TEST_F(InputTest, PressCountsAndHeldCounters)
     EXPECT_EQ(rightdown, 1);
     EXPECT_EQ(rightdowncount, 1);
     EXPECT_EQ(fireleft, 0);
+}
+
+// A press already released when the frame samples (a touchpad tap, a quick
+// click) counts as held in that frame: held for one frame, then up.
+TEST_F(InputTest, ATapWithinOneFrameIsHeldForThatFrame)
+{
+    open_display(1366, 768, 0);
+    mouseok = 1;
+    const struct {
+        int presses;   // press and release pairs before the frame samples
+        int fireleft, leftdown, leftdowncount;
+    } frames[] = {{1, 1, 1, 1}, {0, 0, 0, 0}, {2, 2, 1, 1}, {1, 1, 1, 2}, {0, 0, 0, 0}};
+    int n = 0;
+    for (const auto& f : frames) {
+        SCOPED_TRACE(++n);
+        for (int i = 0; i < f.presses; ++i) {
+            InjectMouseButton(1, true);
+            InjectMouseButton(1, false);
+        }
+        inputter();
+        EXPECT_EQ(fireleft, f.fireleft);
+        EXPECT_EQ(leftdown, f.leftdown);
+        EXPECT_EQ(leftdowncount, f.leftdowncount);
+    }
 }
 
 TEST_F(InputTest, EscapeHeldFiresEveryThirtyFrames)

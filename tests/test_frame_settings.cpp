@@ -187,6 +187,8 @@ TEST_F(SettingsTest, SaveWithResetWritesTheDefaults)
 
 TEST_F(SettingsTest, FirstRunThroughTheRunnerAndSecondRunDoesNotReset)
 {
+    // A data folder with nothing in it: the runner refuses to start without one.
+    std::filesystem::create_directories(run + "/data");
     RunResult r = run_headless(run, xdg, "--frames 3");
     ASSERT_EQ(r.exit_code, 0) << r.errors;
     EXPECT_EQ(read_bytes(settings_file()), defaults_file);

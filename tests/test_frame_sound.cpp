@@ -220,7 +220,9 @@ TEST_F(SoundTest, MusicRampsInTheRunner)
 {
     // Without a splash configuration the loading screen runs from frame 1;
     // the menu is entered at the end of frame 276 (musiklaut 0, then 5 that
-    // frame).
+    // frame). The data folder holds nothing: the runner refuses to start
+    // without one.
+    std::filesystem::create_directories(run + "/data");
     for (int frames : {276, 279, 331, 349}) {
         const RunResult r = run_headless(run, xdg, "--frames " + std::to_string(frames));
         ASSERT_EQ(r.exit_code, 0) << r.errors;

@@ -1,10 +1,14 @@
 // The headless runner: the same seed and input script give the same frames
-// and the same state on every run, shots are PNGs of the virtual screen, and
-// a malformed command line or script is refused instead of half-run.
+// and the same state on every run, shots are PNGs of the virtual screen, a
+// malformed command line or script is refused instead of half-run, a start
+// without data stops at once, and a start on the complete data reports no
+// file missing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/frame_support.h"
 
@@ -166,6 +170,7 @@ TEST_F(HeadlessRunner, RefusesMalformedOptionsAndScripts)
 
 TEST_F(HeadlessRunner, ReportsFramesAndWorkPerFrame)
 {
+    std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", tmp + "/data");
     RunResult r = run_headless(tmp, tmp, "--frames 25");
     ASSERT_EQ(r.exit_code, 0);
     EXPECT_EQ(state_value(r.state, "frames_run"), 25);
@@ -200,6 +205,124 @@ TEST_F(HeadlessRunner, LevelOptionStartsThatLevelsBoard)
 
     RunResult none = run_headless(tmp, tmp + "/xdg2", "--level 0 --frames 5");
     EXPECT_EQ(none.exit_code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Lines of a run's standard error that report a file missing or unreadable
+// (the platform's "cannot be opened" and the loaders' own reports of a
+// picture "i" or a sound "s" that did not load).
+std::vector<std::string> missing_reports(const std::string& errors)
+{
+    std::vector<std::string> found;
+    std::istringstream in(errors);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.find("cannot") != std::string::npos || line.rfind("protokoll: i: ", 0) == 0 ||
+            line.rfind("protokoll: s: ", 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
+// A folder `dir` laid out like a complete install for the runner: data/ as a
+// tree of links to the generated files (so single files can be taken out)
+// and the window icon.
+void link_install(const std::string& dir)
+{
+    namespace fs = std::filesystem;
+    const fs::path from = fs::path(TILLBROOK_BUILD_DIR) / "data";
+    fs::create_directories(dir + "/data");
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
+        const fs::path to = fs::path(dir) / "data" / e.path().lexically_relative(from);
+        if (e.is_directory())
+            fs::create_directories(to);
+        else
+            fs::create_symlink(e.path(), to);
+    }
+    fs::create_symlink(std::string(TILLBROOK_BUILD_DIR) + "/icon32.ico", dir + "/icon32.ico");
+}
+
+// From the start through the intro pages to the main menu on the complete
+// generated data, nothing is reported missing; with one picture taken out of
+// a copy of the data, that picture, and only it, is reported.
+TEST_F(HeadlessRunner, CompleteDataStartsWithoutReportsAndAMissingPictureIsNamed)
+{
+    namespace fs = std::filesystem;
+    write_bytes(tmp + "/skip.txt", "5 key esc down\n8 key esc up\n30 key esc down\n33 key esc up\n");
+    const std::string args = "--seed 7 --frames 360 --display 1366x768 --input '" + tmp + "/skip.txt'";
+
+    link_install(tmp + "/whole");
+    const RunResult whole = run_headless(tmp + "/whole", tmp + "/whole/xdg", args);
+    ASSERT_EQ(whole.exit_code, 0) << whole.errors;
+    EXPECT_EQ(state_value(whole.state, "show"), 0) << "the run reaches the main menu";
+    EXPECT_EQ(missing_reports(whole.errors), std::vector<std::string>{}) << whole.errors;
+
+    // A picture the game draws, and animal frames it loads but never shows.
+    for (const std::string picture : {"animals/hive.png", "animals/hen1-4.png", "animals/mole3-5.png"}) {
+        SCOPED_TRACE(picture);
+        const std::string dir = tmp + "/without-" + fs::path(picture).stem().string();
+        link_install(dir);
+        ASSERT_TRUE(fs::remove(dir + "/data/" + picture));
+        // Every picture here is loaded at start-up, before the first frame.
+        const RunResult r = run_headless(dir, dir + "/xdg", "--seed 7 --frames 3");
+        ASSERT_EQ(r.exit_code, 0) << r.errors;
+        const std::vector<std::string> said = missing_reports(r.errors);
+        EXPECT_FALSE(said.empty()) << "the missing picture went unreported";
+        for (const std::string& line : said) EXPECT_NE(line.find(picture), std::string::npos) << line;
+    }
+}
+
+// Without a data/ folder where it is started (none, or a plain file of that
+// name) the runner says where it looked and stops before the first frame,
+// with status 1, and leaves the per-user folder alone.
+TEST_F(HeadlessRunner, WithoutDataItSaysWhereItLookedAndStops)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(tmp + "/none");
+    fs::create_directories(tmp + "/plainfile");
+    write_bytes(tmp + "/plainfile/data", "a file, not a folder");
+    for (const char* place : {"none", "plainfile"}) {
+        SCOPED_TRACE(place);
+        const std::string dir = tmp + "/" + place;
+        const RunResult r = run_headless(dir, dir + "/xdg", "--frames 25 --level 3");
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.errors, "tillbrook-headless: no game data found; looked for " +
+                                fs::canonical(dir).string() + "/data\n");
+        EXPECT_TRUE(r.state.empty()) << "a frame ran";
+        EXPECT_FALSE(fs::exists(dir + "/xdg")) << "the per-user folder was made";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A press and release within one frame over an item (a touchpad tap) picks
+// it, as a press held over three frames does.
+TEST_F(HeadlessRunner, ATapWithinOneFramePicksTheItemUnderIt)
+{
+    std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", tmp + "/data");
+    // The clipboard's button starts the board; once it has slid in and play
+    // has begun, the pointer rests over an item of the middle of the board.
+    const std::string start = "140 move 683 609\n150 press left\n151 release left\n390 move 683 384\n";
+    const struct {
+        const char* name;
+        const char* taps;
+    } cases[] = {
+        {"same frame", "400 press left\n400 release left\n"},
+        {"three frames apart", "400 press left\n403 release left\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes(tmp + "/script.txt", start + c.taps);
+        const RunResult r = run_headless(tmp, tmp + "/xdg-" + std::to_string(&c - cases),
+                                         "--seed 3 --level 14 --frames 405 --display 1366x768 --input script.txt");
+        ASSERT_EQ(r.exit_code, 0) << r.errors;
+        EXPECT_GT(state_value(r.state, "gamerun"), 150) << "play has begun";
+        EXPECT_GT(state_value(r.state, "gt3partner1"), 0) << "no item picked";
+    }
 }
 
 }  // namespace

@@ -240,7 +240,8 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
             // square of the frames left.
             ASSERT_TRUE(until([] { return ingame == 0; }, 20)) << at;
             if (board > 1) taskrun = std::min(taskrun, 12);
-            int slid = 0, last = 1211;
+            int slid = 0;
+            float last = 1211;
             while (taskdir == 1 && slid < 200) {
                 EXPECT_LE(taskx, last) << at;
                 last = taskx;
@@ -259,16 +260,16 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
             // of theirs.
             if (board > 1) taskrun = 100;
             int out = 1;
-            int far = 0;
+            float far = 0;
             while (taskdir == 2 && out < 200) {
-                far = std::min(far, taskx);
+                far = std::min(far, static_cast<float>(taskx));
                 oneframe();
                 ++out;
             }
             if (board == 1) {
                 EXPECT_EQ(out, 110) << at;
             }
-            EXPECT_EQ(far, -(109 * 109) / 10) << at << ": out to the left";
+            EXPECT_FLOAT_EQ(far, -(109 * 109) * 0.1f) << at << ": out to the left";
             EXPECT_EQ(playertask[1], board + 1) << at;
             if (!wanted) {
                 EXPECT_NE(ingameshow, popclipboard) << at << ": no clipboard when it is not wanted";

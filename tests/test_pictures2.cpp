@@ -229,7 +229,7 @@ TEST_F(Pictures2, EveryListedPictureDecodes) {
         }
         ++loaded;
     }
-    EXPECT_EQ(loaded, 379);
+    EXPECT_EQ(loaded, 435);
 }
 
 // Series whose every member must load at one size: the loops of the bonus
@@ -283,25 +283,21 @@ TEST_F(Pictures2, EverySeriesIsCompleteAndOfOneSize) {
         }
 }
 
-// Every animal row and frame the game can show, with its feet where the
-// shadow goes: the shadow is drawn a fixed number of screen pixels below the
+// Every animal row in the five frames the game loads (the frames past a
+// row's cycle, and the mole's unused order row, repeat frames it shows), with
+// its feet where the shadow goes: the shadow is drawn a fixed number of screen pixels below the
 // animal's centre, at a perspective scale of about 0.8, so the lowest solid
 // pixel of a frame lies about offset / 0.8 below the picture's centre.
 TEST_F(Pictures2, AnimalsHaveEveryRowAndTheirFeetOverTheShadow) {
     struct Kind {
         const char* word;
-        int frames[3];
         int shadow[3];   // shadow offset per row (0: row not checked)
     };
     const Kind kinds[] = {
-        {"sheep", {4, 4, 4}, {33, 33, 27}},  {"lamb", {4, 4, 4}, {20, 20, 10}},
-        {"sheepshore", {4, 4, 4}, {0, 0, 0}}, {"cow", {4, 4, 4}, {43, 43, 17}},
-        {"calf", {4, 4, 4}, {25, 25, 9}},     {"goat", {4, 4, 4}, {40, 50, 15}},
-        {"goatling", {4, 4, 4}, {20, 20, 10}}, {"horse", {4, 4, 4}, {40, 52, 15}},
-        {"foal", {4, 4, 3}, {27, 27, 10}},    {"pig", {4, 4, 4}, {35, 35, 15}},
-        {"piglet", {4, 4, 4}, {20, 20, 10}},  {"hen", {3, 3, 4}, {20, 20, 15}},
-        {"chick", {4, 4, 3}, {10, 10, 10}},   {"fox", {4, 4, 4}, {25, 25, 15}},
-        {"mole", {3, 2, 0}, {13, 13, 0}},
+        {"sheep", {33, 33, 27}},   {"lamb", {20, 20, 10}},     {"sheepshore", {0, 0, 0}}, {"cow", {43, 43, 17}},
+        {"calf", {25, 25, 9}},     {"goat", {40, 50, 15}},     {"goatling", {20, 20, 10}}, {"horse", {40, 52, 15}},
+        {"foal", {27, 27, 10}},    {"pig", {35, 35, 15}},      {"piglet", {20, 20, 10}},  {"hen", {20, 20, 15}},
+        {"chick", {10, 10, 10}},   {"fox", {25, 25, 15}},      {"mole", {13, 13, 0}},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.word);
@@ -310,7 +306,7 @@ TEST_F(Pictures2, AnimalsHaveEveryRowAndTheirFeetOverTheShadow) {
         int w12 = -1, h12 = -1;
         for (int row = 1; row <= 3; ++row) {
             int w = -1, h = -1;
-            for (int f = 1; f <= k.frames[row - 1]; ++f) {
+            for (int f = 1; f <= 5; ++f) {
                 const std::string path =
                     std::string("data\\animals/") + k.word + std::to_string(row) + "-" + std::to_string(f) + ".png";
                 SCOPED_TRACE(path);
@@ -351,8 +347,8 @@ TEST_F(Pictures2, AnimalsHaveEveryRowAndTheirFeetOverTheShadow) {
             }
         }
     }
-    // Kinds drawn by no picture (the ducks) have no files; frame 5 is never drawn.
-    EXPECT_FALSE(LoadImage("data/animals/sheep1-5.png"));
+    // Kinds drawn by no picture (the ducks) have no files.
+    EXPECT_FALSE(LoadImage("data/animals/duck1-1.png"));
     collected_reports().clear();
 }
 

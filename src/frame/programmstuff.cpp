@@ -173,7 +173,10 @@ void inputter()
         scale_pointer();
         fireleft = MouseHit(1);
         fireright = MouseHit(2);
-        leftdown = MouseDown(1) ? 1 : 0;
+        // A press already released by now (a touchpad tap, a quick click)
+        // still counts as held in this frame, so whatever reads the held
+        // button (picking, dragging, sliders) sees the tap.
+        leftdown = (MouseDown(1) || fireleft > 0) ? 1 : 0;
         rightdown = MouseDown(2) ? 1 : 0;
         leftdowncount = leftdown == 1 ? leftdowncount + 1 : 0;
         rightdowncount = rightdown == 1 ? rightdowncount + 1 : 0;

@@ -12,7 +12,7 @@ extern float globalph;       // the screen's fade alpha, 1 while a board is in p
 extern int loserun;          // always 0: a level cannot be lost
 extern int taskdir;          // board slide: 0 still, 1 sliding in, 2 sliding out
 extern int taskrun;          // frames of the board slide
-extern int taskx;            // horizontal shift of the board while it slides
+extern float taskx;          // horizontal shift of the board while it slides
 extern int taskhookrun;      // tick animation of the task clipboard
 extern int trophywin;        // trophy award pending, 0 none
 extern int points;           // points of the running level

@@ -86,10 +86,12 @@ int maketasks()
             }
         }
     }
+    // Kept as a float: the board glides by fractions of a pixel rather than
+    // in whole-pixel jumps.
     if (taskdir == 1)
-        taskx = taskrun * taskrun / 10;
+        taskx = taskrun * taskrun * 0.1f;
     else if (taskdir == 2)
-        taskx = -(taskrun * taskrun / 10);
+        taskx = -(taskrun * taskrun * 0.1f);
     else
         taskx = 0;
     return 0;

@@ -633,27 +633,35 @@ int write_kind(const std::string& out, const Kind& k) {
         for (int f = 1; f <= k.frames[row - 1]; ++f)
             bounds([&](cairo_t* cr) { draw_kind(cr, k, row, f, k.frames[row - 1]); }, x0, y0, x1, y1);
     const double cx = (x0 + x1) / 2;
+    // The game's loader asks for five frames in each of the three rows, though
+    // a kind shows fewer in some rows and the mole has no order pose of its
+    // own. Every file it asks for is written: a frame past the row's cycle
+    // repeats the cycle, and a row the kind never shows repeats its sitting
+    // (walking) row, so a complete install holds every picture it loads.
+    const int kLoadedFrames = 5;
     for (int row = 1; row <= 3; ++row) {
-        int n = k.frames[row - 1];
-        if (n == 0) continue;
+        const int n = k.frames[row - 1];
+        const int src = n > 0 ? row : 2;
+        const int sn = k.frames[src - 1];
+        if (sn == 0) continue;
         double rx0 = 1e9, ry0 = 1e9, rx1 = -1e9, ry1 = -1e9;
         // Rows 1 and 2 share one size: both drive the collision half sizes.
-        int first = row == 3 ? 3 : 1, last = row == 3 ? 3 : 2;
+        int first = src == 3 ? 3 : 1, last = src == 3 ? 3 : 2;
         for (int r = first; r <= last; ++r)
             for (int f = 1; f <= k.frames[r - 1]; ++f)
                 bounds([&](cairo_t* cr) { draw_kind(cr, k, r, f, k.frames[r - 1]); }, rx0, ry0, rx1, ry1);
-        double feet = k.feet[row - 1];
-        double feet_max = row == 3 ? feet : std::max(k.feet[0], k.feet[1]);
+        double feet = k.feet[src - 1];
+        double feet_max = src == 3 ? feet : std::max(k.feet[0], k.feet[1]);
         double half_w = std::ceil(std::max(cx - rx0, rx1 - cx) + 2);
-        double half_h = std::ceil(std::max(-ry0 - (row == 3 ? feet : std::min(k.feet[0], k.feet[1])),
+        double half_h = std::ceil(std::max(-ry0 - (src == 3 ? feet : std::min(k.feet[0], k.feet[1])),
                                            ry1 + feet_max) + 2);
         int W = int(2 * half_w), H = int(2 * half_h);
-        for (int f = 1; f <= n; ++f) {
+        for (int f = 1; f <= kLoadedFrames; ++f) {
             Canvas c(W, H);
             cairo_translate(c.cr, W / 2.0 - cx, H / 2.0 + feet);
-            draw_kind(c.cr, k, row, f, n);
+            draw_kind(c.cr, k, src, (f - 1) % sn + 1, sn);
             art2::save(c, out, "data/animals/" + std::string(k.word) + std::to_string(row) + "-" + std::to_string(f) + ".png", fails);
-            sheet.put(c, s, row, f, feet * 0.8);
+            if (f <= n) sheet.put(c, s, row, f, feet * 0.8);
         }
     }
     // Written straight by cairo: a review sheet is not game data and stays
