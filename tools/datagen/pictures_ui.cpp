@@ -568,9 +568,10 @@ bool gen_interface(const std::string& out) {
         // (157 apart); 3 and 4: popup pairs; 5: slider knob; 6: the game
         // screen's menu button, 34 high so that it fits between the time bar
         // (down to y 728) and the bottom edge with its centre at y 745.
+        // 4 and 6 are a deep green, dark enough under the cream labels.
         const int bw[7] = {0, 240, 150, 140, 150, 36, 150};
         const int bh[7] = {0, 56, 46, 44, 44, 36, 34};
-        const uint32_t tone[7] = {0, 0xc48a4a, 0xb87a3e, 0xc48a4a, 0x9aa24a, 0, 0x7fae4a};
+        const uint32_t tone[7] = {0, 0xc48a4a, 0xb87a3e, 0xc48a4a, 0x5e7a2c, 0, 0x5a8c34};
         for (int b = 1; b <= 6; ++b) {
             Canvas c(bw[b], bh[b]);
             if (b == 5)
