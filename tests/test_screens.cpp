@@ -1,14 +1,15 @@
 // Not part of the suite: the screen shooter behind tools/screens.sh. It plays
 // the game on the generated data at 1366, 1280 and 1024 wide and saves every
-// screen and popup to build/screens/ (NAME-WIDTH.png), then one contact sheet
-// per screen (NAME.png: the three widths side by side at half size), so that
-// whoever changes a picture can look at every place the game shows it.
-// Run with --gtest_also_run_disabled_tests --gtest_filter='*ScreenShots*'.
+// screen and popup to build/screens/ (NAME-WIDTH.png); a second test makes
+// one contact sheet per screen (NAME.png: the three widths side by side at
+// half size), so that whoever changes a picture can look at every place the
+// game shows it. Run with --gtest_also_run_disabled_tests and
+// --gtest_filter='*ScreenShots*', then '*ScreenSheets*'.
 #include "support/popup_support.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <cstdlib>
 #include <vector>
 
 #include "frontend/buildpopups.h"
@@ -35,8 +36,7 @@ void grab_frame() { GrabScreen(grabbed(), grabbedw, grabbedh); }
 class ScreensTest : public PopupsOnData {
 protected:
     std::string dir = std::string(TILLBROOK_BUILD_DIR) + "/screens";
-    std::map<std::string, std::vector<Shot>> shots;   // by screen, one per width
-    std::vector<std::string> order;
+    std::vector<std::string> order;   // the screens shot
 
     // The player's profile: every building standing, points to spend, the
     // levels up to `next` open.
@@ -74,8 +74,7 @@ protected:
         Shot s{grabbedw, grabbedh, grabbed()};
         if (s.rgba.empty()) return;
         SavePNG(dir + "/" + name + "-" + std::to_string(s.w) + ".png", s.rgba.data(), s.w, s.h);
-        if (!shots.count(name)) order.push_back(name);
-        shots[name].push_back(std::move(s));
+        order.push_back(name);
     }
 
     // Popup p opened over the current screen, shot, closed.
@@ -125,7 +124,7 @@ protected:
         frames(150);
         take("splash2");
         for (int i = 0; i < 400 && show == intro; ++i) oneframe();
-        frames(8);
+        frames(90);
         take("loading");
     }
 
@@ -221,11 +220,29 @@ protected:
         }
     }
 
-    // One sheet per screen: the widths side by side at half size.
+    // One sheet per screen: its shots at the three widths, read back from
+    // the files, side by side at half size.
     void contact_sheets()
     {
-        for (const std::string& name : order) {
-            const auto& v = shots[name];
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            const std::string f = e.path().filename().string();
+            const std::string tail = "-1366.png";
+            if (f.size() > tail.size() && f.compare(f.size() - tail.size(), tail.size(), tail) == 0)
+                names.push_back(f.substr(0, f.size() - tail.size()));
+        }
+        for (const std::string& name : names) {
+            std::vector<Shot> v;
+            for (int w : {1366, 1280, 1024}) {
+                TImage im = LoadImage(dir + "/" + name + "-" + std::to_string(w) + ".png");
+                if (!im) continue;
+                TPixmap p = LockImage(im, 0, 1, 0);
+                Shot s{p.width, p.height, {}};
+                for (int y = 0; y < p.height; ++y)
+                    s.rgba.insert(s.rgba.end(), p.pixels + y * p.pitch, p.pixels + y * p.pitch + p.width * 4);
+                UnlockImage(im, 0);
+                v.push_back(std::move(s));
+            }
             int W = 8, H = 0;
             for (const Shot& s : v) {
                 W += s.w / 2 + 8;
@@ -237,7 +254,7 @@ protected:
             for (const Shot& s : v) {
                 for (int y = 0; y < s.h / 2; ++y)
                     for (int x = 0; x < s.w / 2; ++x)
-                        for (int c = 0; c < 4; ++c) {
+                        for (int c = 0; c < 3; ++c) {
                             int sum = 0;
                             for (int d = 0; d < 4; ++d)
                                 sum += s.rgba[(static_cast<size_t>(2 * y + d / 2) * s.w + 2 * x + d % 2) * 4 + c];
@@ -247,13 +264,23 @@ protected:
             }
             SavePNG(dir + "/" + name + ".png", out.data(), W, H);
         }
+        EXPECT_FALSE(names.empty());
     }
 };
+
+// The widths to shoot: TILLBROOK_SCREENS_WIDTH names one (tools/screens.sh
+// runs the three at once), else all three.
+std::vector<int> widths()
+{
+    const char* one = std::getenv("TILLBROOK_SCREENS_WIDTH");
+    if (one && std::atoi(one) > 0) return {std::atoi(one)};
+    return {1366, 1280, 1024};
+}
 
 TEST_F(ScreensTest, DISABLED_ScreenShots)
 {
     std::filesystem::create_directories(dir);
-    for (int w : {1366, 1280, 1024}) {
+    for (int w : widths()) {
         release_game_pictures();
         release_frame_objects();
         PlatformShutdown();
@@ -266,8 +293,14 @@ TEST_F(ScreensTest, DISABLED_ScreenShots)
         reset_frame_globals();
         screens_at(w);
     }
-    contact_sheets();
     EXPECT_FALSE(order.empty());
+}
+
+// After the shots: the contact sheets.
+TEST_F(ScreensTest, DISABLED_ScreenSheets)
+{
+    start_platform();
+    contact_sheets();
 }
 
 }  // namespace

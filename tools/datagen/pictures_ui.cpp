@@ -479,12 +479,36 @@ void fox_scared(Canvas& c) {
     body_lined(c.cr, hex(0xe0342c), pal::outline, 1.6, 1.5);
 }
 
+// A task card of the clipboard: the board's number in a disc and, right of
+// it, a small window in which the board's first animal stands. The game
+// draws the picture centred 90 px left of the animal and 37 px below the
+// card's row, and the animal (at 0.7 of its size) with its feet about 40 to
+// 55 px below the row; so the picture's middle is the disc, the window lies
+// 50 to 132 px right of it, and the left part of the picture stays clear.
 void task_number(Canvas& c, int n) {
-    circle(c.cr, c.w / 2.0, c.h / 2.0, c.w / 2.0 - 3);
+    const double cx = c.w / 2.0, cy = c.h / 2.0;
+    // The card behind disc and window.
+    round_rect(c.cr, cx - 26, 6, 166, c.h - 12, 12);
+    body_lined(c.cr, pal::wood, pal::outline, 2, 3);
+    // The window: sky above a grass bank the animal stands on.
+    const double wx = cx + 48, wy = 11, ww = 86, wh = c.h - 22;
+    cairo_save(c.cr);
+    round_rect(c.cr, wx, wy, ww, wh, 8);
+    cairo_clip(c.cr);
+    cairo_rectangle(c.cr, wx, wy, ww, wh);
+    fill_vgrad(c.cr, wy, wy + wh, pal::sky_day_top, pal::sky_day_bottom);
+    ellipse(c.cr, wx + ww / 2, wy + wh + 10, ww * 0.75, 30);
+    flat(c.cr, pal::grass_light);
+    cairo_restore(c.cr);
+    round_rect(c.cr, wx, wy, ww, wh, 8);
+    line(c.cr, darken(pal::wood, 0.5), 2.5);
+    // The number's disc.
+    const double r = 19;
+    circle(c.cr, cx, cy, r);
     body_lined(c.cr, hex(0x5b9be8), pal::outline, 2, 3);
-    circle(c.cr, c.w / 2.0, c.h / 2.0, c.w / 2.0 - 8);
+    circle(c.cr, cx, cy, r - 5);
     line(c.cr, lighten(hex(0x5b9be8), 0.5), 1.6, 0.7);
-    text(c.cr, std::to_string(n), c.w / 2.0, c.h / 2.0 + 10, 28, pal::cream, pal::outline, 2.5);
+    text(c.cr, std::to_string(n), cx, cy + 10, 28, pal::cream, pal::outline, 2.5);
 }
 
 void coin(Canvas& c) {
@@ -501,7 +525,8 @@ void coin(Canvas& c) {
 }
 
 // A medal-coloured rainbow: concentric arcs above the bottom middle, soft at
-// both rims (the game draws it three times larger).
+// both rims (the game draws it three times larger, over the animals around
+// the board, so it stays light enough that they keep their colours).
 void rainbow(Canvas& c, const std::vector<uint32_t>& bands) {
     double cx = c.w / 2.0, cy = c.h, r0 = 132, r1 = c.w / 2.0 - 4;
     double step = (r1 - r0) / bands.size();
@@ -511,7 +536,7 @@ void rainbow(Canvas& c, const std::vector<uint32_t>& bands) {
         cairo_arc(c.cr, cx, cy, ra, kPi, 2 * kPi);
         cairo_arc_negative(c.cr, cx, cy, rb - 0.5, 2 * kPi, kPi);
         cairo_close_path(c.cr);
-        flat(c.cr, hex(bands[i]), 0.85);
+        flat(c.cr, hex(bands[i]), 0.5);
     }
     // soften the rims: fade the outermost and innermost few pixels
     cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT);
@@ -664,7 +689,7 @@ bool gen_interface(const std::string& out) {
         fox_scared(fs);
         save(fs, game + "foxscared.png");
         for (int n = 1; n <= 3; ++n) {
-            Canvas t(44, 44);
+            Canvas t(284, 84);
             task_number(t, n);
             save(t, game + "tasknumber" + std::to_string(n) + ".png");
         }
