@@ -196,7 +196,7 @@ protected:
             if (playlevel(lev) != 0) continue;
             if (!reach_game(120)) continue;
             for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 3;
-            frames(30);
+            frames(90);
             take("game-stage" + std::to_string(s));
             if (s == 1) {
                 popup(popclipboard, "popup-clipboard");

@@ -322,7 +322,7 @@ void panels(const std::string& out, int& fails) {
         // list is drawn centred 28 px below the popup's middle; headings
         // stand 133 px above it and row r's texts 100 - 35 (r - 1) px above,
         // the last column ending 205 px right of it. The panel reaches 145
-        // above (the headings lie on it) and 243 right (the level column
+        // above (its rim holds the headings) and 243 right (the level column
         // clears its edge); each stripe is centred on its row's text, and
         // the panel is shaded evenly, with no darker band on any side.
         Canvas c(480, 346);
@@ -334,9 +334,13 @@ void panels(const std::string& out, int& fails) {
         flat(cr, pal::parchment);
         round_rect(cr, 9, 9, 462, 328, 8);
         line(cr, pal::parchment_dark, 2, 0.8);
-        // Heading band (headings' text from 12 to 24 px down).
-        round_rect(cr, 14, 11, 452, 18, 6);
-        flat(cr, pal::parchment_dark, 0.55);
+        // The headings (12 to 24 px down) are written before the list is
+        // drawn: their band is left clear, so they show through on the
+        // popup's own cream, inside the list's rim.
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        round_rect(cr, 11, 11, 458, 20, 6);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (int r = 0; r < 8; ++r) {
             round_rect(cr, 14, 37 + r * 35, 452, 30, 8);
             flat(cr, r % 2 ? pal::parchment : pal::parchment_dark, 0.6);

@@ -484,14 +484,15 @@ void fox_scared(Canvas& c) {
 // draws the picture centred 90 px left of the animal and 37 px below the
 // card's row, and the animal (at 0.7 of its size) with its feet about 40 to
 // 55 px below the row; so the picture's middle is the disc, the window lies
-// 50 to 132 px right of it, and the left part of the picture stays clear.
+// 56 to 124 px right of it, and the left part of the picture stays clear.
 void task_number(Canvas& c, int n) {
     const double cx = c.w / 2.0, cy = c.h / 2.0;
     // The card behind disc and window.
-    round_rect(c.cr, cx - 26, 6, 166, c.h - 12, 12);
+    round_rect(c.cr, cx - 26, 6, 158, c.h - 12, 12);
     body_lined(c.cr, pal::wood, pal::outline, 2, 3);
-    // The window: sky above a grass bank the animal stands on.
-    const double wx = cx + 48, wy = 11, ww = 86, wh = c.h - 22;
+    // The window, just big enough for the biggest animal: sky above a grass
+    // bank the animal stands on.
+    const double wx = cx + 56, wy = 11, ww = 68, wh = c.h - 22;
     cairo_save(c.cr);
     round_rect(c.cr, wx, wy, ww, wh, 8);
     cairo_clip(c.cr);
@@ -548,6 +549,14 @@ void rainbow(Canvas& c, const std::vector<uint32_t>& bands) {
     cairo_set_source(c.cr, g);
     cairo_paint(c.cr);
     cairo_pattern_destroy(g);
+    // Its feet fade out: drawn three times larger from the bottom middle,
+    // they would lie over the power-up animals in the bottom corners.
+    cairo_pattern_t* f = cairo_pattern_create_linear(0, c.h - 80, 0, c.h);
+    cairo_pattern_add_color_stop_rgba(f, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(f, 1, 0, 0, 0, 1);
+    cairo_set_source(c.cr, f);
+    cairo_paint(c.cr);
+    cairo_pattern_destroy(f);
     cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
 }
 
