@@ -170,7 +170,7 @@ protected:
         if (to_map()) {
             take("map");
             popup(popadventurehelp, "popup-adventurehelp");
-            stage = 1;
+            seite = 1;
             open(popstage);
             frames(30);
             take("popup-stage");
