@@ -6,6 +6,8 @@
 // the feet where the game draws the shadow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -72,11 +74,11 @@ const Case kCases[] = {
     {"data\\ui\\gras2.png", 150, 76, ALPHA},
     {"data\\ui\\field.png", 184, 52, ALPHA},
     {"data\\characters\\farmer1.png", 180, 300, ALPHA},
-    {"data\\texts\\casual-mode.png", 136, 56, ALPHA},
-    {"data\\texts\\action-mode.png", 136, 56, ALPHA},
-    {"data\\ui\\popupmedium.png", 546, 566, ALPHA},
-    {"data\\ui\\popupbig.png", 826, 626, ALPHA},
-    {"data\\ui\\popupsmall.png", 366, 426, ALPHA},
+    {"data\\texts\\casual-mode.png", 136, 44, ALPHA},
+    {"data\\texts\\action-mode.png", 136, 44, ALPHA},
+    {"data\\ui\\popupmedium.png", 560, 584, ALPHA},
+    {"data\\ui\\popupbig.png", 840, 656, ALPHA},
+    {"data\\ui\\popupsmall.png", 400, 452, ALPHA},
     {"data\\ui\\optionstrack.png", 304, 26, ALPHA},
     {"data\\ui\\cb.png", 40, 40, ALPHA},
     {"data\\ui\\h.png", 44, 40, ALPHA},
@@ -90,7 +92,7 @@ const Case kCases[] = {
     {"data\\ui\\menugrain.png", 150, 240, ALPHA},
     {"data\\ui\\htf1.png", 420, 24, ALPHA},
     {"data\\ui\\htf5.png", 420, 24, ALPHA},
-    {"data\\ui\\scores2.png", 440, 300, ALPHA},
+    {"data\\ui\\scores2.png", 480, 346, ALPHA},
     {"data\\ui\\bar.png", 464, 26, ALPHA},
     {"data\\ui\\createplayer.png", 320, 46, ALPHA},
     {"data\\ui\\playermenu.png", 490, 334, ALPHA},
@@ -158,7 +160,7 @@ const Case kCases[] = {
     {"data\\map\\hook.png", 40, 40, ALPHA},
     {"data\\/trophies/tr1.png", 90, 90, SOLID},
     {"data\\/trophies/tr20.png", 90, 90, SOLID},
-    {"data\\/trophies/uiup.png", 440, 84, ALPHA},
+    {"data\\/trophies/uiup.png", 220, 84, ALPHA},
     {"data\\/trophies/uidown.png", 1366, 212, ALPHA},
     {"data\\/trophies/curtain1.png", 260, 768, ALPHA},   // a drape: the outer trophies stay in view
     {"data\\/trophies/curtain2.png", 700, 768, OPAQUE},
@@ -404,6 +406,70 @@ TEST_F(Pictures2, ClickTargetsAndPlacesSitOnSolidPixels) {
     EXPECT_GT(p.pixels[3], 100);
     EXPECT_LT(p.pixels[3], 200);
     UnlockImage(black, 0);
+}
+
+// The popup frames' cream panel is centred: the rim (shadow and wooden
+// border, from the picture's edge to the panel) is as wide on the right as
+// on the left and at the bottom as at the top, the panel is one even colour
+// (no darker band down a side), and it holds what the popups place around
+// their centre: buttons at y + 173 (small; x - 82 and x + 82), y + 238
+// (medium; x - 170 and x + 170) and y + 273 (big), the new player's name
+// field, the stage popup's level strip and the clipboard's check box at
+// (+227, -227), the help's farmer at x - 295 and check box at (+350, -230).
+TEST_F(Pictures2, PopupFramesHaveEvenRimsAndHoldWhatThePopupsPlace) {
+    auto half_w = [](const char* path) {
+        TImage im = LoadImage(path);
+        return im ? ImageWidth(im) / 2 : 999;
+    };
+    auto half_h = [](const char* path) {
+        TImage im = LoadImage(path);
+        return im ? ImageHeight(im) / 2 : 999;
+    };
+    const int butw = std::max(half_w("data\\ui\\button3.png"), half_w("data\\ui\\button4.png"));
+    const int buth = std::max(half_h("data\\ui\\button3.png"), half_h("data\\ui\\button4.png"));
+    const int box = 16;   // the check box's square, around its centre
+    struct Frame {
+        const char* path;
+        int across, below, above;   // panel reach from the centre that is needed
+    };
+    const Frame frames[3] = {
+        {"data\\ui\\popupsmall.png", std::max(82 + butw, half_w("data\\ui\\createplayer.png")), 173 + buth, 130},
+        {"data\\ui\\popupmedium.png",
+         std::max({170 + butw, 227 + box, half_w("data\\map\\levelholder.png")}), 238 + buth, 227 + box},
+        {"data\\ui\\popupbig.png", std::max(295 + half_w("data\\characters\\farmer1.png"), 350 + box), 273 + buth,
+         230 + box},
+    };
+    auto cream = [](const uint8_t* px) { return px[3] == 255 && px[0] >= 185 && px[1] >= 185 && px[2] >= 185; };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.path);
+        TImage img = LoadImage(f.path);
+        ASSERT_TRUE(img);
+        TPixmap p = LockImage(img, 0, 1, 0);
+        const int w = p.width, h = p.height;
+        auto at = [&](int x, int y) { return p.pixels + y * p.pitch + x * 4; };
+        int left = 0, right = 0, top = 0, bottom = 0;
+        while (left < w && !cream(at(left, h / 2))) ++left;
+        while (right < w && !cream(at(w - 1 - right, h / 2))) ++right;
+        while (top < h && !cream(at(w / 2, top))) ++top;
+        while (bottom < h && !cream(at(w / 2, h - 1 - bottom))) ++bottom;
+        EXPECT_NEAR(left, right, 2);
+        EXPECT_NEAR(top, bottom, 2);
+        EXPECT_GE(left, 12) << "a wooden border all round";
+        EXPECT_GE(top, 12);
+        // One even colour across the panel, inside its ruled line.
+        const uint8_t* mid = at(w / 2, h / 2);
+        int uneven = 0;
+        for (int x = left + 10; x < w - right - 10; ++x)
+            for (int c = 0; c < 3; ++c) uneven += std::abs(at(x, h / 2)[c] - mid[c]) > 10;
+        for (int y = top + 10; y < h - bottom - 10; ++y)
+            for (int c = 0; c < 3; ++c) uneven += std::abs(at(w / 2, y)[c] - mid[c]) > 10;
+        EXPECT_EQ(uneven, 0);
+        // Everything placed lies on the panel, 4 px clear of its edge.
+        EXPECT_GE(w / 2 - std::max(left, right), f.across + 4);
+        EXPECT_GE(h / 2 - bottom, f.below + 4);
+        EXPECT_GE(h / 2 - top, f.above + 4);
+        UnlockImage(img, 0);
+    }
 }
 
 }  // namespace

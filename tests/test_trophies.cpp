@@ -73,6 +73,45 @@ protected:
         }
         EXPECT_EQ(trophyplacex(1), 935 + 171 + xkorr);
     }
+    // Each trophy's plinth stands on a shelf at width w: in the room with
+    // none won, the dark top edge of a board runs under the whole bottom row
+    // of the trophy's picture, from a pixel above it to 4 below.
+    void checkshelves(int w)
+    {
+        if (!start_on_data(w)) GTEST_SKIP() << "boards not generated";
+        newplayer();
+        InjectMouseMove(5, 5);
+        ASSERT_TRUE(enterroom(140));
+        Screen room = grabframe();
+        for (int t = 1; t <= 20; ++t) {
+            SCOPED_TRACE("trophy " + std::to_string(t) + " at width " + std::to_string(w));
+            TPixmap p = LockImage(ddtrophy[t], 0, 1, 0);
+            ASSERT_TRUE(p.pixels);
+            int base = -1, x0 = p.width, x1 = -1;
+            for (int y = p.height - 1; y >= 0 && base < 0; --y)
+                for (int x = 0; x < p.width; ++x)
+                    if (p.pixels[y * p.pitch + x * 4 + 3] >= 128) {
+                        base = y;
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                    }
+            UnlockImage(ddtrophy[t], 0);
+            ASSERT_GE(base, 0);
+            const int left = trophyplacex(t) - static_cast<int>(ImageHandleX(ddtrophy[t]));
+            const int top = trophyplacey(t) - static_cast<int>(ImageHandleY(ddtrophy[t]));
+            const int sy = top + base;
+            bool shelf = false;
+            for (int y = sy - 1; y <= sy + 4 && !shelf; ++y) {
+                int dark = 0;
+                for (int x = left + x0; x <= left + x1; ++x) {
+                    const Rgb c = room.at(x, y);
+                    if (c.r >= 0 && c.r + c.g + c.b < 330) ++dark;
+                }
+                shelf = dark * 10 >= (x1 - x0 + 1) * 9;
+            }
+            EXPECT_TRUE(shelf) << "no shelf under the plinth at row " << sy;
+        }
+    }
     static int itemat(int x, int y)
     {
         for (int i = 1; i <= 200; ++i)
@@ -335,5 +374,8 @@ TEST_F(TrophyTest, DescriptionNearTheEdgeStaysOnTheScreen)
 TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1366) { checkplaces(1366); }
 TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1280) { checkplaces(1280); }
 TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1024) { checkplaces(1024); }
+TEST_F(TrophyTest, EveryTrophyStandsOnAShelfAt1366) { checkshelves(1366); }
+TEST_F(TrophyTest, EveryTrophyStandsOnAShelfAt1280) { checkshelves(1280); }
+TEST_F(TrophyTest, EveryTrophyStandsOnAShelfAt1024) { checkshelves(1024); }
 
 }  // namespace

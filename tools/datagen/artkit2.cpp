@@ -52,21 +52,85 @@ void sheet(cairo_t* cr, double x, double y, double w, double h, double r) {
 }
 
 void dialog(cairo_t* cr, double x, double y, double w, double h, double border, uint64_t seed) {
-    // Soft drop shadow below the frame; the frame stays 3 px inside the
-    // picture so its outline is never cut.
-    round_rect(cr, x + 7, y + 11, w - 7, h - 11, border + 10);
-    flat(cr, pal::outline, 0.25);
-    x += 3;
-    y += 3;
-    w -= 6;
-    h -= 6;
-    plank(cr, x, y, w - 6, h - 10, border + 8, pal::wood, seed);
-    sheet(cr, x + border, y + border, w - 6 - 2 * border, h - 10 - 2 * border, 12);
-    double nx[2] = {x + border * 0.5, x + w - 6 - border * 0.5};
-    double ny[2] = {y + border * 0.5, y + h - 10 - border * 0.5};
-    for (double a : nx)
-        for (double b : ny) {
-            circle(cr, a, b, std::max(2.5, border * 0.18));
+    // Everything is even on all four sides: the popups are drawn centred and
+    // place their buttons and fields by the centre, so the cream panel must
+    // be centred too. A soft shadow ring all round, 4 px wide, keeps the
+    // frame's outline inside the picture.
+    const double halo = 4;
+    for (int k = 0; k < 3; ++k) {
+        round_rect(cr, x + k, y + k, w - 2 * k, h - 2 * k, border + 10 - k);
+        flat(cr, pal::outline, 0.07);
+    }
+    const double fx = x + halo, fy = y + halo, fw = w - 2 * halo, fh = h - 2 * halo;
+    const double px = fx + border, py = fy + border, pw = fw - 2 * border, ph = fh - 2 * border;
+    // The wooden frame: one flat colour, so no rail is darker than another.
+    round_rect(cr, fx, fy, fw, fh, border + 6);
+    source(cr, pal::outline);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    flat(cr, pal::wood);
+    // Grain along each rail, the whole length: across on the top and bottom
+    // rails, down the sides, meeting in mitres at the corners.
+    Rng rng(seed);
+    for (int side = 0; side < 4; ++side) {
+        cairo_save(cr);
+        const double ox[4] = {fx, fx + fw, fx + fw, fx}, oy[4] = {fy, fy, fy + fh, fy + fh};
+        const double ix[4] = {px, px + pw, px + pw, px}, iy[4] = {py, py, py + ph, py + ph};
+        const int a = side, b = (side + 1) % 4;
+        cairo_move_to(cr, ox[a], oy[a]);
+        cairo_line_to(cr, ox[b], oy[b]);
+        cairo_line_to(cr, ix[b], iy[b]);
+        cairo_line_to(cr, ix[a], iy[a]);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        round_rect(cr, fx + 2, fy + 2, fw - 4, fh - 4, border + 4);
+        cairo_clip(cr);
+        const bool across = side % 2 == 0;
+        const double len = across ? fw : fh;
+        const double r0 = side == 0 ? fy : side == 1 ? px + pw : side == 2 ? py + ph : fx;
+        const int lines = std::max(3, int(border / 4));
+        for (int i = 0; i < lines; ++i) {
+            const double g = r0 + border * (i + 0.5 + rng.range(-0.2, 0.2)) / lines;
+            const double amp = rng.range(0.4, 1.2), ph0 = rng.range(0, 6);
+            for (double t = 0; t <= len + 8; t += 6) {
+                const double off = g + amp * std::sin(t * 0.04 + ph0);
+                const double gx = across ? fx + t : off, gy = across ? off : fy + t;
+                if (t == 0) cairo_move_to(cr, gx, gy);
+                else cairo_line_to(cr, gx, gy);
+            }
+            line(cr, darken(pal::wood, 0.22), 1.2, 0.5);
+        }
+        // A knot now and then.
+        for (int k = 0; k < int(len / 220) + 1; ++k) {
+            const double t = rng.range(len * 0.2, len * 0.8), c = r0 + border * rng.range(0.35, 0.65);
+            if (across) ellipse(cr, fx + t, c, std::min(8.0, border * 0.4), std::min(3.5, border * 0.18));
+            else ellipse(cr, c, fy + t, std::min(3.5, border * 0.18), std::min(8.0, border * 0.4));
+            line(cr, darken(pal::wood, 0.3), 1.1, 0.5);
+        }
+        cairo_restore(cr);
+    }
+    // Mitre joints and a light edge just inside the outline.
+    for (int k = 0; k < 4; ++k) {
+        const double ox = k % 2 ? fx + fw : fx, oy = k / 2 ? fy + fh : fy;
+        const double ix = k % 2 ? px + pw : px, iy = k / 2 ? py + ph : py;
+        cairo_move_to(cr, ox + (ix - ox) * 0.25, oy + (iy - oy) * 0.25);
+        cairo_line_to(cr, ix, iy);
+        line(cr, darken(pal::wood, 0.35), 1.2, 0.6);
+    }
+    round_rect(cr, fx + 3, fy + 3, fw - 6, fh - 6, border + 3);
+    line(cr, pal::cream, 1.5, 0.35);
+    // The cream panel, one even colour, with a ruled line 6 px inside.
+    round_rect(cr, px, py, pw, ph, 10);
+    source(cr, darken(pal::wood, 0.45));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    flat(cr, pal::parchment);
+    round_rect(cr, px + 6, py + 6, pw - 12, ph - 12, 6);
+    line(cr, pal::parchment_dark, 2, 0.8);
+    // A nail in each corner of the frame.
+    for (double a : {fx + border * 0.5, fx + fw - border * 0.5})
+        for (double b : {fy + border * 0.5, fy + fh - border * 0.5}) {
+            circle(cr, a, b, std::max(2.5, border * 0.16));
             body(cr, pal::stone, 1);
         }
 }

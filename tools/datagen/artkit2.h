@@ -23,8 +23,9 @@ void plank(cairo_t* cr, double x, double y, double w, double h, double r, Rgb ba
            uint64_t seed);
 // A parchment sheet with a slightly darker rim.
 void sheet(cairo_t* cr, double x, double y, double w, double h, double r);
-// A dialog frame: wooden border of width `border` around a parchment sheet,
-// with small nails in the corners.
+// A dialog frame: a wooden border of width `border` (grain along each rail,
+// mitred corners, a nail in each) around a cream panel, even on all four
+// sides inside a 4 px shadow ring, so the panel is centred in the picture.
 void dialog(cairo_t* cr, double x, double y, double w, double h, double border, uint64_t seed);
 // A round medal disc of colour c with a ribbon-free rim and shine.
 void medal(cairo_t* cr, double x, double y, double r, Rgb c);

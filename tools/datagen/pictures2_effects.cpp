@@ -155,14 +155,25 @@ void singles(const std::string& out, int& fails) {
         for (int i = 0; i < 7; ++i) {
             cairo_new_path(c.cr);
             cairo_arc(c.cr, 230, 232, r0 - bw * (i + 0.5), kPi, 2 * kPi);
-            line(c.cr, hex(bands[i]), bw + 0.6, 0.9);
+            // Half strength: the game adds it onto the screen at three
+            // times its size, over the animals, which must keep their colours.
+            line(c.cr, hex(bands[i]), bw + 0.6, 0.5);
         }
         // Soft fringes inside and out.
         for (int side = 0; side < 2; ++side) {
             cairo_new_path(c.cr);
             cairo_arc(c.cr, 230, 232, side ? r0 + 2 : r0 - bw * 7 - 2, kPi, 2 * kPi);
-            line(c.cr, hex(0xffffff), 4, 0.3);
+            line(c.cr, hex(0xffffff), 4, 0.15);
         }
+        // Its feet fade out (the bottom corners hold the power-up animals).
+        cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_pattern_t* f = cairo_pattern_create_linear(0, 152, 0, 232);
+        cairo_pattern_add_color_stop_rgba(f, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(f, 1, 0, 0, 0, 1);
+        cairo_set_source(c.cr, f);
+        cairo_paint(c.cr);
+        cairo_pattern_destroy(f);
+        cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
         art2::save(c, out, "data/effects/rainbow.png", fails);
     }
     for (int k = 1; k <= 2; ++k) {   // Glow stars.

@@ -17,6 +17,10 @@ void story(const std::string& out, int& fails) {
         Canvas c(800, 132);
         art2::plank(c.cr, 3, 3, 794, 126, 20, pal::wood, 950);
         art2::sheet(c.cr, 19, 10, 762, 112, 12);   // lines run from 32 to 764
+        // A wooden tab under "Continue" (written faintly, right-aligned at
+        // 764, 27 px below the middle): its letters' cream rim reads on it.
+        round_rect(c.cr, 680, 89, 92, 26, 9);
+        body(c.cr, pal::wood_dark, 1.5);
         art2::save(c, out, "data/story/storytextfield.png", fails);
     }
     {   // Speech tail for a speaker on the left (mirrored for the right).
@@ -114,11 +118,18 @@ void splash(const std::string& out, int& fails) {
         body(cr, hex(0xc8453a), 3);
         round_rect(cr, bx - 40, by - 90, 80, 90, 4);
         body(cr, hex(0xfbf6ec), 2.5);
-        cairo_move_to(cr, bx - 40, by - 90);
-        cairo_line_to(cr, bx + 40, by);
-        cairo_move_to(cr, bx + 40, by - 90);
-        cairo_line_to(cr, bx - 40, by);
+        // The door's cross braces, kept inside its frame.
+        cairo_save(cr);
+        cairo_rectangle(cr, bx - 36, by - 86, 72, 82);
+        cairo_clip(cr);
+        cairo_move_to(cr, bx - 36, by - 86);
+        cairo_line_to(cr, bx + 36, by - 4);
+        cairo_move_to(cr, bx + 36, by - 86);
+        cairo_line_to(cr, bx - 36, by - 4);
         line(cr, hex(0xc8453a), 6);
+        cairo_restore(cr);
+        round_rect(cr, bx - 40, by - 90, 80, 90, 4);
+        line(cr, line_of(hex(0xfbf6ec)), 2.5);
         art::glow(cr, 220, 140, 120, hex(0xfff2a0), 0.8);
         circle(cr, 220, 140, 50);
         body(cr, pal::yellow, 3);

@@ -317,33 +317,73 @@ void room(const std::string& out, int& fails) {
         }
         cairo_rectangle(cr, 0, 580, W, H - 580);
         fill_vgrad(cr, 580, H, hex(0xa06a34), hex(0x7a4e24));
-        // Shelves at the trophy rows (places given for a 1024 room, shifted 171).
-        const int rows[5] = {103 + 45, 151 + 45, 252 + 45, 296 + 45, 513 + 45};
-        const int ranges[5][2] = {{80, 960}, {460, 570}, {60, 980}, {280, 760}, {50, 980}};
-        for (int i = 0; i < 5; ++i) {
-            if (i == 1) continue;
-            int x0 = 171 + ranges[i][0], x1 = 171 + ranges[i][1];
-            round_rect(cr, x0, rows[i] - 2, x1 - x0, 14, 4);
-            body(cr, pal::wood, 2);
-            round_rect(cr, x0 + 6, rows[i] + 12, x1 - x0 - 12, 6, 2);
-            flat(cr, pal::outline, 0.25);
-        }
-        // A window with a view, top centre.
-        round_rect(cr, W / 2 - 70, 20, 140, 110, 12);
-        fill_vgrad(cr, 20, 130, pal::sky_day_top, pal::sky_day_bottom);
-        round_rect(cr, W / 2 - 70, 20, 140, 110, 12);
+        // A window with a view, top centre; its sill is the shelf of the
+        // top cup (trophy 20).
+        round_rect(cr, W / 2 - 70, 96, 140, 92, 12);
+        fill_vgrad(cr, 96, 188, pal::sky_day_top, pal::sky_day_bottom);
+        round_rect(cr, W / 2 - 70, 96, 140, 92, 12);
         line(cr, pal::wood_deep, 8);
-        // Pedestals for the centre trophies (7, 8 and 20).
-        for (int px : {564, 466}) {
-            round_rect(cr, 171 + px - 40, 485, 80, 95, 6);
+        cairo_move_to(cr, W / 2, 100);
+        cairo_line_to(cr, W / 2, 184);
+        cairo_move_to(cr, W / 2 - 66, 142);
+        cairo_line_to(cr, W / 2 + 66, 142);
+        line(cr, pal::wood_deep, 5);
+        // Shelves: one board under each group of trophies, its top 1 px
+        // below the trophies' plinths (places given for a 1024 room, shifted
+        // 171; a trophy's plinth ends 42 px below its place). Each row stops
+        // short of the trophies of the other rows, so no board runs behind a
+        // trophy it does not carry.
+        struct Shelf {
+            int x0, x1, place_y;
+        };
+        const Shelf shelves[] = {
+            {80, 292, 103},  {736, 948, 103},   // trophies 19, 18 and 17, 16
+            {450, 578, 151},                   // 20, on the window sill
+            {62, 154, 252},  {880, 972, 252},   // 15 and 14
+            {272, 758, 296},                   // 13 .. 9
+            {46, 338, 513},  {790, 982, 513},   // 4, 3, 5 and 2, 1
+            {690, 784, 519},                   // 6, a step lower
+        };
+        for (const Shelf& sh : shelves) {
+            const int x0 = 171 + sh.x0, x1 = 171 + sh.x1, top = sh.place_y + 43;
+            // Brackets under the board, then the board, then its shadow.
+            for (int bx : {x0 + 14, x1 - 22}) {
+                round_poly(cr, {{double(bx), double(top + 10)}, {double(bx + 8), double(top + 10)},
+                                {double(bx + 8), double(top + 30)}},
+                           2);
+                body(cr, pal::wood_dark, 1.5);
+            }
+            round_rect(cr, x0, top + 14, x1 - x0, 6, 2);
+            flat(cr, pal::outline, 0.22);
+            round_rect(cr, x0, top, x1 - x0, 13, 3);
+            body(cr, pal::wood, 2);
+        }
+        // Pedestals for the two middle trophies (7 and 8), their tops at the
+        // trophies' plinths.
+        for (int k : {7, 8}) {
+            const int px = k == 7 ? 564 : 466, top = (k == 7 ? 442 : 450) + 43;
+            round_rect(cr, 171 + px - 40, top, 80, 580 - top, 6);
             body(cr, pal::wood_dark, 2);
+            round_rect(cr, 171 + px - 46, top, 92, 12, 3);
+            body(cr, pal::wood, 2);
         }
         if (!save_jpeg(c, out + "/data/texts/trophyroom.jpg", 90)) ++fails;
     }
-    {   // Top bar: a title board, narrow enough to leave the top row of
-        // trophies (the nearest stand 45 px either side of it) in view.
-        Canvas c(440, 84);
-        art2::plank(c.cr, 4, 3, 432, 77, 22, pal::wood, 1010);
+    {   // Top bar: a title sign hung on two ropes, just big enough for the
+        // room's title (written 27 px from the top in the middle; the
+        // picture is centred 2 px right of the middle, 46 px down).
+        Canvas c(220, 84);
+        cairo_t* cr = c.cr;
+        for (int rx : {46, 170}) {
+            cairo_move_to(cr, rx, 0);
+            cairo_line_to(cr, rx, 16);
+            line(cr, hex(0x8a6a40), 3);
+        }
+        art2::plank(cr, 20, 12, 176, 40, 12, pal::wood, 1010);
+        for (int rx : {46, 170}) {
+            circle(cr, rx, 17, 2.6);
+            body(cr, pal::stone, 1);
+        }
         art2::save(c, out, "data/trophies/uiup.png", fails);
     }
     {   // Bottom bar: a wooden floor board with a grass edge.

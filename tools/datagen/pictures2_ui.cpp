@@ -41,11 +41,14 @@ void bar_half(Canvas& c, bool bottom, uint64_t seed) {
     cairo_t* cr = c.cr;
     double w = c.w, h = c.h;
     if (bottom) {
-        // A low hill of grass along the bottom, then the beam on posts.
-        cairo_move_to(cr, 0, h * 0.55);
+        // A low hill of grass along the bottom, rising softly from the
+        // ground at the outer end (no cut edge where the picture starts),
+        // then the beam on posts.
+        cairo_move_to(cr, -4, h + 10);
+        cairo_line_to(cr, 0, h + 2);
+        cairo_curve_to(cr, 14, h - 6, 22, h * 0.6, 60, h * 0.52);
         cairo_curve_to(cr, w * 0.3, h * 0.42, w * 0.7, h * 0.5, w + 20, h * 0.46);
         cairo_line_to(cr, w + 20, h + 10);
-        cairo_line_to(cr, 0, h + 10);
         cairo_close_path(cr);
         body(cr, pal::grass, 2, 8);
         // The beam carries the bar buttons (50 px below the bar's top).
@@ -209,10 +212,16 @@ void dialogs(const std::string& out, int& fails) {
         const char* name;
         int w, h;
         double border;
-    } ds[3] = {{"popupsmall", 366, 426, 16}, {"popupmedium", 546, 566, 20}, {"popupbig", 826, 626, 22}};
+    } ds[3] = {{"popupsmall", 400, 452, 18}, {"popupmedium", 560, 584, 20}, {"popupbig", 840, 656, 22}};
+    // Sized so that the cream panel holds everything each popup places by
+    // its centre: the small one the name field (320 wide) and the buttons
+    // at y + 173; the medium one the manager's rows, the clipboard's check
+    // box at (+227, -227), the stage popup's level strip and the buttons at
+    // y + 238 (the options draw it 4 % taller); the big one the farmer at
+    // x - 295, the guide animal's tokens and the buttons at y + 273.
     for (auto& d : ds) {
         Canvas c(d.w, d.h);
-        art2::dialog(c.cr, 0, 2, d.w, d.h - 2, d.border, 600 + d.w);
+        art2::dialog(c.cr, 0, 0, d.w, d.h, d.border, 600 + d.w);
         art2::save(c, out, std::string("data/ui/") + d.name + ".png", fails);
     }
     {   // Slider track.
@@ -309,12 +318,32 @@ void dialogs(const std::string& out, int& fails) {
 }
 
 void panels(const std::string& out, int& fails) {
-    {   // High-score list: eight ruled rows.
-        Canvas c(440, 300);
-        art2::sheet(c.cr, 2, 2, 436, 296, 12);
+    {   // High-score list: the column headings and eight ruled rows. The
+        // list is drawn centred 28 px below the popup's middle; headings
+        // stand 133 px above it and row r's texts 100 - 35 (r - 1) px above,
+        // the last column ending 205 px right of it. The panel reaches 145
+        // above (its rim holds the headings) and 243 right (the level column
+        // clears its edge); each stripe is centred on its row's text, and
+        // the panel is shaded evenly, with no darker band on any side.
+        Canvas c(480, 346);
+        cairo_t* cr = c.cr;
+        round_rect(cr, 3, 3, 474, 340, 12);
+        source(cr, darken(pal::parchment_dark, 0.25));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke_preserve(cr);
+        flat(cr, pal::parchment);
+        round_rect(cr, 9, 9, 462, 328, 8);
+        line(cr, pal::parchment_dark, 2, 0.8);
+        // The headings (12 to 24 px down) are written before the list is
+        // drawn: their band is left clear, so they show through on the
+        // popup's own cream, inside the list's rim.
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        round_rect(cr, 11, 11, 458, 20, 6);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (int r = 0; r < 8; ++r) {
-            round_rect(c.cr, 14, 22 + r * 35, 412, 30, 8);
-            flat(c.cr, r % 2 ? pal::parchment : pal::parchment_dark, 0.6);
+            round_rect(cr, 14, 37 + r * 35, 452, 30, 8);
+            flat(cr, r % 2 ? pal::parchment : pal::parchment_dark, 0.6);
         }
         art2::save(c, out, "data/ui/scores2.png", fails);
     }
@@ -406,9 +435,11 @@ void panels(const std::string& out, int& fails) {
     }
     // Game-type signs.
     for (int t = 1; t <= 2; ++t) {
-        Canvas c(136, 56);
-        art2::plank(c.cr, 2, 2, 132, 52, 12, t == 1 ? pal::wood : hex(0xb87a44), 740 + t);
-        art::text(c.cr, t == 1 ? "Casual" : "Action", 68, 36, 22, pal::cream, pal::outline, 2.5);
+        // Low enough that, drawn 170 px above the high-score popup's middle,
+        // it clears the headline above it and the list below it.
+        Canvas c(136, 44);
+        art2::plank(c.cr, 2, 2, 132, 40, 11, t == 1 ? pal::wood : hex(0xb87a44), 740 + t);
+        art::text(c.cr, t == 1 ? "Casual" : "Action", 68, 30, 22, pal::cream, pal::outline, 2.5);
         art2::save(c, out, std::string("data/texts/") + (t == 1 ? "casual-mode" : "action-mode") + ".png", fails);
     }
     {   // Help farmer.

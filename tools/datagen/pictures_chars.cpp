@@ -333,13 +333,18 @@ struct Character {
     int w, h;
     void (*draw)(cairo_t*, double, double, const Pose&);
     int idle, action;
+    double dx, scale;   // where the figure stands in its picture, and its size
 };
 
+// The charges stack beside each character: 55 px right of the dog and the
+// cat, 60 and 65 px left of the cock and the pig, each badge about 21 px
+// round. The figures stand off-centre (and the dog and cat a little
+// smaller), so that no badge covers them.
 const Character kChars[4] = {
-    {"dog", 120, 180, dog, 4, 4},
-    {"cat", 116, 150, cat, 8, 9},
-    {"cock", 168, 152, cock, 4, 4},   // wide enough for the fanned tail
-    {"pig", 128, 180, pig, 4, 4},
+    {"dog", 120, 180, dog, 4, 4, -16, 0.88},
+    {"cat", 116, 150, cat, 8, 9, -10, 0.92},
+    {"cock", 168, 152, cock, 4, 4, 6, 1.0},   // wide enough for the fanned tail
+    {"pig", 128, 180, pig, 4, 4, 4, 1.0},
 };
 
 Pose idle_pose(int who, int f) {
@@ -415,6 +420,9 @@ bool gen_characters(const std::string& out) {
             for (int f = 1; f <= frames; ++f) {
                 Canvas c(ch.w, ch.h);
                 Pose p = row == 1 ? idle_pose(i, f) : action_pose(i, f);
+                cairo_translate(c.cr, ch.w / 2.0 + ch.dx, ch.h);
+                cairo_scale(c.cr, ch.scale, ch.scale);
+                cairo_translate(c.cr, -ch.w / 2.0, -ch.h);
                 ch.draw(c.cr, ch.w, ch.h, p);
                 ok = save_png(c, out + "/data/characters/pu-" + ch.name + std::to_string(row) + "-" +
                                      std::to_string(f) + ".png") && ok;

@@ -479,12 +479,37 @@ void fox_scared(Canvas& c) {
     body_lined(c.cr, hex(0xe0342c), pal::outline, 1.6, 1.5);
 }
 
+// A task card of the clipboard: the board's number in a disc and, right of
+// it, a small window in which the board's first animal stands. The game
+// draws the picture centred 90 px left of the animal and 37 px below the
+// card's row, and the animal (at 0.7 of its size) with its feet about 40 to
+// 55 px below the row; so the picture's middle is the disc, the window lies
+// 56 to 124 px right of it, and the left part of the picture stays clear.
 void task_number(Canvas& c, int n) {
-    circle(c.cr, c.w / 2.0, c.h / 2.0, c.w / 2.0 - 3);
+    const double cx = c.w / 2.0, cy = c.h / 2.0;
+    // The card behind disc and window.
+    round_rect(c.cr, cx - 26, 6, 158, c.h - 12, 12);
+    body_lined(c.cr, pal::wood, pal::outline, 2, 3);
+    // The window, just big enough for the biggest animal: sky above a grass
+    // bank the animal stands on.
+    const double wx = cx + 56, wy = 11, ww = 68, wh = c.h - 22;
+    cairo_save(c.cr);
+    round_rect(c.cr, wx, wy, ww, wh, 8);
+    cairo_clip(c.cr);
+    cairo_rectangle(c.cr, wx, wy, ww, wh);
+    fill_vgrad(c.cr, wy, wy + wh, pal::sky_day_top, pal::sky_day_bottom);
+    ellipse(c.cr, wx + ww / 2, wy + wh + 10, ww * 0.75, 30);
+    flat(c.cr, pal::grass_light);
+    cairo_restore(c.cr);
+    round_rect(c.cr, wx, wy, ww, wh, 8);
+    line(c.cr, darken(pal::wood, 0.5), 2.5);
+    // The number's disc.
+    const double r = 19;
+    circle(c.cr, cx, cy, r);
     body_lined(c.cr, hex(0x5b9be8), pal::outline, 2, 3);
-    circle(c.cr, c.w / 2.0, c.h / 2.0, c.w / 2.0 - 8);
+    circle(c.cr, cx, cy, r - 5);
     line(c.cr, lighten(hex(0x5b9be8), 0.5), 1.6, 0.7);
-    text(c.cr, std::to_string(n), c.w / 2.0, c.h / 2.0 + 10, 28, pal::cream, pal::outline, 2.5);
+    text(c.cr, std::to_string(n), cx, cy + 10, 28, pal::cream, pal::outline, 2.5);
 }
 
 void coin(Canvas& c) {
@@ -501,7 +526,8 @@ void coin(Canvas& c) {
 }
 
 // A medal-coloured rainbow: concentric arcs above the bottom middle, soft at
-// both rims (the game draws it three times larger).
+// both rims (the game draws it three times larger, over the animals around
+// the board, so it stays light enough that they keep their colours).
 void rainbow(Canvas& c, const std::vector<uint32_t>& bands) {
     double cx = c.w / 2.0, cy = c.h, r0 = 132, r1 = c.w / 2.0 - 4;
     double step = (r1 - r0) / bands.size();
@@ -511,7 +537,7 @@ void rainbow(Canvas& c, const std::vector<uint32_t>& bands) {
         cairo_arc(c.cr, cx, cy, ra, kPi, 2 * kPi);
         cairo_arc_negative(c.cr, cx, cy, rb - 0.5, 2 * kPi, kPi);
         cairo_close_path(c.cr);
-        flat(c.cr, hex(bands[i]), 0.85);
+        flat(c.cr, hex(bands[i]), 0.5);
     }
     // soften the rims: fade the outermost and innermost few pixels
     cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT);
@@ -523,6 +549,14 @@ void rainbow(Canvas& c, const std::vector<uint32_t>& bands) {
     cairo_set_source(c.cr, g);
     cairo_paint(c.cr);
     cairo_pattern_destroy(g);
+    // Its feet fade out: drawn three times larger from the bottom middle,
+    // they would lie over the power-up animals in the bottom corners.
+    cairo_pattern_t* f = cairo_pattern_create_linear(0, c.h - 80, 0, c.h);
+    cairo_pattern_add_color_stop_rgba(f, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(f, 1, 0, 0, 0, 1);
+    cairo_set_source(c.cr, f);
+    cairo_paint(c.cr);
+    cairo_pattern_destroy(f);
     cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
 }
 
@@ -568,9 +602,10 @@ bool gen_interface(const std::string& out) {
         // (157 apart); 3 and 4: popup pairs; 5: slider knob; 6: the game
         // screen's menu button, 34 high so that it fits between the time bar
         // (down to y 728) and the bottom edge with its centre at y 745.
+        // 4 and 6 are a deep green, dark enough under the cream labels.
         const int bw[7] = {0, 240, 150, 140, 150, 36, 150};
         const int bh[7] = {0, 56, 46, 44, 44, 36, 34};
-        const uint32_t tone[7] = {0, 0xc48a4a, 0xb87a3e, 0xc48a4a, 0x9aa24a, 0, 0x7fae4a};
+        const uint32_t tone[7] = {0, 0xc48a4a, 0xb87a3e, 0xc48a4a, 0x5e7a2c, 0, 0x5a8c34};
         for (int b = 1; b <= 6; ++b) {
             Canvas c(bw[b], bh[b]);
             if (b == 5)
@@ -663,7 +698,7 @@ bool gen_interface(const std::string& out) {
         fox_scared(fs);
         save(fs, game + "foxscared.png");
         for (int n = 1; n <= 3; ++n) {
-            Canvas t(44, 44);
+            Canvas t(284, 84);
             task_number(t, n);
             save(t, game + "tasknumber" + std::to_string(n) + ".png");
         }
