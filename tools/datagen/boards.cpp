@@ -1116,7 +1116,7 @@ bool make_board(int level, int board, int F[301], std::string& why)
 {
     if (board < 1 || board > board_count(level)) return fail(why, "level %d has no board %d", level, board);
     why = "no design fitted the board's shape";
-    for (int attempt = 0; attempt < 400; ++attempt) {
+    for (int attempt = 0; attempt < 2000; ++attempt) {
         if (!design_board(level, board, attempt, F)) continue;
         std::string w;
         if (validate_board_for_level(level, board, F, w)) return true;
