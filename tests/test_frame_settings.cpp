@@ -303,40 +303,59 @@ TEST_F(SettingsTest, TheFallbackFolderIsReportedInOneLineWithWhereAndWhy)
     EXPECT_EQ(userpath, userfolder() + "/");
 }
 
-// The game started with no home at all: no HOME, no XDG_DATA_HOME and a user
-// the user database does not know. It keeps its files below the data folder
-// and says why, instead of in a folder below wherever it was started.
-TEST_F(SettingsTest, WithNoHomeAtAllTheFallbackFolderIsUsedAndSaid)
+// The game started as a user the system does not know, with the given
+// environment: no home at all, or a home the user may not write in. It keeps
+// its files below the data folder and says why in one line, instead of
+// keeping them below wherever it was started or nowhere.
+TEST_F(SettingsTest, WithNoHomeOrOneThatCannotBeWrittenTheFallbackIsUsedAndSaid)
 {
     const uid_t stranger = 54321;
     if (getuid() != 0) GTEST_SKIP() << "needs to start the game as a user the system does not know";
     if (getpwuid(stranger)) GTEST_SKIP() << "user " << stranger << " exists here";
     chmod(root.c_str(), 0755);
     chmod(run.c_str(), 0777);
-    const std::string err = root + "/stderr.txt";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (fd < 0 || dup2(fd, 2) < 0 || chdir(run.c_str()) != 0 || setgroups(0, nullptr) != 0 ||
-            setgid(stranger) != 0 || setuid(stranger) != 0)
-            _exit(97);
-        char* const argv[] = {const_cast<char*>(TILLBROOK_HEADLESS), const_cast<char*>("--frames"),
-                              const_cast<char*>("3"), nullptr};
-        char* const envp[] = {nullptr};
-        execve(TILLBROOK_HEADLESS, argv, envp);
-        _exit(98);
+    const std::string home = root + "/home";   // root's, so the stranger may not write in it
+    std::filesystem::create_directories(home);
+    chmod(home.c_str(), 0755);
+    struct Case {
+        const char* why;
+        std::string env;   // "" none at all
+        std::string says;
+    } cases[] = {
+        {"no home", "", "the per-user folder cannot be used (no home folder is known"},
+        {"a home that cannot be written", "HOME=" + home,
+         home + "/.local/share/Quillmarsh/Tillbrook1.0/ cannot be used (this user may not write in " + home + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(run + "/data");
+        const std::string err = root + "/stderr.txt";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (fd < 0 || dup2(fd, 2) < 0 || chdir(run.c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                setgid(stranger) != 0 || setuid(stranger) != 0)
+                _exit(97);
+            char* const argv[] = {const_cast<char*>(TILLBROOK_HEADLESS), const_cast<char*>("--frames"),
+                                  const_cast<char*>("3"), nullptr};
+            char* const none[] = {nullptr};
+            char* const with_home[] = {const_cast<char*>(c.env.c_str()), nullptr};
+            execve(TILLBROOK_HEADLESS, argv, c.env.empty() ? none : with_home);
+            _exit(98);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string log = read_bytes(err);
+        ASSERT_TRUE(WIFEXITED(status)) << log;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+        EXPECT_EQ(lines_with(log, "per-user folder"), 1) << log;
+        EXPECT_EQ(lines_with(log, c.says), 1) << log;
+        EXPECT_EQ(lines_with(log, "; the game keeps its files in data/saves instead"), 1) << log;
+        EXPECT_EQ(read_bytes(run + "/data/saves/settings.txt"), defaults_file);
+        EXPECT_FALSE(std::filesystem::exists(run + "/Quillmarsh"));
+        EXPECT_FALSE(std::filesystem::exists(home + "/.local"));
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    const std::string log = read_bytes(err);
-    ASSERT_TRUE(WIFEXITED(status)) << log;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
-    EXPECT_EQ(lines_with(log, "per-user folder"), 1) << log;
-    EXPECT_NE(log.find("no home folder is known"), std::string::npos) << log;
-    EXPECT_NE(log.find("keeps its files in data/saves instead"), std::string::npos) << log;
-    EXPECT_EQ(read_bytes(run + "/data/saves/settings.txt"), defaults_file);
-    EXPECT_FALSE(std::filesystem::exists(run + "/Quillmarsh"));
 }
 
 TEST_F(SettingsTest, SavesKilledHalfWayLeaveNoTemporaryFilesAfterTheNextStart)

@@ -12,9 +12,8 @@
 // short file. A file that is missing or too short at start-up is taken as
 // new: the records are reset and written afresh, and nothing is read past
 // the end of what is there. A damaged file (too short, holding a time below
-// -1, which no play time and no empty record is, or there but not
-// readable) is first moved
-// aside to besttimes.ppp.damaged (or .damaged2 and
+// -1, which neither a play time nor an empty record is, or there but not
+// readable) is first moved aside to besttimes.ppp.damaged (or .damaged2 and
 // on when that name is taken), as damaged profiles are, so its records are
 // never overwritten; when it cannot be moved it is left alone and not
 // written over.

@@ -592,7 +592,7 @@ std::string FolderFailure(const std::string& dir, int err)
         }
     }
     if (err == EROFS) return Parent(dir) + " is read-only";
-    if (err == EACCES || err == EPERM) return "no folder may be made in " + Parent(dir);
+    if (err == EACCES || err == EPERM) return "this user may not write in " + Parent(dir);
     return dir + " cannot be made (" + std::strerror(err) + ")";
 }
 }  // namespace
@@ -600,7 +600,7 @@ std::string FolderFailure(const std::string& dir, int err)
 bool CreateDir(const std::string& path, int recurse, std::string* why)
 {
     std::string real = ResolvePath(path);
-    // Resolved paths of folders may end in "/"; the tests below want none.
+    // A folder's path may end in "/"; the checks below want it without.
     while (real.size() > 1 && real.back() == '/') real.pop_back();
     if (real.empty())
         return IsDir(real);
