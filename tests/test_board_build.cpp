@@ -331,12 +331,24 @@ TEST_F(BoardBuildTest, TooManySpotsAndUnknownAnimals)
     BoardFile f(1);
     f.rect(3, 3, 9, 9);
     for (int k = 0; k < 24; ++k) f.set(11 + (k % 9), 2 + k / 9 * 2, 101);
-    f.set(20, 14, 140);   // kind 39: ignored
-    f.set(19, 14, 100);   // kind 0: ignored
     write_board(19, 1, f);
     ASSERT_EQ(build(19), 1);
     EXPECT_EQ(order_animaltypemax, 20);
     for (int o = 1; o <= 20; ++o) EXPECT_EQ(ordsize[1][o], 2);   // sheep, two items each
+
+    // A spot of an animal the game does not know (kind 39, kind 0) makes
+    // the file damaged: nothing is built and the level goes back to the map.
+    for (int v : {140, 100}) {
+        SCOPED_TRACE(v);
+        BoardFile g = f;
+        g.set(20, 14, v);
+        write_board(19, 1, g);
+        capture();
+        EXPECT_EQ(build(19), 0);
+        end_capture();
+        EXPECT_TRUE(reported("which is no cell code: data/levelz/board-019-1.lvl")) << captured;
+        EXPECT_EQ(itemsonboard(), 0);
+    }
 }
 
 TEST_F(BoardBuildTest, ItemChoiceFollowsTheAllowedKindsAndWater)

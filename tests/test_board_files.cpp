@@ -50,9 +50,11 @@ TEST_F(BoardFileTest, StatisticsClampTheBackgroundCountMossAndListSpots)
     a.F[41] = 101;
     a.F[90] = 116;
     a.F[300] = 3;    // the last int is read by the statistics reader
+    a.set(6, 3, 0);  // a cell to play on
     write_board(4, 1, a);
     BoardFile b(40);
     b.F[10] = 3;
+    b.set(6, 3, 0);
     write_board(4, 2, b);
     load_preview_level_data();
     EXPECT_EQ(leveltaskbg[4][1], 1);
@@ -90,6 +92,7 @@ TEST_F(BoardFileTest, FilesShorterThan301IntsAreNotRead)
 {
     BoardFile f(5);
     f.F[10] = 3;
+    f.set(6, 3, 0);   // a cell to play on
     struct Case {
         int ints;
         int extra_bytes;
@@ -126,13 +129,14 @@ TEST_F(BoardFileTest, ValuesOutsideTheCodeRangeMakeTheFileDamaged)
     } cases[] = {
         {0, INT_MAX, false},          {1, INT_MAX, false},         {150, INT_MAX, false},
         {300, INT_MAX, false},        {7, INT_MIN, false},         {7, maxboardvalue + 1, false},
-        {7, minboardvalue - 1, false}, {7, maxboardvalue, true},    {7, minboardvalue, true},
-        {0, 40, true},
+        {7, minboardvalue - 1, false}, {7, maxboardvalue, false},   {0, maxboardvalue, true},
+        {7, minboardvalue, true},      {0, 40, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at) + ": " + std::to_string(c.value));
         BoardFile f(5);
         f.F[10] = 3;
+        f.set(6, 3, 0);   // a cell to play on
         f.F[c.at] = c.value;
         write_board(3, 1, f);
         for (int n = 0; n <= 300; ++n) hla[n] = -5;
@@ -150,6 +154,72 @@ TEST_F(BoardFileTest, ValuesOutsideTheCodeRangeMakeTheFileDamaged)
     }
 }
 
+// A file that would open a level with nothing to play (no cell the board
+// reader makes) or that holds values which are no cell code is damaged, like
+// one cut short: every reader refuses it and names it.
+TEST_F(BoardFileTest, ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged)
+{
+    struct Case {
+        const char* why;
+        void (*shape)(BoardFile&);
+        const char* says;   // the reason reported; "" when the file is read
+    } cases[] = {
+        {"every cell -1", [](BoardFile&) {}, "no cell to play on"},
+        {"cells of 999999",
+         [](BoardFile& f) {
+             f.rect(6, 6, 16, 11, 999999);
+             for (int c : {4, 11, 18}) f.set(c, 12, 999999);
+         },
+         "holds 999999 at integer 105, which is no cell code"},
+        {"cells in column 1 and row 1 only",
+         [](BoardFile& f) {
+             f.rect(1, 2, 1, 15);
+             f.rect(2, 1, 20, 1);
+         },
+         "no cell to play on"},
+        {"order spots but no cell", [](BoardFile& f) { f.set(8, 8, 114); }, "no cell to play on"},
+        {"a spot of an animal past the tables", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(9, 3, 131); },
+         "holds 131"},
+        {"a spot of animal 0", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(9, 3, 100); }, "holds 100"},
+        {"5000", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(2, 1, 5000); }, "holds 5000"},
+        {"one cell at column 2, row 2", [](BoardFile& f) { f.set(2, 2, 0); }, ""},
+        {"cells of every kind, spots of kinds 1 and 30, nothing, far below -1",
+         [](BoardFile& f) {
+             f.rect(3, 3, 8, 8, 97);
+             f.set(4, 4, 2);
+             f.set(5, 4, 3);
+             f.set(6, 4, 4);
+             f.set(9, 3, 101);
+             f.set(9, 5, 130);
+             f.set(10, 3, 98);
+             f.set(10, 4, 99);
+             f.set(11, 4, -1000000);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        BoardFile f(4);
+        c.shape(f);
+        write_board(3, 1, f);
+        const bool read = c.says[0] == 0;
+        for (int n = 0; n <= 300; ++n) hla[n] = -5;
+        capture();
+        EXPECT_EQ(readboardgrid(3, 1), read);
+        EXPECT_EQ(readstatisticsgridpath(boardfilename(3, 1)), read);
+        end_capture();
+        if (!read) {
+            EXPECT_EQ(hla[11], -5) << "the grid is left as it was";
+            EXPECT_TRUE(reported(c.says)) << captured;
+            EXPECT_TRUE(reported("data/levelz/board-003-1.lvl")) << captured;
+        }
+        capture();
+        load_preview_level_data();
+        end_capture();
+        EXPECT_EQ(leveltaskbg[3][1] != 0, read);
+    }
+}
+
 // A longer file is read from its first 301 ints by all three readers, as if
 // the rest were not there.
 TEST_F(BoardFileTest, FilesLongerThan301IntsAreReadFromTheirFirstInts)
@@ -157,6 +227,7 @@ TEST_F(BoardFileTest, FilesLongerThan301IntsAreReadFromTheirFirstInts)
     BoardFile f(5);
     f.F[10] = 3;
     f.F[300] = 2;
+    f.set(6, 3, 0);   // a cell to play on
     struct Case {
         int ints;
         int extra_bytes;
@@ -177,12 +248,12 @@ TEST_F(BoardFileTest, FilesLongerThan301IntsAreReadFromTheirFirstInts)
     }
 }
 
-TEST_F(BoardFileTest, SpotsPastTheTwentiethAndUnknownAnimalsAreIgnored)
+// (Spots of animals outside the tables make the file damaged: see
+// ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged.)
+TEST_F(BoardFileTest, SpotsPastTheTwentiethAreIgnored)
 {
     BoardFile f(1);
-    f.F[1] = 100;   // kind 0
-    f.F[2] = 131;   // kind 31: outside the animal tables
-    f.F[3] = 5000;
+    f.set(6, 3, 0);   // a cell to play on
     for (int k = 0; k < 25; ++k) f.F[100 + k] = 100 + 1 + (k % 17);
     write_board(20, 1, f);
     load_preview_level_data();

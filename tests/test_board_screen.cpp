@@ -356,6 +356,52 @@ TEST_F(BoardScreenTest, AMissingBoardFileLeadsBackToTheMap)
     EXPECT_NE(reports.find("board not built"), std::string::npos) << reports;
 }
 
+// A board file that is there but would open a level that can never be won
+// (no cell, or cells of codes that mean nothing) goes the way of a missing
+// one: reported by its name, and back to the map.
+TEST_F(BoardScreenTest, ABoardWithNothingToPlayLeadsBackToTheMapNamingItsFile)
+{
+    // The two shapes found: every value -1, and the cells all 999999.
+    std::string no_cells, unknown_codes;
+    auto put = [](std::string& b, int v) {
+        for (int k = 0; k < 4; ++k) b += static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
+    };
+    for (int i = 0; i <= 300; ++i) {
+        put(no_cells, i == 0 ? 4 : -1);
+        const int r = i / 20, c = i % 20;   // the file's own rows of twenty after the background
+        const bool block = i > 0 && r >= 5 && r <= 10 && c >= 5 && c <= 15;
+        put(unknown_codes, i == 0 ? 4 : block ? 999999 : -1);
+    }
+    const std::string board = "/data/levelz/board-005-1.lvl";
+    for (const std::string& bytes : {no_cells, unknown_codes}) {
+        SCOPED_TRACE(&bytes == &no_cells ? "no cells" : "unknown codes");
+        write_bytes(run + board, bytes);
+        start_game();
+        helpon = 0;
+        taskon = 0;
+        ::testing::internal::CaptureStderr();
+        playertask[1] = 0;
+        playlevel(5);
+        frames(18);
+        for (int i = 0; i < 200 && !(show == game && gamerun >= 50); ++i) oneframe();
+        ASSERT_EQ(show, game);
+        EXPECT_EQ(items_on_board(), 0);
+        EXPECT_EQ(fadeshow, adventuremap);
+        frames(20);
+        const std::string reports = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(show, adventuremap);
+        EXPECT_NE(reports.find("board file"), std::string::npos) << reports;
+        EXPECT_NE(reports.find(board.substr(1)), std::string::npos) << reports;
+        EXPECT_NE(reports.find("board not built"), std::string::npos) << reports;
+        // Nothing resumable was kept of a level that never had a board.
+        EXPECT_EQ(adload[1], 0);
+        EXPECT_EQ(read_bytes(run + board), bytes);
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+    }
+}
+
 // Where the player stands: the stage after the last one whose final level
 // lies below the adventure level, and the level counted within that stage.
 TEST_F(BoardScreenTest, StageAndLevelWithinItFollowTheAdventureLevel)

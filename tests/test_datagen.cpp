@@ -325,12 +325,25 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
             for (int k = 0; k < 4; ++k) out.put(char((uint32_t(v) >> (8 * k)) & 0xFF));
         return (base / name).string();
     };
+    // The two shapes that once opened a level with nothing on it: every
+    // value -1, and a block of cells holding 999999, which is no cell code.
+    auto empty_board = [&](const std::string& name, int block_value) {
+        std::ofstream out((base / name).string(), std::ios::binary);
+        for (int i = 0; i <= 300; ++i) {
+            const bool block = i > 0 && i / 20 >= 5 && i / 20 <= 10 && i % 20 >= 5 && i % 20 <= 15;
+            const int v = i == 0 ? 4 : block ? block_value : -1;
+            for (int k = 0; k < 4; ++k) out.put(char((uint32_t(v) >> (8 * k)) & 0xFF));
+        }
+        return (base / name).string();
+    };
     struct Case {
         std::string path;
         int status;
         const char* says;
     };
     const Case cases[] = {
+        {empty_board("no-cells.lvl", -1), 1, "refused: the game refuses it: board file has no cell to play on"},
+        {empty_board("unknown-codes.lvl", 999999), 1, "refused: the game refuses it: board file holds 999999"},
         {board("no-spot.lvl", 0), 1, "refused: no order spot"},
         {board("shorn-sheep.lvl", 103), 1, "refused: value 103"},   // an animal that orders nothing
         {kBuild + "/data/levelz/board-001-1.lvl", 0, ": ok"},

@@ -2,7 +2,14 @@
 // are short, damaged or hold values that are not allowed, and writes that fail.
 #include "support/frame_support.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -203,6 +210,181 @@ TEST_F(SettingsTest, FirstRunThroughTheRunnerAndSecondRunDoesNotReset)
     // The window, whatever the stored mode.
     EXPECT_EQ(state_value(r.state, "width"), 1024);
     EXPECT_EQ(state_value(r.state, "height"), 768);
+}
+
+// The lines of `log` that contain `part`.
+int lines_with(const std::string& log, const std::string& part)
+{
+    std::istringstream in(log);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line))
+        if (line.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
+{
+    // The shape found: volumes -5000 and 2147483647, display mode -7 and
+    // current player 99, with LF line ends.
+    const std::string file = "1\n-7\n-5000\n2147483647\n99\n0\n1\n1\n1\n";
+    start_platform();
+    makepath();
+    write_bytes(settings_file(), file);
+    testing::internal::CaptureStderr();
+    loadsettings();
+    const std::string log = testing::internal::GetCapturedStderr();
+    expect_settings({{1, 1, 280, 280, -1, 0, 1, 1, 1}}, "out of range");
+    EXPECT_EQ(lines_with(log, "default used"), 4) << log;
+    // Each line names the file as the system spells it, the line, the value
+    // read and the one used instead.
+    for (const char* says : {"line 2: display mode \"-7\" replaced by 1", "line 3: music volume \"-5000\" replaced by 280",
+                             "line 4: sound volume \"2147483647\" replaced by 280",
+                             "line 5: current player \"99\" replaced by -1"})
+        EXPECT_EQ(lines_with(log, settings_file() + " " + says), 1) << says << "\n" << log;
+    EXPECT_EQ(log.find('\\'), std::string::npos) << log;
+    // Reading leaves the file as it was.
+    EXPECT_EQ(read_bytes(settings_file()), file);
+
+    // A file that is short or whose values are allowed says nothing; a line
+    // that holds no number is replaced and said like any other.
+    struct Case {
+        const char* why;
+        std::string file;
+        int reports;
+    } cases[] = {
+        {"six lines", "0\r\n3\r\n100\r\n50\r\n4\r\n1\r\n", 0},
+        {"empty file", "", 0},
+        {"edges", "1\r\n6\r\n0\r\n280\r\n15\r\n1\r\n-1\r\n0\r\n0\r\n", 0},
+        {"every value one past its range", "2\r\n7\r\n281\r\n-1\r\n16\r\n2\r\n0\r\n2\r\n-1\r\n", 9},
+        {"a line without a number", "1\r\nx\r\n280\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        write_bytes(settings_file(), c.file);
+        testing::internal::CaptureStderr();
+        loadsettings();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lines_with(said, "default used"), c.reports) << c.why << "\n" << said;
+    }
+}
+
+TEST_F(SettingsTest, TheFallbackFolderIsReportedInOneLineWithWhereAndWhy)
+{
+    // The data home is a file, so no folder can be made below it.
+    write_bytes(xdg, "not a folder");
+    start_platform();
+    testing::internal::CaptureStderr();
+    makepath();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(userpatherror, 1);
+    EXPECT_EQ(lines_with(log, "per-user folder"), 1) << log;
+    const std::string line = log.substr(log.find("per-user folder"));
+    EXPECT_NE(line.find(userfolder() + "/ cannot be used"), std::string::npos) << log;
+    EXPECT_NE(line.find(xdg + " is a file, not a folder"), std::string::npos) << log;
+    EXPECT_NE(line.find("keeps its files in " + run + "/data/saves instead"), std::string::npos) << log;
+    EXPECT_EQ(read_bytes(xdg), "not a folder");
+
+    // Where the wanted folder itself is a file.
+    reset_frame_globals();
+    std::filesystem::remove(xdg);
+    write_bytes(userfolder(), "mine");
+    testing::internal::CaptureStderr();
+    makepath();
+    const std::string again = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(userpatherror, 1);
+    EXPECT_NE(again.find(userfolder() + " is a file, not a folder"), std::string::npos) << again;
+    EXPECT_EQ(read_bytes(userfolder()), "mine");
+
+    // A folder that can be used says nothing of the kind.
+    reset_frame_globals();
+    std::filesystem::remove(userfolder());
+    testing::internal::CaptureStderr();
+    makepath();
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("per-user folder"), std::string::npos);
+    EXPECT_EQ(userpatherror, 0);
+    EXPECT_EQ(userpath, userfolder() + "/");
+}
+
+// The game started as a user the system does not know, with the given
+// environment: no home at all, or a home the user may not write in. It keeps
+// its files below the data folder and says why in one line, instead of
+// keeping them below wherever it was started or nowhere.
+TEST_F(SettingsTest, WithNoHomeOrOneThatCannotBeWrittenTheFallbackIsUsedAndSaid)
+{
+    const uid_t stranger = 54321;
+    if (getuid() != 0) GTEST_SKIP() << "needs to start the game as a user the system does not know";
+    if (getpwuid(stranger)) GTEST_SKIP() << "user " << stranger << " exists here";
+    chmod(root.c_str(), 0755);
+    chmod(run.c_str(), 0777);
+    const std::string home = root + "/home";   // root's, so the stranger may not write in it
+    std::filesystem::create_directories(home);
+    chmod(home.c_str(), 0755);
+    struct Case {
+        const char* why;
+        std::string env;   // "" none at all
+        std::string says;
+    } cases[] = {
+        {"no home", "", "the per-user folder cannot be used (no home folder is known"},
+        {"a home that cannot be written", "HOME=" + home,
+         home + "/.local/share/Quillmarsh/Tillbrook1.0/ cannot be used (this user may not write in " + home + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(run + "/data");
+        const std::string err = root + "/stderr.txt";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (fd < 0 || dup2(fd, 2) < 0 || chdir(run.c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                setgid(stranger) != 0 || setuid(stranger) != 0)
+                _exit(97);
+            char* const argv[] = {const_cast<char*>(TILLBROOK_HEADLESS), const_cast<char*>("--frames"),
+                                  const_cast<char*>("3"), nullptr};
+            char* const none[] = {nullptr};
+            char* const with_home[] = {const_cast<char*>(c.env.c_str()), nullptr};
+            execve(TILLBROOK_HEADLESS, argv, c.env.empty() ? none : with_home);
+            _exit(98);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string log = read_bytes(err);
+        ASSERT_TRUE(WIFEXITED(status)) << log;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+        EXPECT_EQ(lines_with(log, "per-user folder"), 1) << log;
+        EXPECT_EQ(lines_with(log, c.says), 1) << log;
+        EXPECT_EQ(lines_with(log, "; the game keeps its files in data/saves instead"), 1) << log;
+        EXPECT_EQ(read_bytes(run + "/data/saves/settings.txt"), defaults_file);
+        EXPECT_FALSE(std::filesystem::exists(run + "/Quillmarsh"));
+        EXPECT_FALSE(std::filesystem::exists(home + "/.local"));
+    }
+}
+
+TEST_F(SettingsTest, SavesKilledHalfWayLeaveNoTemporaryFilesAfterTheNextStart)
+{
+    start_platform();
+    makepath();
+    loadall();
+    const std::string folder = userfolder() + "/";
+    const std::string settings = read_bytes(settings_file());
+    const std::string profile = read_bytes(folder + "players3.ppp");
+    // What a save killed between writing and renaming leaves, and a file of
+    // the player's own that only looks like one.
+    for (const char* name : {"settings.txt.tmp", "players3.ppp.tmp", "players15.ppp.tmp", "besttimes.ppp.tmp"})
+        write_bytes(folder + name, "half a save");
+    write_bytes(folder + "notes.tmp", "mine");
+
+    reset_frame_globals();
+    testing::internal::CaptureStderr();
+    makepath();
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* name : {"settings.txt.tmp", "players3.ppp.tmp", "players15.ppp.tmp", "besttimes.ppp.tmp"}) {
+        EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
+        EXPECT_EQ(lines_with(log, "unfinished save removed: " + folder + name), 1) << log;
+    }
+    EXPECT_EQ(read_bytes(folder + "notes.tmp"), "mine");
+    EXPECT_EQ(read_bytes(settings_file()), settings);
+    EXPECT_EQ(read_bytes(folder + "players3.ppp"), profile);
 }
 
 }  // namespace

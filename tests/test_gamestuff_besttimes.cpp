@@ -7,6 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+#include <random>
+
 namespace {
 
 std::string empty_record() { return std::string("\xFF\xFF\xFF\xFF", 4) + std::string(12, ' '); }
@@ -99,7 +102,7 @@ TEST_F(BestTimesTest, AFileOfRecordsReadsBackByteForByte)
     for (int l = 1; l <= 200; ++l) {
         if (l == 1) bytes += record(4711, "Anna        ");
         else if (l == 2) bytes += record(0, "Twelve chars");
-        else if (l == 77) bytes += record(-5, "B           ");
+        else if (l == 77) bytes += record(-1, "B           ");
         else if (l == 200) bytes += record(0x7FFFFFFF, "last one    ");
         else bytes += record(l * 1000 - 1, "            ");
     }
@@ -108,7 +111,7 @@ TEST_F(BestTimesTest, AFileOfRecordsReadsBackByteForByte)
     EXPECT_EQ(besttime[1], 4711);
     EXPECT_EQ(besttimename[1], u"Anna");
     EXPECT_EQ(besttimename[2], u"Twelve chars");
-    EXPECT_EQ(besttime[77], -5);
+    EXPECT_EQ(besttime[77], -1);
     EXPECT_EQ(besttimename[77], u"B");
     EXPECT_EQ(besttime[200], 0x7FFFFFFF);
     EXPECT_EQ(besttimename[200], u"last one");
@@ -191,6 +194,65 @@ TEST_F(BestTimesTest, ADamagedFileIsKeptAsideBeforeTheNewOneIsWritten)
     alarm(0);
     expect_all_empty();
     EXPECT_TRUE(std::filesystem::is_fifo(file + ".damaged3"));
+    EXPECT_EQ(read_bytes(file), empty_file());
+}
+
+// A time is -1 or a play time (0 and up); one below -1 (in 3,200 random
+// bytes there are a hundred) makes the file damaged: kept aside, said, and
+// a new one written.
+TEST_F(BestTimesTest, TimesOutOfRangeMakeTheFileDamaged)
+{
+    std::mt19937 rnd(35);
+    std::string random(3200, '\0');
+    for (char& c : random) c = static_cast<char>(rnd() & 0xFF);
+    auto with_time = [](int level, int time) {
+        std::string f;
+        for (int l = 1; l <= 200; ++l) f += record(l == level ? time : -1, "Ann         ");
+        return f;
+    };
+    struct Case {
+        const char* why;
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {"3,200 random bytes", random, true},
+        {"-2", with_time(7, -2), true},
+        {"INT_MIN", with_time(1, INT_MIN), true},
+        {"-5 on the last level", with_time(200, -5), true},
+        {"INT_MAX", with_time(50, INT_MAX), false},
+        {"0", with_time(50, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::error_code ec;
+        std::filesystem::remove(file + ".damaged", ec);
+        write_bytes(file, c.bytes);
+        const std::string log = reports_of([] { loadbesttimes(0); });
+        if (c.damaged) {
+            expect_all_empty();
+            EXPECT_NE(log.find("best times out of range"), std::string::npos) << log;
+            EXPECT_NE(log.find(file), std::string::npos) << log;
+            EXPECT_EQ(read_bytes(file + ".damaged"), c.bytes);
+            EXPECT_EQ(read_bytes(file), empty_file());
+        } else {
+            EXPECT_EQ(log, "");
+            EXPECT_EQ(read_bytes(file), c.bytes);
+            EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+            EXPECT_EQ(c.bytes.substr(49 * 16, 4), le32(besttime[50]));
+            EXPECT_EQ(besttimename[50], u"Ann");
+        }
+    }
+}
+
+// A folder where the file belongs is moved aside like a damaged file, so
+// the new file can take its place.
+TEST_F(BestTimesTest, AFolderWhereTheFileBelongsIsMovedAside)
+{
+    std::filesystem::create_directories(file + "/inside");
+    const std::string log = reports_of([] { loadbesttimes(0); });
+    expect_all_empty();
+    EXPECT_NE(log.find("best times cannot be read"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".damaged/inside"));
     EXPECT_EQ(read_bytes(file), empty_file());
 }
 

@@ -137,6 +137,8 @@ TEST_F(KillSavesTest, AFirstStartKilledWhileWritingLeavesWholeFiles)
         EXPECT_EQ(torn(folder(xdg)), "") << "kill " << k;
         EXPECT_EQ(run_to_end(xdg, {"--frames", "2"}), 0) << "kill " << k;
         EXPECT_EQ(torn(folder(xdg)), "") << "kill " << k;
+        // What the killed save left half-written is gone after the next start.
+        EXPECT_FALSE(temporary_left(folder(xdg))) << "kill " << k;
         EXPECT_EQ(fs::file_size(folder(xdg) + "/besttimes.ppp"), 3200u) << "kill " << k;
     }
     std::cout << "killed while a temporary file was open: " << during << " of 8\n";

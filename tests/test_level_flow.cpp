@@ -515,6 +515,73 @@ TEST_F(LevelFlowTest, TheLevelsHelpTopicOpensAtFrame35)
     }
 }
 
+// The window loses the focus while level 1's help is up, before the
+// level's board is built: the player is saved, but with nothing to resume,
+// so the level starts afresh next time and says nothing about a refused
+// board. A profile an older game saved in that moment (resumable, with a
+// board of no items) starts afresh as quietly.
+TEST_F(LevelFlowTest, FocusLostBeforeTheBoardStandsLeavesTheLevelToStartAfresh)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    const std::string profile = userfolder() + "/players1.ppp";
+    auto file_int = [&](int at) {
+        const std::string b = read_bytes(profile);
+        return static_cast<int>(static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
+                                static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
+                                static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
+                                static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
+    };
+    const int adload_at = 20, first_item_at = 2404 + 16;
+    newplayer(1);
+    adventure = 1;   // as the menu's adventure button sets it
+    ASSERT_EQ(saveplayer(1), 0);
+    helpon = 1;
+    playlevel(1);
+    ASSERT_TRUE(run_until_gamerun(36));
+    ASSERT_EQ(ingameshow, pophelp);
+    ASSERT_EQ(boardbuilt, 0);
+    InjectFocus(false);
+    oneframe();
+    InjectFocus(true);
+    oneframe();
+    EXPECT_EQ(adload[1], 0);
+    EXPECT_EQ(file_int(adload_at), 0);
+
+    struct Case {
+        const char* why;
+        bool old_save;   // the file as an older game saved it: resumable, no items
+    } cases[] = {{"saved before the board stood", false}, {"an older game's save", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.old_save) {
+            std::string b = read_bytes(profile);
+            b[adload_at] = 1;
+            for (int i = 2404; i < 6404; ++i) b[i] = 0;
+            write_bytes(profile, b);
+        }
+        loadplayers(0);
+        aktplayer = 1;
+        EXPECT_EQ(adload[1], c.old_save ? 1 : 0);
+        pause_ = -1;
+        ingame = ingameshow = ingamedir = 0;
+        helpon = 0;
+        testing::internal::CaptureStderr();
+        playlevel(1);
+        const bool reached = run_until_gamerun(60);
+        const std::string reports = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(reached);
+        EXPECT_EQ(boardbuilt, 1);
+        EXPECT_GT(itemsonboard(), 20);
+        EXPECT_EQ(adload[1], 0);
+        EXPECT_EQ(reports.find("saved board refused"), std::string::npos) << reports;
+        EXPECT_EQ(reports.find("board"), std::string::npos) << reports;
+        // Leaving now keeps the board that stands.
+        ASSERT_EQ(saveplayer(1), 0);
+        EXPECT_EQ(file_int(adload_at), 1);
+        EXPECT_GE(file_int(first_item_at), 1);
+    }
+}
+
 // Escape and the menu button open the in-game menu while the board is in
 // play, not during the win or over another popup.
 TEST_F(LevelFlowTest, EscapeOpensTheInGameMenuOnlyDuringPlay)

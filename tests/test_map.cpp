@@ -640,12 +640,11 @@ TEST_F(PreviewFiles, TilesAtThePictureEdgesAreClippedAndStonesEmptyTheirColumn)
 {
     if (!start_with_own_boards()) GTEST_SKIP() << "data not generated";
     // Cells in the top rows 2 and 3 and the bottom rows 14 and 15 (whose
-    // tiles lie below the picture), a stone in row 2, column 5, a sheep's
-    // spot in row 15, column 10, and a spot of an animal the game does not
-    // know, which is no spot.
+    // tiles lie below the picture), a stone in row 2, column 5 and a sheep's
+    // spot in row 15, column 10. (A spot of an animal the game does not know
+    // makes the file damaged, previews included: see the board-file tests.)
     write_board(7, 1, [](int r, int c) {
         if (r == 15 && c == 10) return 102;
-        if (r == 14 && c == 3) return 101 + 40;   // no animal of the game
         if (r == 2 && c == 5) return 5;
         return r == 2 || r == 3 || r >= 14 ? 1 : 0;
     });

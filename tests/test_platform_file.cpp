@@ -613,6 +613,8 @@ TEST_F(FileTest, SpecialFolderChoices)
         std::string want;
     };
     const std::string ub = Abs("users");
+    // With no usable HOME the user database names the home.
+    const std::string own = UserDatabaseHome().empty() ? "" : UserDatabaseHome() + "/.local/share/";
     const Case cases[] = {
         {ub, "/xdg", "/home/u", ub + "/"},
         {ub + "/", nullptr, nullptr, ub + "/"},
@@ -621,8 +623,10 @@ TEST_F(FileTest, SpecialFolderChoices)
         {"", "", "/home/u", "/home/u/.local/share/"},
         {"", "relative", "/home/u", "/home/u/.local/share/"},
         {"", nullptr, "/home/u", "/home/u/.local/share/"},
-        {"", nullptr, nullptr, ""},
-        {"", nullptr, "", ""},
+        {"", nullptr, nullptr, own},
+        {"", nullptr, "", own},
+        {"", "", "relative", own},
+        {"", "/xdg/data", nullptr, "/xdg/data/"},
     };
     for (const Case& c : cases) {
         platform_config.user_base = c.user_base;

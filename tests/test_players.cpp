@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstring>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -424,6 +426,7 @@ TEST_F(PlayersTest, SavingMarksALevelResumableOnlyWhileItRunsOnTheGameScreen)
                 cellstone[n] = n % 2;
             }
             points = 321;
+            boardbuilt = 1;
             show = c.show;
             winrun = c.winrun;
             loserun = c.loserun;
@@ -452,6 +455,42 @@ TEST_F(PlayersTest, SavingMarksALevelResumableOnlyWhileItRunsOnTheGameScreen)
                 }
             }
         }
+}
+
+// Before its first board stands a level has nothing to resume: the board
+// arrays are empty, or hold the last level's board. Leaving then (the focus
+// lost while the level help is up) keeps the slot's saved board and marks
+// nothing, so the level starts afresh.
+TEST_F(PlayersTest, SavingBeforeTheLevelsBoardStandsMarksNothing)
+{
+    for (int before = 0; before <= 1; ++before) {
+        SCOPED_TRACE(before ? "a level resumed" : "a fresh level");
+        deleteplayer(4);
+        player[4] = u"Eve";
+        adload[4] = before;
+        adloadpoints[4] = 7;
+        for (int n = 1; n <= 200; ++n) {
+            itemloada[4][n] = before ? 2 : 0;
+            itemloadx[4][n] = before ? 96 : 0;
+            itemloady[4][n] = before ? 28 + n : 0;
+            itema[n] = 0;
+        }
+        points = 321;
+        show = game;
+        winrun = loserun = 0;
+        aktplayer = 4;
+        ingameshow = pophelp;
+        taskdir = 0;
+        adventure = 1;
+        boardbuilt = 0;
+        ASSERT_EQ(saveplayer(4), 0);
+        reset_game_state();
+        deleteplayer(4);
+        loadplayers(0);
+        EXPECT_EQ(adload[4], before);
+        EXPECT_EQ(adloadpoints[4], 7);
+        EXPECT_EQ(itemloada[4][1], before ? 2 : 0);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -605,24 +644,88 @@ TEST_F(PlayersTest, ADamagedProfileThatCannotBeKeptAsideBlocksTheSave)
     EXPECT_EQ(read_bytes(file(6)), empty_profile());
 }
 
-TEST_F(PlayersTest, AFolderWhereAProfileShouldBeLeavesTheSlotFreeAndIsLeftAlone)
+// Something that is no profile where a profile belongs (a folder, a link
+// that leads round in a loop, a FIFO) cannot be opened: that is said, the
+// slot reads free, and the thing is moved aside whole, so the slot's next
+// save does not fail at the rename.
+TEST_F(PlayersTest, AFolderALinkLoopOrAFifoWhereAProfileShouldBeIsMovedAsideAndTheSlotSavesAgain)
 {
-    fill_player(9, "Pia", 1);
-    save_all();
-    fs::remove(file(9));
-    fs::create_directories(file(9) + "/inside");
-    loadplayers(0);
-    EXPECT_EQ(player[9], u"");
-    EXPECT_TRUE(fs::is_directory(file(9) + "/inside"));
+    struct Case {
+        const char* why;
+        void (*make)(const std::string& path);
+        bool (*is_there)(const std::string& path);
+    } cases[] = {
+        {"a folder",
+         [](const std::string& path) {
+             fs::create_directories(path + "/inside");
+             write_bytes(path + "/inside/keep.txt", "keep");
+         },
+         [](const std::string& path) { return read_bytes(path + "/inside/keep.txt") == "keep"; }},
+        {"a link loop",
+         [](const std::string& path) {
+             fs::create_symlink(fs::path(path).filename().string() + ".loop", path);
+             fs::create_symlink(fs::path(path).filename().string(), path + ".loop");
+         },
+         [](const std::string& path) {
+             return fs::is_symlink(path) && fs::read_symlink(path) == fs::path("players9.ppp.loop");
+         }},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         [](const std::string& path) { return fs::is_fifo(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fill_player(9, "Pia", 1);
+        save_all();
+        fs::remove(file(9));
+        c.make(file(9));
+        testing::internal::CaptureStderr();
+        loadplayers(0);
+        const std::string reports = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(player[9], u"");
+        EXPECT_NE(reports.find("profile cannot be opened, slot left free: " + file(9)), std::string::npos) << reports;
+        EXPECT_EQ(reports.find("profile missing"), std::string::npos) << reports;
+        EXPECT_NE(reports.find("profile kept aside: " + file(9) + ".damaged"), std::string::npos) << reports;
+        EXPECT_TRUE(c.is_there(file(9) + ".damaged"));
 
-    // Nothing can replace it: the save is reported and not taken as done.
+        // The slot saves as any other.
+        player[9] = u"Pia";
+        EXPECT_EQ(saveplayer(9), 0);
+        EXPECT_EQ(read_bytes(file(9)).size(), 6411u);
+        EXPECT_FALSE(fs::exists(file(9) + ".tmp"));
+        std::error_code ec;
+        fs::remove_all(file(9) + ".damaged", ec);
+        fs::remove(file(9) + ".loop", ec);
+    }
+}
+
+// Under a file-size limit smaller than a profile the write fails; that is a
+// failed save like a full disk (reported, the old file kept), not the end of
+// the game.
+TEST_F(PlayersTest, AWriteOverTheFileSizeLimitFailsAndTheOldFileStays)
+{
+    fill_player(10, "Oda", 1);
+    ASSERT_EQ(saveplayer(10), 0);
+    const std::string before = read_bytes(file(10));
+    playerpoints[10] = 9999;
+
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 4000;
     testing::internal::CaptureStderr();
-    protokoll("test", "a folder in the way");
-    EXPECT_EQ(saveplayer(9), -1);
+    protokoll("test", "file-size limit");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = saveplayer(10);
+    setrlimit(RLIMIT_FSIZE, &old);
     const std::string reports = testing::internal::GetCapturedStderr();
-    EXPECT_NE(reports.find("player not saved"), std::string::npos) << reports;
-    EXPECT_TRUE(fs::is_directory(file(9) + "/inside"));
-    EXPECT_FALSE(fs::exists(file(9) + ".tmp"));
+    EXPECT_EQ(result, -1);
+    EXPECT_NE(reports.find("player not saved: " + file(10) + ".tmp could not be written whole"), std::string::npos)
+        << reports;
+    EXPECT_EQ(read_bytes(file(10)), before);
+    EXPECT_FALSE(fs::exists(file(10) + ".tmp"));
+
+    EXPECT_EQ(saveplayer(10), 0);
+    EXPECT_EQ(le32(read_bytes(file(10)), 44), 9999);
 }
 
 // ---------------------------------------------------------------------------

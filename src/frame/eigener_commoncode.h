@@ -13,7 +13,10 @@ extern std::string userpath;   // the per-user folder, ending in a separator
 extern int virginizer;         // 1 when the folder in use was created in this run
 extern int userpatherror;      // 1 when the fallback folder below the data folder is in use
 
-// Finds or creates the per-user folder (first thing at start-up).
+// Finds or creates the per-user folder (first thing at start-up). When it
+// cannot be had (no home at all, a file in its way, a read-only home) the
+// folder below the data folder is used, said in one line with the folder
+// that could not be used and why. Removes what saves killed half-way left.
 void makepath();
 
 // Saving a file whole: the savers write path + ".tmp" and rename it over

@@ -364,6 +364,7 @@ void togglescreensize(int mode, int fullsc)
 namespace {
 struct Setting {
     int* value;
+    const char* name;   // for reports
     int standard;   // the default
     int lo, hi;     // allowed: lo..hi
     int other;      // and this one (when it lies outside lo..hi)
@@ -373,15 +374,15 @@ struct Setting {
 const Setting* settings_table()
 {
     static const Setting table[9] = {
-        {&fullscreen, 1, 0, 1, 0},
-        {&graphicmode, 1, 1, 6, 1},
-        {&musiklautsoll, 280, 0, 280, 0},
-        {&soundlaut, 280, 0, 280, 0},
-        {&aktplayer, -1, 1, 15, -1},
-        {&forcematch3swap, 0, 0, 1, 0},
-        {&playercursor, 1, 1, 1, -1},
-        {&helpon, 1, 0, 1, 0},
-        {&taskon, 1, 0, 1, 0},
+        {&fullscreen, "fullscreen", 1, 0, 1, 0},
+        {&graphicmode, "display mode", 1, 1, 6, 1},
+        {&musiklautsoll, "music volume", 280, 0, 280, 0},
+        {&soundlaut, "sound volume", 280, 0, 280, 0},
+        {&aktplayer, "current player", -1, 1, 15, -1},
+        {&forcematch3swap, "swap forced", 0, 0, 1, 0},
+        {&playercursor, "pointer", 1, 1, 1, -1},
+        {&helpon, "help popups", 1, 0, 1, 0},
+        {&taskon, "task clipboard", 1, 0, 1, 0},
     };
     return table;
 }
@@ -409,9 +410,21 @@ void loadsettings()
     for (int i = 0; i < 9; ++i) {
         const Setting& s = table[i];
         int v = 0;
-        const bool read = f && line_value(ReadLine(f), v);
+        const String line = f ? ReadLine(f) : String();
+        const bool there = f && !ReadShort(f);
+        const bool read = there && line_value(line, v);
         const bool allowed = read && ((v >= s.lo && v <= s.hi) || v == s.other);
         *s.value = allowed ? v : s.standard;
+        // A value the game cannot use is replaced, and the player told which
+        // and by what, one line each; a file that ends before the line (an
+        // older, shorter one) simply gives the default.
+        if (there && !allowed) {
+            String shown = Trim(line);
+            if (shown.size() > 24) shown = Left(shown, 24) + u"...";
+            protokoll("setting not allowed, default used", path + " line " + std::to_string(i + 1) + ": " +
+                                                                s.name + " \"" + ToUtf8(shown) + "\" replaced by " +
+                                                                std::to_string(s.standard));
+        }
     }
     CloseFile(f);
     // The music starts at its set volume instead of fading up.

@@ -341,13 +341,13 @@ std::string repairplayer(int i)
 bool setaside(int i)
 {
     const std::string path = profilepath(i);
-    if (!FileExists(path)) {
+    if (!NameTaken(path)) {
         keepaside[i] = 0;
         return true;
     }
     for (int k = 1; k <= 99; ++k) {
         const std::string aside = path + ".damaged" + (k > 1 ? std::to_string(k) : "");
-        if (FileExists(aside) || !RenameFile(path, aside)) continue;
+        if (NameTaken(aside) || !RenameFile(path, aside)) continue;
         protokoll("profile kept aside", aside);
         keepaside[i] = 0;
         return true;
@@ -371,7 +371,11 @@ void readplayer(int i)
     const std::string path = profilepath(i);
     TStream f = ReadFile(path);
     if (!f) {
-        if (FileExists(path)) {
+        // Whatever stands there (a folder, a FIFO, a link leading nowhere or
+        // round in a loop) is no profile, and would make the slot's next
+        // save fail at the rename: it is moved out of the way like a
+        // damaged file.
+        if (NameTaken(path)) {
             profiledamaged(i, "cannot be opened");
         } else {
             deleteplayer(i);
@@ -437,9 +441,11 @@ int saveplayer(int i)
     if (!validslot(i, "player not saved")) return -1;
 
     // A level left while it runs on the game screen is stored to be resumed;
-    // not during the win, between boards or while the task clipboard is up.
+    // not during the win, between boards or while the task clipboard is up,
+    // nor before its first board stands (the board arrays then hold nothing,
+    // or the last level's board): such a level starts afresh next time.
     if (show == game && winrun == 0 && loserun == 0 && aktplayer == i && ingameshow != popclipboard &&
-        taskdir != 2) {
+        taskdir != 2 && boardbuilt == 1) {
         adload[i] = 1;
         adloadpoints[i] = points;
         if (adventure == 1)

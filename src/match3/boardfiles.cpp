@@ -3,11 +3,13 @@
 // board, moss and order totals that pace the time bar, the animals of each
 // board's order spots for the map and the task cards).
 //
-// A file shorter than 301 ints, or holding a value no board uses that is
-// large enough to overflow the readers' sums, is treated as unreadable: it is
+// A file shorter than 301 ints, holding a value that is no cell code (one
+// large enough to overflow the readers' sums among them), or without a
+// single cell the board reader would make, is treated as damaged: it is
 // reported, and neither the statistics nor a board is taken from it, so no
-// board is ever built from the leftovers of another file. A longer file is
-// read from its first 301 ints.
+// board is ever built from the leftovers of another file and no level opens
+// on a board that can never be won. A longer file is read from its first
+// 301 ints.
 #include "match3/boardfiles.h"
 
 #include "frame/bugreport.h"
@@ -47,7 +49,34 @@ bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why)
                   std::to_string(minboardvalue) + ".." + std::to_string(maxboardvalue);
             return false;
         }
-    return true;
+    return boardplayable(F, why);
+}
+
+bool boardvaluedefined(int v)
+{
+    // -1 and below no cell, 0..97 a cell, 98 and 99 nothing, 100 + kind an
+    // order spot of an animal of the tables.
+    return v <= 99 || (v >= 101 && v <= 100 + maxanimalkind);
+}
+
+bool boardplayable(const int F[boardfileints], std::string& why)
+{
+    // F[0] is the background number, any value of which is clamped.
+    for (int i = 1; i < boardfileints; ++i)
+        if (!boardvaluedefined(F[i])) {
+            why = "board file holds " + std::to_string(F[i]) + " at integer " + std::to_string(i) +
+                  ", which is no cell code";
+            return false;
+        }
+    // The board reader makes a cell of a value 0..97 it sees in columns
+    // 2..20 of rows 2..15; it sees F[(r - 1) * 20 + c - 1] at column c of row r.
+    for (int r = 2; r <= 15; ++r)
+        for (int c = 2; c <= 20; ++c) {
+            const int v = F[(r - 1) * 20 + c - 1];
+            if (v >= 0 && v <= 97) return true;
+        }
+    why = "board file has no cell to play on";
+    return false;
 }
 
 bool readboardints(const std::string& path, int F[boardfileints])
@@ -104,7 +133,7 @@ int spotkind(int code)
 {
     if (code <= 100) return 0;
     int kind = code - 101;
-    if (kind < 1 || kind > 30) return 0;
+    if (kind < 1 || kind > maxanimalkind) return 0;
     return kind;
 }
 

@@ -10,8 +10,9 @@
 // code (0 or below nothing, 1..98 a cell, above 100 an order spot).
 //
 // A file of at least 301 ints, its first 301 each within
-// minboardvalue..maxboardvalue, is read from its first 301; a missing or
-// shorter file, or one holding a value outside that range, is reported and
+// minboardvalue..maxboardvalue, its grid values all cell codes and at least
+// one of them a cell the board reader makes, is read from its first 301; a
+// missing or shorter file, or one that fails any of this, is reported and
 // leaves hla untouched.
 #pragma once
 
@@ -23,6 +24,7 @@
 
 const int boardfileints = 301;
 const int maxorderspots = 20;
+const int maxanimalkind = 30;   // the animal tables hold kinds 1..30
 // Every value with a meaning (-1 and below nothing, 0..97 a cell, 100 + kind
 // an order spot, a background number) lies far inside this range, and a
 // reader may add to a value or take 101 from its code without overflow.
@@ -46,8 +48,16 @@ std::string boardfilename(int level, int t);
 bool readboardints(const std::string& path, int F[boardfileints]);
 
 // The same from an open stream (a file, or bytes in memory): false with the
-// reason, unreported, when it holds fewer than 301 ints or one out of range.
+// reason, unreported, when it holds fewer than 301 ints, one out of range, or
+// fails boardplayable.
 bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why);
+
+// Whether the grid values F[1..300] are all cell codes the game knows (no
+// cell, a cell, nothing, or an order spot of animal kind 1..maxanimalkind)
+// and the board reader makes at least one cell of them; false with the
+// reason when not. The background number F[0] is not looked at.
+bool boardvaluedefined(int v);
+bool boardplayable(const int F[boardfileints], std::string& why);
 
 // The board and preview readers: hla[n] = F[n - 1] + 1 for n = 1..300 of the
 // board file of (level, t). False when the file is not readable (hla unchanged).

@@ -171,6 +171,8 @@ void resetgame()
     loserun = 0;
     gamerun = 0;
     trophywin = 0;
+    // What the board arrays hold now is the last level's board, not this one's.
+    boardbuilt = 0;
 }
 
 int instgame()

@@ -11,7 +11,8 @@
 // once it was written completely, so an interrupted save never leaves a
 // short file. A file that is missing or too short at start-up is taken as
 // new: the records are reset and written afresh, and nothing is read past
-// the end of what is there. A damaged file (too short, or there but not
+// the end of what is there. A damaged file (too short, holding a time below
+// -1, which neither a play time nor an empty record is, or there but not
 // readable) is first moved aside to besttimes.ppp.damaged (or .damaged2 and
 // on when that name is taken), as damaged profiles are, so its records are
 // never overwritten; when it cannot be moved it is left alone and not
@@ -40,7 +41,7 @@ bool keepbesttimesaside(const std::string& path)
 {
     for (int k = 1; k <= 99; ++k) {
         const std::string aside = path + ".damaged" + (k > 1 ? std::to_string(k) : "");
-        if (FileExists(aside) || !RenameFile(path, aside)) continue;
+        if (NameTaken(aside) || !RenameFile(path, aside)) continue;
         protokoll("best times kept aside", aside);
         return true;
     }
@@ -87,7 +88,7 @@ int loadbesttimes(int how)
     TStream f = ReadFile(path);
     if (!f) {
         resetbesttimes();
-        if (!FileExists(path)) {
+        if (!NameTaken(path)) {
             protokoll("best times missing, written new", path);
         } else {
             protokoll("best times cannot be read, written new", path);
@@ -106,8 +107,14 @@ int loadbesttimes(int how)
     }
     const bool shortfile = ReadShort(f);
     CloseFile(f);
-    if (shortfile) {
-        protokoll("best times too short, written new", path);
+    std::string damage;
+    if (shortfile) damage = "best times too short, written new";
+    for (int l = 1; l <= maxlevel && damage.empty(); ++l)
+        if (times[l] < -1)   // a time is a play time, or -1 for none
+            damage = "best times out of range (level " + std::to_string(l) + " holds " + std::to_string(times[l]) +
+                     "), written new";
+    if (!damage.empty()) {
+        protokoll(damage, path);
         resetbesttimes();
         if (keepbesttimesaside(path)) savebesttimes();
         return 0;

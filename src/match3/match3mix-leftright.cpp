@@ -40,6 +40,7 @@
 
 int m3ox = 0;
 
+int boardbuilt = 0;
 int cella[201];
 int cellx[201];
 int celly[201];
@@ -340,10 +341,18 @@ static bool savedboardusable(int p)
     return true;
 }
 
+static bool savedboardempty(int p)
+{
+    for (int i = 1; i <= 200; ++i)
+        if (itemloada[p][i] != 0) return false;
+    return true;
+}
+
 int preparelevelmatch3()
 {
     where = "preparelevelmatch3()";
     int p = aktplayer;
+    boardbuilt = 0;
     if (!validplayer()) {
         protokoll("board", "no player chosen");
         return 0;
@@ -455,9 +464,11 @@ int preparelevelmatch3()
                                   cellat(x + d, y + d, i));
     }
 
-    // 9. A saved board must be whole to be taken.
+    // 9. A saved board must be whole to be taken. One with no item at all
+    // was saved before its board existed (by an older version of the game):
+    // that level simply starts afresh, nothing was lost to report.
     if (adload[p] == 1 && !savedboardusable(p)) {
-        protokoll("board", "saved board refused");
+        if (!savedboardempty(p)) protokoll("board", "saved board refused");
         adload[p] = 0;
     }
 
@@ -556,6 +567,7 @@ int preparelevelmatch3()
     // 17. A resumed board whose quota is met gets no open order.
     if (playerordercount[p] >= omax)
         for (int o = 1; o <= 20; ++o) ordsize[p][o] = 0;
+    boardbuilt = 1;
     return 1;
 }
 

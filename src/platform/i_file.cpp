@@ -46,6 +46,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -569,12 +570,43 @@ int ReadDir(const std::string& path)
     return 1;
 }
 
-bool CreateDir(const std::string& path, int recurse)
+namespace {
+// The folder above `p` ("/" for a top folder, "." for a bare name).
+std::string Parent(const std::string& p)
+{
+    const size_t slash = p.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : p.substr(0, slash);
+}
+
+// Why mkdir of `dir` failed with `err`, in words a player can act on: the
+// part of the path that stands in the way and what is wrong with it.
+std::string FolderFailure(const std::string& dir, int err)
+{
+    if (err == EEXIST || err == ENOTDIR) {
+        // Something that is no folder stands at `dir` or above it.
+        for (std::string at = dir;; at = Parent(at)) {
+            struct stat st;
+            if (lstat(SysPath(at), &st) == 0 && !IsDir(at)) return at + " is a file, not a folder";
+            if (at == "/" || at == ".") break;
+        }
+    }
+    if (err == EROFS) return Parent(dir) + " is read-only";
+    if (err == EACCES || err == EPERM) return "this user may not write in " + Parent(dir);
+    return dir + " cannot be made (" + std::strerror(err) + ")";
+}
+}  // namespace
+
+bool CreateDir(const std::string& path, int recurse, std::string* why)
 {
     std::string real = ResolvePath(path);
+    // A folder's path may end in "/"; the checks below want it without.
+    while (real.size() > 1 && real.back() == '/') real.pop_back();
     if (real.empty())
         return IsDir(real);
     bool made = false;
+    int err = 0;
+    std::string failed;
     if (recurse) {
         // Every prefix of the resolved path in turn; the resolver has already
         // matched the folders that exist, so only missing ones are made.
@@ -584,23 +616,52 @@ bool CreateDir(const std::string& path, int recurse)
             std::string prefix = real.substr(0, pos);
             if (prefix.back() == '/' || IsDir(prefix))
                 continue;
-            if (mkdir(prefix.c_str(), 0777) == 0)
+            if (mkdir(prefix.c_str(), 0777) == 0) {
                 made = true;
-            else if (errno != EEXIST)
+                continue;
+            }
+            err = errno;
+            failed = prefix;
+            // A file where a folder belongs stops the path here.
+            if (err != EEXIST || !IsDir(prefix))
                 break;
         }
     } else if (mkdir(real.c_str(), 0777) == 0) {
         made = true;
+    } else {
+        err = errno;
+        failed = real;
     }
     if (made)
         ForgetListings();
-    return IsDir(real);
+    const bool there = IsDir(real);
+    if (!there && why)
+        *why = failed.empty() ? real + " cannot be made" : FolderFailure(failed, err);
+    return there;
 }
 
 bool FileExists(const std::string& path)
 {
     struct stat st;
     return stat(SysPath(ResolvePath(path)), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool NameTaken(const std::string& path)
+{
+    struct stat st;
+    return lstat(SysPath(ResolvePath(path)), &st) == 0;
+}
+
+std::string SystemPath(const std::string& path)
+{
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        const char d = c == '\\' ? '/' : c;
+        if (d == '/' && !out.empty() && out.back() == '/') continue;
+        out += d;
+    }
+    return out;
 }
 
 bool RenameFile(const std::string& from, const std::string& to)
@@ -619,6 +680,17 @@ bool DeleteFile(const std::string& path)
     return done;
 }
 
+std::string UserDatabaseHome()
+{
+    std::vector<char> buf(16384);
+    struct passwd pw;
+    struct passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found || !found->pw_dir ||
+        found->pw_dir[0] != '/')
+        return std::string();
+    return found->pw_dir;
+}
+
 std::string ccGetSpecialFolder(int folder_id)
 {
     const int CSIDL_APPDATA = 26;
@@ -632,8 +704,16 @@ std::string ccGetSpecialFolder(int folder_id)
             base = xdg;
         } else {
             const char* home = std::getenv("HOME");
-            if (home && home[0])
+            if (home && home[0] == '/') {
                 base = Join(home, ".local/share");
+            } else {
+                // No usable HOME (a service, a cleared environment): the home
+                // folder the user database gives this user, rather than a
+                // folder below wherever the game happened to be started.
+                const std::string own = UserDatabaseHome();
+                if (!own.empty())
+                    base = Join(own, ".local/share");
+            }
         }
     }
     if (base.empty())

@@ -47,8 +47,17 @@ int Eof(const TStream& s);
 bool ReadShort(const TStream& s);
 
 int ReadDir(const std::string& path);          // 1 when the folder exists
-bool CreateDir(const std::string& path, int recurse);
-bool FileExists(const std::string& path);
+// True when the folder exists afterwards. When it does not and `why` is
+// given, it says what stood in the way ("/a/b is a file, not a folder",
+// "/a is read-only", ...).
+bool CreateDir(const std::string& path, int recurse, std::string* why = nullptr);
+bool FileExists(const std::string& path);      // a file (or a link to one), not a folder
+// True when anything at all stands under that name: a file, a folder, a
+// FIFO, a link, even one that leads nowhere or round in a loop.
+bool NameTaken(const std::string& path);
+// The path as this system spells it: every separator "/", runs of them
+// (the "\/" pair among them) one; nothing is looked up on the disk.
+std::string SystemPath(const std::string& path);
 // Renames over an existing file (both paths resolved); false on failure.
 bool RenameFile(const std::string& from, const std::string& to);
 bool DeleteFile(const std::string& path);

@@ -12,6 +12,7 @@
 #include <malloc.h>
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -135,6 +136,11 @@ bool PlatformInit(const PlatformConfig& config)
     // the process held a fifth more memory than it used.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+
+    // A write past the file-size limit must fail like a full disk does, so
+    // the savers see it, report it and keep the old file; by default the
+    // signal it raises would end the game in the middle of the save.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // SIGINT and SIGTERM must end the process, not turn into a close request
     // that only opens the quit popup. Closing the window is one close request,

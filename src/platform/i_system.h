@@ -61,8 +61,12 @@ std::string ToUtf8(const String& s);             // for logs and JSON
 
 // Operating-system services.
 // The roaming application-data folder: $XDG_DATA_HOME, else $HOME/.local/share,
-// followed by "/"; "" when neither is set. Creates nothing.
+// else the user's home folder from the user database + "/.local/share";
+// followed by "/". "" when none of them names a folder. Creates nothing.
 std::string ccGetSpecialFolder(int folder_id);
+// The current user's home folder as the user database has it; "" when the
+// user has no entry there (or it names no absolute folder).
+std::string UserDatabaseHome();
 void DesktopSize(int& w, int& h);
 void ccSetIcon(const std::string& ico_path);     // first icon of an .ico file
 void ccEnableMinimize();

@@ -18,6 +18,7 @@
 #include <sys/types.h>
 
 #include "boards.h"
+#include "match3/boardfiles.h"
 #include "datagen.h"
 
 namespace {
@@ -61,7 +62,13 @@ int check_boards(int count, char** paths) {
             for (int k = 0; k < 301; ++k)
                 F[k] = int32_t(uint32_t(bytes[4 * k]) | uint32_t(bytes[4 * k + 1]) << 8 |
                                uint32_t(bytes[4 * k + 2]) << 16 | uint32_t(bytes[4 * k + 3]) << 24);
-            ok = validate_board(F, why);
+            // What the game itself refuses first, in the game's words, then
+            // everything the generated boards must hold to besides.
+            std::string game_why;
+            if (!boardplayable(F, game_why))
+                why = "the game refuses it: " + game_why;
+            else
+                ok = validate_board(F, why);
         }
         std::printf("%s: %s%s\n", path, ok ? "ok" : "refused: ", ok ? "" : why.c_str());
         if (!ok) ++refused;
