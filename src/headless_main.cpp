@@ -38,6 +38,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +63,7 @@
 #include "match3/gamestuff.h"
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/orderbox.h"
 #include "match3/orders.h"
 #include "match3/playstat.h"
 #include "match3/pu.h"
@@ -376,6 +378,7 @@ struct JsonObject {
         fields.emplace_back(k, buf);
     }
     void str(const std::string& k, const std::string& v) { fields.emplace_back(k, "\"" + json_escape(v) + "\""); }
+    void raw(const std::string& k, const std::string& v) { fields.emplace_back(k, v); }
     void nums(const std::string& k, const std::vector<int>& v)
     {
         std::string a = "[";
@@ -473,6 +476,18 @@ JsonObject game_state()
     for (int i = 1; i <= maxeff; ++i)
         if (efa[i] != 0) ++liveeffects;
     j.num("orders", openorders);
+    // Each order shown: the box its customer, items and heart cover as drawn,
+    // in whole virtual pixels taken outward.
+    std::string boxes = "[";
+    for (int o = 1; o <= 20 && has_player; ++o) {
+        OrderBox b = ordershownbox(o);
+        if (b.x1 < b.x0) continue;
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%s[%d, %d, %d, %d]", boxes.size() > 1 ? ", " : "", (int)std::floor(b.x0),
+                      (int)std::floor(b.y0), (int)std::ceil(b.x1), (int)std::ceil(b.y1));
+        boxes += buf;
+    }
+    j.raw("orderboxes", boxes + "]");
     j.num("playerordercount", has_player ? playerordercount[aktplayer] : 0);
     j.num("omax", omax);
     j.num("animals", liveanimals);

@@ -21,6 +21,7 @@
 #include "frame/programmstuff.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/orderbox.h"
 #include "match3/orders.h"
 
 int animal[hani];
@@ -340,12 +341,19 @@ static TImage picture(int k, int row, int f)
     return ddanimal[k][row][f];
 }
 
+TImage animalpicture(int e)
+{
+    if (e < 1 || e > maxanimal) return nullptr;
+    int k = animal[e];
+    return picture(k, imagerow(k, animalanitype[e]), animalani[e]);
+}
+
 static void drawone(int e, float al)
 {
     int k = animal[e];
     float x = animalx[e], y = animaly[e];
-    TImage im = picture(k, imagerow(k, animalanitype[e]), animalani[e]);
-    float sc = 0.55f + y * 0.0005f;
+    TImage im = animalpicture(e);
+    float sc = animalscale(y);
     float dir = static_cast<float>(animaldir[e]);
     SetScale(dir * sc, sc);
     SetAlpha(animalsc[e] * al);
@@ -364,7 +372,7 @@ static void drawone(int e, float al)
         int r = orderdanger[o];
         if (r > 0) {
             // A customer about to give up pulses red.
-            SetScale(dir * sc * 1.02f, sc * 1.02f);
+            SetScale(dir * sc * dangerscale, sc * dangerscale);
             SetColor(fadecolor, 0, 0);
             SetAlpha(animalsc[e] * al * (0.5f - 0.5f * Cos(10.0f * r)));
             sdrawimage(im, x, y);

@@ -31,6 +31,9 @@ extern int animalanicount[hani];      // walk cycles left (the fox: run and paus
 extern int animalscaleforsort[hani];  // drawing scale of the last frame, truncated
 extern int animalcollided[hani];      // collision cooldown in frames
 
+// The picture animal e was drawn with in the last frame (null for none).
+TImage animalpicture(int e);
+
 // Item kinds an order of each animal kind may want, [kind 1..30][place 1..4];
 // 0 for kinds that order nothing.
 extern int animalfood[31][11];

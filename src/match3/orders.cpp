@@ -22,6 +22,7 @@
 #include "frame/programmstuff.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/orderbox.h"
 #include "match3/playstat.h"
 #include "match3/scoring.h"
 
@@ -43,28 +44,31 @@ static bool built(int p, int building)
     return building >= 0 && building <= 30 && playerbg0elrun[p][building] > 1;
 }
 
-// Wanted items of an order of each customer, smaller with the farm buildings
-// that feed that kind; 0 for kinds that order nothing.
-static int ordersize_for(int p, int client)
+int ordersize(int client, bool sheepbarn, bool hay, bool silo)
 {
     switch (client) {
     case sheep:
-    case goat: return built(p, bg0el_sheepbarn) ? 1 : 2;
+    case goat: return sheepbarn ? 1 : 2;
     case lamb:
     case duck:
     case duckling:
     case goatling:
     case chick: return 1;
-    case cow: return (built(p, bg0el_hay) || built(p, bg0el_silo)) ? 2 : 3;
-    case calf: return built(p, bg0el_silo) ? 1 : 2;
-    case horse: return built(p, bg0el_hay) ? 2 : 3;
-    case pig: return built(p, bg0el_silo) ? 2 : 3;
+    case cow: return (hay || silo) ? 2 : 3;
+    case calf: return silo ? 1 : 2;
+    case horse: return hay ? 2 : 3;
+    case pig: return silo ? 2 : 3;
     case foal:
     case piglet:
     case hen: return 2;
     case mole: return 3;
     default: return 0;
     }
+}
+
+static int ordersize_for(int p, int client)
+{
+    return ordersize(client, built(p, bg0el_sheepbarn), built(p, bg0el_hay), built(p, bg0el_silo));
 }
 
 int foodauswahl(int t)
@@ -218,16 +222,15 @@ int draw_order_animal(int i, float posx, float posy, float al)
     al = ordwait[p][i] * 0.05f;
     if (al > 1) al = 1;
     int size = ordsize[p][i] < 3 ? ordsize[p][i] : 3;
-    static const int offsets[4][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, -15, 15, 0}, {0, -30, 0, 30}};
     SetScale(1, 1);
     for (int k = 1; k <= size; ++k) {
         int v = pof[p][i][k];
         if (v < 100) {
-            pofx[i][k] = posx + offsets[size][k];
-            pofy[i][k] = posy + 42;
-            SetScale(0.8f, 0.8f);
+            pofx[i][k] = posx + orderitemdx(size, k);
+            pofy[i][k] = posy + orderitemdy;
+            SetScale(orderitemscale, orderitemscale);
             SetAlpha(al);
-            if (v > 0 && v < 30 && dditem[v]) sdrawimage(dditem[v], pofx[i][k], pofy[i][k] + 2);
+            if (v > 0 && v < 30 && dditem[v]) sdrawimage(dditem[v], pofx[i][k], pofy[i][k] + orderitemdraw);
             SetScale(1, 1);
         } else {
             // An item has arrived: patience refilled, the place served.
@@ -248,15 +251,41 @@ int drawheart(float x, float y, int i)
     int h = 30;
     int client = playerorderclient[p][i];
     if (client > 0 && client <= 30 && ddanimal[client][3][1]) h = ImageHeight(ddanimal[client][3][1]) / 2;
-    float sc = 1.0f - r * 0.001f;
-    if (sc < 0.15f) sc = -1;
-    if (sc < 0 && gameprogress == 1) orderdanger[i] += 1;
-    if (sc < 0) sc = 0;
-    sc = sc * (1.0f + 0.05f * Sin(r * 15.0f));
+    float sc = heartscale(r);
+    if (sc <= 0 && gameprogress == 1) orderdanger[i] += 1;
     SetScale(sc, sc);
-    if (ddheart) sdrawimage(ddheart, x, y - 10 - h);
+    if (ddheart) sdrawimage(ddheart, x, y - orderheartlift(h));
     SetScale(1, 1);
     return 0;
+}
+
+OrderBox ordershownbox(int i)
+{
+    OrderBox none{1, 1, 0, 0};
+    if (!validplayer() || !orderslot(i)) return none;
+    int p = aktplayer;
+    if (ordsize[p][i] <= 0 || ordwait[p][i] <= 0) return none;
+    OrderLook look;
+    // The customer: the animal the farm scene drew for this slot.
+    for (int e = 1; e <= maxanimal; ++e) {
+        if (animal[e] == 0 || animal_order[e] != i) continue;
+        look.animal = pictureextent(animalpicture(e));
+        look.mirrored = animaldir[e] < 0;
+        if (orderdanger[i] > 0) look.pulse = dangerscale;
+        break;
+    }
+    look.size = ordsize[p][i] < 3 ? ordsize[p][i] : 3;
+    for (int k = 1; k <= look.size; ++k) {
+        int v = pof[p][i][k];
+        if (v > 0 && v < 30) look.item[k] = pictureextent(dditem[v]);
+    }
+    int client = playerorderclient[p][i];
+    if (gaty[p] == 2 && client != mole) {
+        look.heart = pictureextent(ddheart);
+        if (client > 0 && client <= 30 && ddanimal[client][3][1]) look.heartlift = ImageHeight(ddanimal[client][3][1]) / 2;
+        look.heartsc = heartscale(ordwait[p][i]);
+    }
+    return orderbox(static_cast<float>(ordx[p][i] + m3ox), static_cast<float>(ordy[p][i]), look);
 }
 
 // Slot i is served: the customer walks off, points, and the quota decides

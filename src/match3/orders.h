@@ -23,6 +23,9 @@ extern int effticket[1001];
 // the mole; the size and the wanted items follow the customer. Returns the
 // slot, 0 when no player is chosen.
 int instorder(int x, int y, int sollon);
+// Wanted items of an order of a customer of kind `client`, smaller with the
+// farm buildings that feed that kind; 0 for kinds that order nothing.
+int ordersize(int client, bool sheepbarn, bool hay, bool silo);
 // The item kind wanted at one place of an order of animal kind t.
 int foodauswahl(int t);
 // Offers one item of kind a, leaving the board at board (x, y), to the
@@ -36,6 +39,11 @@ int draworders();
 int draw_order_animal(int i, float posx, float posy, float al);
 int drawheart(float x, float y, int i);
 int checkanimaltrophys(int a);
+// The box on the screen that the customer of slot i, its wanted items and
+// its heart cover as drawn in the last frame; an empty box (x1 < x0) when
+// the slot shows no order.
+struct OrderBox;
+OrderBox ordershownbox(int i);
 // The homing item in particle slot n has reached its place: the place is
 // marked delivered (pof + 100), unless its slot has been given a new order
 // since the item was sent, in which case the item is lost. True when it

@@ -23,6 +23,7 @@
 #include "frame/programmstuff.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/orderbox.h"
 #include "match3/orders.h"
 #include "match3/playstat.h"
 #include "match3/removal.h"
@@ -94,14 +95,13 @@ static void commonstart(int n)
 static void setupbar()
 {
     static const int blink[5] = {0, 4, 8, 4, 4};
-    static const int posix[5] = {0, 55, 55, -60, -65};
     for (int n = 1; n <= 4; ++n) {
         puy[n] = height + 200;
         purun[n] = 0;
         puani[n] = 1;
         putouch[n] = 0;
         publinkmax[n] = blink[n];
-        purankposix[n] = posix[n];
+        purankposix[n] = puicondx(n);
         int b = pubuilding(n);
         pumax[n] = (b >= 1 && b <= 30 && playerbg0elrun[aktplayer][b] > 1) ? 3 : 1;
     }
@@ -142,10 +142,7 @@ int drawpu()
 {
     where = "drawpu()";
     purunning = 0;
-    pux[1] = 108;
-    pux[2] = 250;
-    pux[3] = width - 250;
-    pux[4] = width - 108;
+    for (int n = 1; n <= 4; ++n) pux[n] = pubarx(width, n);
     if (!validplayer()) return 0;
     int p = aktplayer;
     if (gamerun == 1) setupbar();

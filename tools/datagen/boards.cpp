@@ -10,13 +10,21 @@
 // Layout on screen (board x = column * 48, cell y = row * 48 - 20, an order
 // animal stands at y = row * 48 + 10 with its wanted items 42 px lower):
 // cells stay in columns 2..19 and rows 3..13, clear of the top and bottom
-// panels and of the power-up characters in the bottom corners; animals stand
-// beside the cells in rows 3..11 with the 3 x 3 places under and beside them
-// free of cells, so neither the animal nor its wanted items hide under a cell.
+// panels and of the power-up characters in the bottom corners. Any customer
+// of the board may come to any of its spots, so at every width the game
+// draws at, each spot keeps room for the biggest of them: the box that the
+// customer in its order pose, its wanted items and its patience heart cover
+// (worked out by the game's own functions, match3/orderbox.h) lies between
+// the panels, off the power-up characters and their charge icons, off every
+// cell and its frame and off the boxes of the other spots, and no customer
+// stands in the sky above the meadow.
 
 #include "boards.h"
 #include "datagen.h"
 #include "match3/boardfiles.h"
+#include "match3/match3mix-leftright.h"
+#include "match3/orderbox.h"
+#include "match3/orders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -326,6 +334,125 @@ static const char* spot_place_problem(const int F[301], int level, int set, int 
     return nullptr;
 }
 
+// ---------------------------------------------------------------------------
+// Validator: the customers on the screen
+
+static const int MOLE = 26;
+static const int SCREEN_WIDTHS[3] = {1366, 1280, 1024};   // the 1024 window shows the same 1024 x 768
+static const int SCREEN_H = 768;
+
+// The pictures as the picture generator draws them, by the part of each
+// that shows, from its handle: each customer's order pose over all its
+// frames (the mole digs in its first two rows), the items, the heart, the
+// power-up characters (handle at the feet) over all their frames and their
+// charge icons; and the height of the top panel halves. The board test
+// measures the generated pictures and checks every board file with them
+// through the same functions.
+struct PoseSize {
+    int kind;
+    PictureExtent shows;
+    int height;   // the picture's height: the heart stands half of it above the customer
+};
+static const PoseSize POSES[] = {
+    {SHEEP, {-47, -40, 46, 36}, 84},    {LAMB, {-32, -38, 30, 15}, 80},
+    {COW, {-70, -91, 77, 25}, 186},     {CALF, {-43, -57, 46, 14}, 120},
+    {GOAT, {-49, -67, 52, 21}, 140},    {GOATLING, {-31, -39, 31, 15}, 82},
+    {HORSE, {-53, -121, 81, 22}, 248},  {FOAL, {-30, -77, 47, 15}, 158},
+    {PIG, {-41, -51, 52, 22}, 106},     {PIGLET, {-24, -32, 32, 15}, 68},
+    {HEN, {-30, -43, 37, 21}, 92},      {CHICK, {-14, -28, 18, 14}, 60},
+    {MOLE, {-25, -22, 25, 19}, 48}};
+static const PictureExtent ITEM_SHOWS = {-21, -24, 21, 24}, ICON_SHOWS = {-24, -24, 24, 24};
+static const PictureExtent HEART_SHOWS = {-19, -14, 19, 18};
+static const PictureExtent PU_SHOWS[5] = {
+    {1, 1, 0, 0}, {-50, -174, 60, 0}, {-58, -132, 58, 0}, {-49, -150, 83, 0}, {-64, -171, 64, 0}};
+static const int TOP_PANEL_H = 100;
+
+static const PoseSize* pose_of(int kind)
+{
+    for (const PoseSize& p : POSES)
+        if (p.kind == kind) return &p;
+    return nullptr;
+}
+
+// The customers that may come to the spots of a board with these spot
+// kinds: any of them, and the mole from level 11 on (never on set 12).
+static std::vector<int> customers_of(std::vector<int> kinds, int level, int set)
+{
+    if (level >= 11 && set != 12) kinds.push_back(MOLE);
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    return kinds;
+}
+
+static float spot_x(int c, int width) { return (float)(c * 48 + m3ox_for_width(width)); }
+static float spot_y(int r) { return (float)(r * 48 + 10); }
+
+// The most one customer at the spot (c, r) covers: pulsing red, every item
+// wanted, the heart at its biggest.
+static OrderBox customer_box(int kind, int c, int r, int width)
+{
+    const PoseSize* p = pose_of(kind);
+    if (!p) return {1, 1, 0, 0};
+    OrderLook look;
+    look.animal = p->shows;
+    look.mirrored = spot_x(c, width) < width / 2;
+    look.pulse = dangerscale;
+    // The most items it orders: no farm building makes the order smaller.
+    look.size = ordersize(kind, false, false, false);
+    for (int k = 1; k <= look.size; ++k) look.item[k] = ITEM_SHOWS;
+    if (kind != MOLE) {
+        look.heart = HEART_SHOWS;
+        look.heartlift = p->height / 2;
+        look.heartsc = heartscalemax;
+    }
+    return orderbox(spot_x(c, width), spot_y(r), look);
+}
+
+// The room the spot (c, r) keeps for whichever of the customers comes.
+static OrderBox spot_box(const std::vector<int>& customers, int c, int r, int width)
+{
+    OrderBox b{1, 1, 0, 0};
+    for (int k : customers) b = boxunion(b, customer_box(k, c, r, width));
+    return b;
+}
+
+// Why the spot (c, r) cannot show every customer whole at every width: the
+// panels, the power-up bar, a cell or its frame, or the sky. False with the
+// reason in why.
+static bool spot_screen_ok(const int F[301], const std::vector<int>& customers, int c, int r, std::string& why)
+{
+    for (int k : customers) {
+        const PoseSize* p = pose_of(k);
+        if (!p) continue;
+        if (animalfeet(spot_y(r), p->shows) < meadowtop) {
+            why = "a customer there stands in the sky above the meadow";
+            return false;
+        }
+    }
+    for (int width : SCREEN_WIDTHS) {
+        OrderBox b = spot_box(customers, c, r, width);
+        PlayArea area = playarea(width, SCREEN_H, TOP_PANEL_H, PU_SHOWS, ICON_SHOWS);
+        if (const char* p = playareaproblem(b, area)) {
+            why = std::string("at width ") + std::to_string(width) + " a customer there lies " + p;
+            return false;
+        }
+        for (int rr = 2; rr <= GRID_H; ++rr)
+            for (int cc = 2; cc <= GRID_W; ++cc)
+                if (cell_at(F, cc, rr) && boxesoverlap(b, cellframebox(cc * 48, rr * 48 - 20, width))) {
+                    why = "a customer there covers the cell at column " + std::to_string(cc) + ", row " +
+                          std::to_string(rr) + " or its frame";
+                    return false;
+                }
+    }
+    return true;
+}
+
+// True when customers at the two spots would stand on each other.
+static bool spots_collide(const std::vector<int>& customers, int c1, int r1, int c2, int r2)
+{
+    return boxesoverlap(spot_box(customers, c1, r1, SCREEN_WIDTHS[0]), spot_box(customers, c2, r2, SCREEN_WIDTHS[0]));
+}
+
 bool validate_board_for_level(int level, int board, const int F[301], std::string& why)
 {
     if (level < 1 || level > 120) return fail(why, "level %d is outside 1..120", level);
@@ -369,6 +496,20 @@ bool validate_board_for_level(int level, int board, const int F[301], std::strin
                 if (fox_caller(v - BOARD_SPOT) && r >= fox_prey_row(set)) fox_prey = true;
             }
         }
+
+    // Every customer whole on the screen, at every width.
+    std::vector<int> kinds;
+    for (size_t i = 0; i < spot_c.size(); ++i) kinds.push_back(grid_value(F, spot_c[i], spot_r[i]) - BOARD_SPOT);
+    std::vector<int> customers = customers_of(kinds, level, set);
+    for (size_t i = 0; i < spot_c.size(); ++i) {
+        std::string w;
+        if (!spot_screen_ok(F, customers, spot_c[i], spot_r[i], w))
+            return fail(why, "order spot at column %d, row %d: %s", spot_c[i], spot_r[i], w.c_str());
+        for (size_t j = 0; j < i; ++j)
+            if (spots_collide(customers, spot_c[i], spot_r[i], spot_c[j], spot_r[j]))
+                return fail(why, "customers at column %d, row %d and column %d, row %d stand on each other", spot_c[j],
+                            spot_r[j], spot_c[i], spot_r[i]);
+    }
 
     if (level >= 11 && spots < 2) return fail(why, "one order spot: a mole order would stop the board");
     if (level >= 12 && fox_set(set) && !fox_prey)
@@ -604,18 +745,23 @@ struct Spot {
 // Order animals around the board: mirrored pairs where the board is
 // symmetric, spread out, close to the cells. The first `need_low` spots go to
 // rows at or below `low_row` (the fox's prey).
+// Every spot keeps room for each of `customers` on the screen (see the
+// validator), and no two spots' customers stand on each other.
 static std::vector<Spot> place_spots(const int F[301], int level, int set, int want, bool symmetric, int low_row,
-                                     bool need_low)
+                                     bool need_low, const std::vector<int>& customers)
 {
     bool cand[GRID_W + 2][GRID_H + 3] = {{false}};
+    std::string why;
     for (int c = 2; c <= GRID_W; ++c)
         for (int r = 3; r <= 11; ++r)
-            cand[c][r] = grid_value(F, c, r) == BOARD_EMPTY && !spot_place_problem(F, level, set, c, r);
+            cand[c][r] = grid_value(F, c, r) == BOARD_EMPTY && !spot_place_problem(F, level, set, c, r) &&
+                         spot_screen_ok(F, customers, c, r, why);
 
     std::vector<Spot> spots;
     auto spacing_ok = [&](int c, int r) {
         for (const Spot& s : spots)
-            if (std::abs(s.c - c) < 2 && std::abs(s.r - r) < 2) return false;
+            if ((std::abs(s.c - c) < 2 && std::abs(s.r - r) < 2) || spots_collide(customers, s.c, s.r, c, r))
+                return false;
         return true;
     };
     auto score = [&](int c, int r) {
@@ -640,7 +786,7 @@ static std::vector<Spot> place_spots(const int F[301], int level, int set, int w
                 if (!low_done && r < low_row) continue;
                 int m = 2 * CENTRE_COL - c;
                 bool pair_ok = symmetric && c < CENTRE_COL && m <= GRID_W && cand[m][r] && spacing_ok(m, r) &&
-                               want - (int)spots.size() >= 2;
+                               !spots_collide(customers, c, r, m, r) && want - (int)spots.size() >= 2;
                 double s = score(c, r);
                 if (pair_ok) s = (s + score(m, r)) / 2 + 2.0;
                 else if (symmetric && c != CENTRE_COL) s -= 6.0;
@@ -660,8 +806,8 @@ static int pick_kind(int family, double adult_chance)
     return chance(adult_chance) ? FAMILY_ADULT[family] : FAMILY_YOUNG[family];
 }
 
-// Chooses the animal kinds: the spot list is the board's cast of customers.
-static void choose_kinds(std::vector<Spot>& spots, int level, double d, bool fox_board, int low_row)
+// Chooses the board's cast: the animal families its customers come from.
+static std::vector<int> choose_cast(int level, double d, bool fox_board)
 {
     int s = (level - 1) / 10 + 1, pos = (level - 1) % 10 + 1;
     std::vector<int> open;
@@ -686,7 +832,24 @@ static void choose_kinds(std::vector<Spot>& spots, int level, double d, bool fox
     if (fox_board && std::find(cast.begin(), cast.end(), POULTRY) == cast.end() &&
         std::find(cast.begin(), cast.end(), SHEEPFOLD) == cast.end())
         cast.push_back(chance(0.6) ? POULTRY : SHEEPFOLD);
+    return cast;
+}
 
+// Every kind of the cast's families: the customers its spots keep room for.
+static std::vector<int> cast_kinds(const std::vector<int>& cast)
+{
+    std::vector<int> kinds;
+    for (int f : cast) {
+        kinds.push_back(FAMILY_ADULT[f]);
+        kinds.push_back(FAMILY_YOUNG[f]);
+    }
+    return kinds;
+}
+
+// Chooses the animal kinds of the spots from the cast.
+static void choose_kinds(std::vector<Spot>& spots, const std::vector<int>& cast, double d, bool fox_board,
+                         int low_row)
+{
     double adult = 0.25 + 0.6 * d;
     std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.r != b.r ? a.r < b.r : a.c < b.c; });
     for (size_t i = 0; i < spots.size(); ++i) {
@@ -950,10 +1113,12 @@ static bool design_board(int level, int board, int attempt, int F[301])
     // Order animals.
     int want = std::min(9, 2 + (int)std::lround(d * 5.0) + rnd(0, 1));
     if (board_tuning[level][3] >= 0) want = board_tuning[level][3];
-    std::vector<Spot> spots = place_spots(F, level, set, want, symmetric, low_row, fox_board);
+    std::vector<int> cast = choose_cast(level, d, fox_board);
+    std::vector<int> customers = customers_of(cast_kinds(cast), level, set);
+    std::vector<Spot> spots = place_spots(F, level, set, want, symmetric, low_row, fox_board, customers);
     int min_spots = level >= 11 ? 2 : 1;
     if ((int)spots.size() < min_spots) return false;
-    choose_kinds(spots, level, d, fox_board, low_row);
+    choose_kinds(spots, cast, d, fox_board, low_row);
     for (const Spot& s : spots) F[place(s.c, s.r)] = BOARD_SPOT + s.kind;
     F[300] = -1;
     return true;
