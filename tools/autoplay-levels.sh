@@ -14,7 +14,10 @@
 # raw results are kept in FILE as well, one run a line:
 # "level pace seed won frames daytime" (won 1 or 0), for tools that tune the
 # boards from them. FULLSPEED=0 leaves the full-speed runs out (their
-# columns then read 0), for such tools.
+# columns then read 0), LEVELS="N N ..." plays those levels alone, and
+# FROM=FILE plays nothing and prints the tables from such a file (the runs
+# are deterministic, so the results of levels whose boards did not change
+# can be kept from an earlier run).
 set -eu
 build=$(cd "${1:-build}" && pwd)
 first=${2:-1}
@@ -43,13 +46,15 @@ echo "$n $pace $seed $won ${frames:-0} ${day:-0}"
 rm -rf "$dir"
 EOF
 
-n=$first
-while [ "$n" -le "$last" ]; do
-    [ "${FULLSPEED:-1}" = 0 ] || echo "$n 0 1"
-    for seed in 1 2 3; do echo "$n $pace $seed"; done
-    n=$((n + 1))
-done | xargs -P "$jobs" -L 1 sh "$work/run.sh" "$build" "$work" "$limit" | sort -n -k1,1 -k2,2 -k3,3 >"$work/results"
-if [ -n "${RESULTS:-}" ]; then cp "$work/results" "$RESULTS"; fi
+if [ -n "${FROM:-}" ]; then
+    sort -n -k1,1 -k2,2 -k3,3 "$FROM" >"$work/results"
+else
+    for n in ${LEVELS:-$(seq "$first" "$last")}; do
+        [ "${FULLSPEED:-1}" = 0 ] || echo "$n 0 1"
+        for seed in 1 2 3; do echo "$n $pace $seed"; done
+    done | xargs -P "$jobs" -L 1 sh "$work/run.sh" "$build" "$work" "$limit" | sort -n -k1,1 -k2,2 -k3,3 >"$work/results"
+    if [ -n "${RESULTS:-}" ]; then cp "$work/results" "$RESULTS"; fi
+fi
 
 # The medal of a time of day: gold below 0.833, bronze above 1.0.
 awk -v pace="$pace" -v limit="$limit" '
