@@ -53,15 +53,19 @@ function median(n,   a, b, c) {
     if (med >= 0 && (med < lo || med > hi)) {
         was = sprintf("%d, %d, %d", moss, stones, spots)
         if (three) {
+            if (moss < 0) moss = 20
             m = int(moss * med / aim + 0.5)
             if (m == moss) m += med > aim ? 4 : -4
             moss = m < 2 ? 2 : (m > 90 ? 90 : m)
         } else if (med < lo) {
-            if (spots > 2) spots -= 1
+            # A level still on its drawn numbers starts from three of each.
+            if (spots < 0) spots = 3
+            else if (spots > 2) spots -= 1
+            else if (stones < 0) stones = 3
             else if (stones < 6) stones += 1
             else moss = moss > 4 ? moss - 4 : 0
         } else {
-            moss += 8
+            moss = (moss < 0 ? 0 : moss) + 8
         }
         printf "level %d: median %.3f outside %.2f-%.2f: %s -> %d, %d, %d\n", n, med, lo, hi, was, moss, stones, spots > "/dev/stderr"
         $0 = sprintf("    {%d, %d, %d, %d},", n, moss, stones, spots)
