@@ -27,6 +27,7 @@
 #include "platform/i_input.h"
 
 int autoplaymoves = 0;
+int autoplaypace = 0;
 
 namespace {
 
@@ -39,6 +40,7 @@ int popupanswers = 0;
 int moleclicks = 0;        // mole clicks since the last move on the board
 int lastmoss = -1;         // moss left when last looked, and the moves since it changed
 int idlemoves = 0;
+int restframes = 0;        // frames in a row the board has rested, up to the last one looked at
 
 const int cols = 22, rows = 17;   // grid places 1..20 x 1..15 with a margin
 
@@ -549,6 +551,8 @@ void decide()
         queue({{mv(hwidth, 4), pr(2)}, {rl(2)}}, 1);
         return;
     }
+    // A person looks a while before each move.
+    if (restframes < autoplaypace) return;
     if (clickmole()) return;
     const bool groups = forcematch3swap != 1;
     Board b;
@@ -584,6 +588,7 @@ void autoplay_reset()
     moleclicks = 0;
     lastmoss = -1;
     idlemoves = 0;
+    restframes = 0;
     autoplaymoves = 0;
 }
 
@@ -594,6 +599,8 @@ bool autoplay_atwin()
 
 std::vector<PlayerInput> autoplay_next()
 {
+    // Counted on every frame, also while a plan runs or the player waits.
+    restframes = boardrests() ? restframes + 1 : 0;
     if (!plan.empty()) {
         Frame f = plan.back();
         plan.pop_back();

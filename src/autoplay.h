@@ -38,3 +38,8 @@ bool autoplay_atwin();
 
 // Moves made since the reset (swaps, groups, bombs and mole clicks).
 extern int autoplaymoves;
+
+// The pace of play: frames the board must have rested before each move (a
+// person takes a while to find one). 0, the default, moves as soon as the
+// board rests. A reset keeps it.
+extern int autoplaypace;

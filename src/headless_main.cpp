@@ -22,6 +22,8 @@
 //   --autoplay          a stand-in player makes the inputs (see autoplay.h);
 //                       with --level, the run ends once that level is won
 //                       and its win button pressed
+//   --pace F            the autoplayer waits until the board has rested F
+//                       frames before each move (a person's pace is about 100)
 //   --nodraw            work out every frame but draw nothing (long autoplay
 //                       runs; shots come out black)
 //   --record FILE       write every event delivered, scripted or autoplayed,
@@ -125,6 +127,8 @@ const char* const usage_text =
     "                      exit is the true cost of drawing (without it, only queuing the draws)\n"
     "  --autoplay          a stand-in player plays through the same input events; with --level N the\n"
     "                      run ends once level N is won and its win button pressed\n"
+    "  --pace F            the stand-in player waits until the board has rested F frames before each move\n"
+    "                      (0, the default, moves at once; a person plays at about 100)\n"
     "  --nodraw            work out every frame but draw nothing (long autoplay runs; shots come out black)\n"
     "  --record FILE       write every event delivered (scripted or autoplayed) to FILE as an input script\n"
     "  --help              this list\n";
@@ -593,6 +597,10 @@ int main(int argc, char** argv)
             trace_path = value();
         } else if (arg == "--autoplay") {
             autoplay = true;
+        } else if (arg == "--pace") {
+            long f = 0;
+            if (!parse_long(value(), f) || f < 0 || f > 100000) usage_error("--pace needs a frame count from 0 to 100000");
+            autoplaypace = static_cast<int>(f);
         } else if (arg == "--nodraw") {
             config.no_drawing = true;
         } else if (arg == "--record") {

@@ -4,6 +4,7 @@
 // played back as an input script without it, give the very same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -139,6 +140,47 @@ TEST_F(AutoplayInGame, LooksWithoutWritingAndActsThroughInput)
     EXPECT_GE(playertask[1], 2) << "the first board of level 2 was not finished";
     EXPECT_GT(autoplaymoves, 3);
     EXPECT_GT(events, 3 * autoplaymoves);
+}
+
+// At a pace of F frames the autoplayer lets the board rest F frames before
+// each move, so no two moves come closer than F frames apart; at the default
+// pace it moves as soon as the board rests, much closer together. The first
+// board of level 2 is played at both paces from the same start.
+TEST_F(AutoplayInGame, WaitsThePaceAfterTheBoardRestsBeforeEachMove)
+{
+    if (!start_on_data()) GTEST_SKIP() << "boards not generated";
+    platform_config.no_drawing = true;
+    helpon = 1;
+    taskon = 1;
+    struct Case {
+        int pace;
+        int closest = 1 << 30;   // fewest frames between two moves
+        int moves = 0;
+    } cases[] = {{0}, {100}};
+    for (Case& c : cases) {
+        autoplay_reset();
+        autoplaypace = c.pace;
+        playertask[1] = 0;
+        playlevel(2);
+        int lastmove = -1, moves = 0;
+        for (int f = 0; f < 40000 && !(show == game && playertask[1] >= 2); ++f) {
+            for (const PlayerInput& in : autoplay_next()) autoplay_inject(in);
+            if (autoplaymoves != moves) {
+                if (lastmove >= 0) c.closest = std::min(c.closest, f - lastmove);
+                lastmove = f;
+                moves = autoplaymoves;
+            }
+            oneframe();
+        }
+        c.moves = moves;
+        EXPECT_GE(playertask[1], 2) << "pace " << c.pace << ": the first board of level 2 was not finished";
+    }
+    autoplaypace = 0;
+    platform_config.no_drawing = false;
+    ASSERT_GT(cases[0].moves, 3);
+    ASSERT_GT(cases[1].moves, 3);
+    EXPECT_LT(cases[0].closest, 100);
+    EXPECT_GT(cases[1].closest, 100);
 }
 
 }  // namespace

@@ -127,6 +127,9 @@ TEST_F(HeadlessRunner, RefusesMalformedOptionsAndScripts)
         {"--level 121", "there is no level 121"},
         {"--level 0", "--level needs a level number"},
         {"--level 3rd", "--level needs a level number"},
+        {"--pace", "--pace needs a value"},
+        {"--pace -1", "--pace needs a frame count"},
+        {"--pace slow", "--pace needs a frame count"},
         {"--input /nonexistent/script.txt", "cannot read input script /nonexistent/script.txt"},
         {"--input folder", "cannot read input script folder"},
     };

@@ -982,6 +982,9 @@ static bool design_board(int level, int board, int attempt, int F[301])
     int stones = 0;
     if (level == 4) stones = 2;
     else if (level > 4) stones = std::max(1, (int)std::lround(d * 5.0) + rnd(0, 1));
+    // The level's tuning has the last word (the draw above is made all the
+    // same, so the rest of the board comes out as it would).
+    if (level >= 4 && board_tuning[level][2] >= 0) stones = std::max(level == 4 ? 1 : 0, board_tuning[level][2]);
     {
         std::vector<Pick> list;
         int srow = rnd(0, 2);
@@ -1057,6 +1060,7 @@ static bool design_board(int level, int board, int attempt, int F[301])
     {
         double share = 0.05 + 0.35 * d + (rnd01() - 0.5) * 0.06;
         int moss = std::max(level <= 5 ? 2 : 1, (int)std::lround(cells * share));
+        if (board_tuning[level][1] >= 0) moss = std::max(level == 1 || level == 5 ? 2 : 0, board_tuning[level][1]);
         int pattern = level <= 3 ? rnd(0, 2) : rnd(0, 7);
         double mid = (rT + rB) / 2.0;
         std::vector<Pick> list;
@@ -1101,6 +1105,7 @@ static bool design_board(int level, int board, int attempt, int F[301])
 
     // Order animals.
     int want = std::min(9, 2 + (int)std::lround(d * 5.0) + rnd(0, 1));
+    if (board_tuning[level][3] >= 0) want = board_tuning[level][3];
     std::vector<int> cast = choose_cast(level, d, fox_board);
     std::vector<int> customers = customers_of(cast_kinds(cast), level, set);
     std::vector<Spot> spots = place_spots(F, level, set, want, symmetric, low_row, fox_board, customers);

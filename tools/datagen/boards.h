@@ -18,6 +18,11 @@ const int BOARD_SPOT = 100;  // 100 + animal kind: an order spot
 // Boards of a level: 3 for levels ending in 1..6, 1 for the others.
 int board_count(int level);
 
+// board_tuning[level] = {level, moss cells on each board, stones on each
+// board, order spots on each board}; -1 keeps what the level's difficulty
+// draws. Owned by boardtuning.cpp.
+extern const int board_tuning[121][4];
+
 // The rules every board must keep to load, finish and play fairly: value
 // ranges, 1..20 order spots of animals that order, one run of cells per
 // column, the item and cell limits, every cell in a line of three, stones that

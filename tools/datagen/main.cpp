@@ -5,6 +5,9 @@
 // datagen --check-board FILE...: runs the board validator over board files
 // made elsewhere (by hand, or found damaged) and says what each breaks.
 //
+// datagen --boards OUT: writes only the board files into OUT/data/levelz, in
+// seconds, for tuning the levels (tools/calibrate-levels.sh).
+//
 // The build runs it whenever the generator or its sources change. Every part
 // is deterministic, so a rebuild gives the same bytes. It prints how long
 // each part took and exits non-zero when any part failed, so a broken data
@@ -103,12 +106,15 @@ bool write_file(const std::string& path, const void* data, size_t size) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--check-board") == 0) return check_boards(argc - 2, argv + 2);
+    if (argc == 3 && std::strcmp(argv[1], "--boards") == 0) return gen_boards(argv[2]) ? 0 : 1;
     if (argc != 3) {
         std::fprintf(stderr, "usage: datagen OUT SRC\n"
                              "  OUT  folder that receives data/ and icon32.ico\n"
                              "  SRC  the repository's tools/datagen folder\n"
                              "       datagen --check-board FILE...\n"
-                             "  runs the board validator over board files\n");
+                             "  runs the board validator over board files\n"
+                             "       datagen --boards OUT\n"
+                             "  writes only the board files into OUT/data/levelz\n");
         return 2;
     }
     std::string out = argv[1];
