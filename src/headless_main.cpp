@@ -96,16 +96,6 @@ long script_frame = 0;
 bool autoplay_holds = false;
 std::FILE* record_file = nullptr;
 
-// The trophy awards the board asked for, counted on their way up.
-int trophychecks = 0, trophycheckn = 0, trophycheckw = 0;
-int (*game_trophycheck)(int, int) = nullptr;
-int record_trophycheck(int n, int w)
-{
-    trophychecks += 1;
-    trophycheckn = n;
-    trophycheckw = w;
-    return game_trophycheck(n, w);
-}
 std::FILE* trace_file = nullptr;
 std::vector<double> work_ms;
 std::chrono::steady_clock::time_point frame_start;
@@ -631,8 +621,6 @@ int main(int argc, char** argv)
         if (!trace_file) usage_error("cannot write the trace to " + trace_path);
     }
 
-    game_trophycheck = trophycheck_hook;
-    trophycheck_hook = record_trophycheck;
     SetFrameHooks(on_cls, on_flip);
     const auto start = std::chrono::steady_clock::now();
     const int rc = tillbrook_main(config);

@@ -1,8 +1,9 @@
 // The wiring file. The frame, the board and the farm never include the
 // headers of the layers above them; where they must call up (run a screen,
-// open a popup, save a player, start a particle) they go through the tables
-// and hooks defined here, which are filled before the program starts. This
-// file also holds the start-up loading, which touches every module.
+// by number (run a screen, run a popup's body) they go through the two tables
+// defined here; the few other upward calls are declared in the low state
+// headers and called directly. This file also holds the start-up loading,
+// which touches every module.
 #include "screens.h"
 
 #include "farm/animal.h"
@@ -93,29 +94,13 @@ const PopupEntry popuptable[] = {
 const int popuptablesize = sizeof(popuptable) / sizeof(popuptable[0]);
 
 // ---------------------------------------------------------------------------
-// Hooks: the calls of the lower layers up into the higher ones. To add one,
-// declare it in the low header of the layer that calls (frame/framestat.h,
-// match3/playstat.h) and set it here.
-int (*pop_hook)(int) = openpopup;
-int (*showingamemenu_hook)() = showingamemenu;
-int (*saveplayer_hook)(int) = saveplayer;
-int (*whatstage_hook)() = whatstage;
-int (*whatlevel_hook)() = whatlevel;
-int (*trophycheck_hook)(int, int) = trophycheck;
-int (*openlevelhelp_hook)(int) = openlevelhelp;
-int (*openhelptopic_hook)(int) = openhelptopic;
-int (*insteff_hook)(float, float, int, float, float) = insteff;
-void (*draw_sky_sheep_hook)() = draw_sky_sheep;
-void (*loadall_hook)() = loadall;
-static void loadgame()
+// Start-up loading
+
+void loadgame()
 {
     loadmaingraphics();
     instleveltypes();
 }
-void (*loadgame_hook)() = loadgame;
-
-// ---------------------------------------------------------------------------
-// Start-up loading
 
 void loadall()
 {

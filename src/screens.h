@@ -1,11 +1,12 @@
 // The wiring file: the one place that knows every screen, every popup body
-// and every module. It fills the screen table, the popup table and the hooks
-// through which the lower layers call up, and holds the start-up loading
-// that touches every module.
+// and every module. It fills the screen table and the popup table through
+// which the lower layers call up by number, and holds the start-up loading
+// that touches every module (loadall and loadgame, declared in
+// frame/framestat.h).
 #pragma once
 
-// Reads (or on a new folder first writes) the settings, profiles and best times.
-void loadall();
+#include "frame/framestat.h"
+
 // Every permanent picture, font, text and level statistic, in a fixed order.
 void loadmaingraphics();
 

@@ -179,12 +179,12 @@ TEST_F(HelpDialogTest, FromTheInGameMenuNextAndBackRunAcrossAllTopics)
 
     // A bonus task's opener keeps the mode the dialog is in.
     helpwanted = 1;
-    openhelptopic_hook(13);
+    openhelptopic(13);
     EXPECT_EQ(ingameshow, pophelp);
     EXPECT_EQ(page, 13);
     EXPECT_EQ(helpppage, 1);
     EXPECT_EQ(helpwanted, 1);
-    openlevelhelp_hook(12);
+    openlevelhelp(12);
     EXPECT_EQ(page, 12);
     EXPECT_EQ(helpwanted, 0);
 }
@@ -320,7 +320,7 @@ TEST_F(HelpDialogTest, ASubPageStopsAtItsTopicsEndAndAtTheLastLineOfTheTexts)
     EXPECT_EQ(helpline(9, 7), 0);
     EXPECT_EQ(helpline(9, 10), 0);
     for (int n = end + 1; n <= end + 4; ++n) thelp_variable[n] = u"text         ";
-    openlevelhelp_hook(9);
+    openlevelhelp(9);
     frames(20);
     for (int n = end + 1; n <= end + 4; ++n) thelp[n] = u"Not part of this topic at all, not part of it";
     const std::vector<uint8_t> past = pixels();
@@ -338,7 +338,7 @@ TEST_F(HelpDialogTest, ASubPageStopsAtItsTopicsEndAndAtTheLastLineOfTheTexts)
     EXPECT_EQ(helppages(14), 1);
     const int cases[][2] = {{1, thelplines - 4}, {5, thelplines}, {6, 0}, {10, 0}, {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(helpline(14, c[0]), c[1]) << c[0];
-    openlevelhelp_hook(14);
+    openlevelhelp(14);
     frames(20);
     EXPECT_EQ(ingameshow, pophelp);
     EXPECT_EQ(page, 14);

@@ -7,7 +7,6 @@
 // lines, groups and bombs must all have happened.
 
 #include "support/frame_support.h"
-#include "support/recorders.h"
 
 #include <cstdlib>
 #include <map>

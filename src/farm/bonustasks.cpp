@@ -31,7 +31,7 @@ void taskhelp(int* flag, int topic)
     if (!validplayer() || flag[aktplayer] != 0) return;
     if (ingame != 0 || gamerun <= 36) return;
     flag[aktplayer] = 1;
-    openhelptopic_hook(topic);
+    openhelptopic(topic);
 }
 
 void hoverglow(const TImage& image, float x, float y, float a, float after)

@@ -49,15 +49,14 @@ extern float cloudlx[31], cloudly[31];
 // Loads (or loads afresh) every effect picture.
 void loadeffects();
 
-// Adds a particle of kind a at (x, y) with velocity (lx, ly) and returns its
-// slot 1..1000. The first free slot is taken; in a full table the particle
+// insteff(x, y, a, lx, ly), declared in frame/framestat.h, adds a particle
+// of kind a at (x, y) with velocity (lx, ly) and returns its slot 1..1000. The first free slot is taken; in a full table the particle
 // takes the slot of an inert one, else of the oldest decorative one. Flying
 // particles (tokens 2101..2104, homing items 10401..10409) are never pushed
 // out: when every slot holds one, the new particle is dropped and 0 returned
 // (a dropped flying one is reported). A homing particle's caller writes
 // effami and effamj of the returned slot at once; if it wrote them into
 // slot 0, the order place is given back on the next frame walk.
-int insteff(float x, float y, int a, float lx, float ly);
 // Frees every slot; order places that homing particles were flying to are
 // given back to their orders.
 void killeffs();

@@ -128,7 +128,7 @@ void drawgamebg()
     }
     SetBlend(ALPHABLEND);
     SetAlpha(1.0f);
-    if (ongame) draw_sky_sheep_hook();
+    if (ongame) draw_sky_sheep();
 
     // Where the menu layer and the sun stand. Outside the game the sun
     // climbs straight up as the time of day rises to 1; on a stage of the

@@ -143,7 +143,7 @@ void drawbg0element_single(int i)
                 const int dy = Rand(-s, s);
                 const int lx = Rand(-10, 10);
                 const int ly = Rand(-10, 4);
-                insteff_hook(x + hw + dx, y + hh + dy, eff_star, static_cast<float>(lx), static_cast<float>(ly));
+                insteff(x + hw + dx, y + hh + dy, eff_star, static_cast<float>(lx), static_cast<float>(ly));
             }
         }
         if (run < 50) run += 1;

@@ -6,9 +6,10 @@
 // popup state, the player slots, the screen a menu came from, a few shared
 // pictures) is declared here once and defined in the file that owns it; the
 // owner's own header includes this one instead of declaring it again. Calls
-// that go upward (a screen's set-up and frame, opening a popup, saving a
-// player) go through the screen table and the hooks below, which the wiring
-// file (src/screens.cpp) fills.
+// that go upward by number (a screen's set-up and frame, a popup's body) go
+// through the screen table and the popup table of the wiring file
+// (src/screens.cpp); the few other upward calls (opening a popup, saving a
+// player) are declared here and defined by their owners.
 #pragma once
 
 #include "platform/platform.h"
@@ -76,10 +77,10 @@ inline void resetpopups()
     helpwanted = 0;
 }
 
-// Opens popup w at once, replacing an open one. Any layer may open a popup;
-// the call goes up through pop_hook to the popup manager.
-extern int (*pop_hook)(int w);
-inline int pop(int w) { return pop_hook(w); }
+// Opens popup w at once, replacing an open one (the popup manager's own
+// call; any layer may open a popup).
+int openpopup(int w);
+inline int pop(int w) { return openpopup(w); }
 
 // ---------------------------------------------------------------------------
 // Interface pictures (owned by frontend/uipictures.cpp) and screen state
@@ -103,8 +104,9 @@ extern int force_bg0build_helpopup1;   // 1 asks the map to open the first farm 
 extern int bg0help2shown;              // 1 once the second farm help popup was shown this run
 extern int mapmovedir;                 // the map's view: 0 on entry, 1 the map, 2 the farm (buildings for sale)
 
-// The current player's stage 1..20 (frontend/map.cpp, through the hook).
-extern int (*whatstage_hook)();
+// The current player's stage 1..20: the stage after the last one whose
+// final level lies below the player's adventure level.
+int whatstage();
 
 // ---------------------------------------------------------------------------
 // Player slots (owned by frontend/playerstuff.cpp)
@@ -186,8 +188,10 @@ extern int itemloadx[17][201];
 extern int itemloady[17][201];
 extern int itemloada[17][201];
 
-// Rewrites slot i's profile file (frontend/playerstuff.cpp, through the hook).
-extern int (*saveplayer_hook)(int i);
+// Marks a level running on the game screen resumable when it is slot i's,
+// then rewrites slot i's profile file. 0 when the file was written, -1 when
+// it was not (reported; the file on disk is then the one before).
+int saveplayer(int i);
 
 // ---------------------------------------------------------------------------
 // Levels and the game screen (owned by match3/gamestuff.cpp, match3/boardfiles.cpp,
@@ -210,15 +214,18 @@ extern TImage ddcoin;        // the coin beside score numbers, the building bar 
 
 const int eff_star = 993;   // the star of a building's build-in
 extern TImage ddglo[10];    // coloured glows 1..9 (behind the rising score numbers, glow rings)
-// insteff and draw_sky_sheep of farm/effects.h, through their hooks.
-extern int (*insteff_hook)(float x, float y, int a, float lx, float ly);
-extern void (*draw_sky_sheep_hook)();
+// Starts a particle of kind a at (x, y) moving by (lx, ly) a frame; the slot
+// it took, 0 when every slot is busy (farm/effects.cpp).
+int insteff(float x, float y, int a, float lx, float ly);
+// The sheep and every cloud puff, drawn by the game screen's background
+// between the night sky and the sun (farm/skysheep.cpp).
+void draw_sky_sheep();
 
 // ---------------------------------------------------------------------------
-// Start-up (the wiring file knows every module)
+// Start-up (src/screens.cpp, which knows every module)
 
 // Reads (or on a new folder first writes) the settings, profiles and best times.
-extern void (*loadall_hook)();
+void loadall();
 // Every permanent picture, font, text and level statistic in a fixed order,
 // then the level tables.
-extern void (*loadgame_hook)();
+void loadgame();

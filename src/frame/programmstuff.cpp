@@ -128,7 +128,7 @@ void doall()
     frame += 1;
     fading();
     stage = 1;
-    if (aktplayer > -1) stage = whatstage_hook();
+    if (aktplayer > -1) stage = whatstage();
 
     // The screen's own frame, from the screen table.
     if (const ScreenEntry* s = findscreen(show)) s->frame();
@@ -210,7 +210,7 @@ void inputter()
     if (SuspendedEvent == 1 && pause_ == -1) {
         SuspendedEvent = 2;
         pause_ = 1;
-        if (aktplayer > -1 && (show <= 0 || show == game)) saveplayer_hook(aktplayer);
+        if (aktplayer > -1 && (show <= 0 || show == game)) saveplayer(aktplayer);
         savesettings(0);
         ccMinimiseWindow();
         if (musicchannel) PauseChannel(musicchannel);

@@ -44,7 +44,7 @@ void instmain()
     force_bg0build_helpopup1 = 0;
     bg0help2shown = 0;
     AutoMidHandle(1);
-    loadgame_hook();
+    loadgame();
     findscreen(intro)->setup(1);
 }
 
@@ -61,7 +61,7 @@ bool startgame(const PlatformConfig& config)
     timetimer = CreateTimer(1);
 
     makepath();
-    loadall_hook();
+    loadall();
     checkvideo();
     if (!instgraphic()) return false;
     initsound();

@@ -4,6 +4,8 @@
 // button or a bonus task met for the first time.
 #pragma once
 
+#include "match3/playstat.h"
+
 // The help topics with a text, a guide animal and a picture.
 const int helptopics = 14;
 
@@ -15,11 +17,8 @@ int helppages(int t);
 // line of the help texts.
 int helpline(int t, int i);
 
-// Opens topic t at its first sub-page. The mode (single topic or browsing)
-// stays as it is: a bonus task met for the first time opens its help this way.
-int openhelptopic(int t);
-// The same in single-topic mode: the level's own help at the start of play.
-int openlevelhelp(int t);
+// openhelptopic(t) and openlevelhelp(t), which open topic t, are declared in
+// match3/playstat.h.
 
 // The popup's body, one frame at the popup's fade alpha.
 int showhelp();

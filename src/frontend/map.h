@@ -43,11 +43,8 @@ int loadmapstuff_dynamic();
 int deletemapstuff_dynamic();
 int instadventuremap();
 int showadventuremap();
-// The current player's stage 1..20: the stage after the last one whose
-// final level lies below the player's adventure level.
-int whatstage();
-// The player's adventure level counted within the stage `stage`.
-int whatlevel();
+// whatstage() (the current player's stage) is declared in frame/framestat.h
+// and whatlevel() (the level within it) in match3/playstat.h.
 // Recounts the medals of stage i (1..12; any other stage is left alone).
 void calculate_ranks(int i);
 // Drops the current player's level in progress (its board, time, honey and

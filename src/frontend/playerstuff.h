@@ -20,10 +20,8 @@ extern int first;     // 1 = the first profile: cancelling leaves no current pla
 // reported). The two resets work in memory only; the caller saves.
 int deleteplayer(int i);                  // the empty profile
 int deleteplayerfornewadventure(int i);   // progress cleared, name and settings kept
-// Marks a level running on the game screen resumable when it is slot i's,
-// then rewrites slot i's profile file. 0 when the file was written, -1 when
-// it was not (reported; the file on disk is then the one before).
-int saveplayer(int i);
+// saveplayer(i), which marks a running level resumable and rewrites slot i's
+// profile file, is declared in frame/framestat.h.
 // Reads the fifteen profile files; how = 9999 resets and writes all fifteen
 // first (first start). A missing or damaged file leaves its slot free; a
 // damaged one is renamed aside (".damaged") so that no save overwrites it.

@@ -1,5 +1,5 @@
 // The popup manager. It keeps the popup state the screens and the frame read
-// (declared in frame/framestat.h), opens popups (`pop`, through the hook, ends
+// (declared in frame/framestat.h), opens popups (`pop` of frame/framestat.h ends
 // here) and, once a frame, steps the open popup's fade, darkens the screen and
 // runs the popup's body. The bodies live in the files of their popups and are
 // found through the popup table (src/screens.cpp); a popup without a body of

@@ -28,10 +28,8 @@ extern int helpppage;         // sub-page of the help dialog
 extern int helpani;           // the help dialog's animation step
 extern int helpanicount;      // ... and its frame counter
 
-// What pop(w) calls: opens popup w at once, replacing an open one.
-int openpopup(int w);
-// Steps the open popup's fade, darkens the screen and runs its body.
-int showingamemenu();
+// openpopup (what pop(w) calls) is declared in frame/framestat.h and
+// showingamemenu (the manager's frame) in match3/playstat.h.
 // The body of every popup whose own body is not built yet: the small popup
 // frame, closed by Escape or a click once it is fully open, so that no popup
 // can lock a screen.

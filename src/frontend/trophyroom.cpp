@@ -74,8 +74,13 @@ static bool statisticsheld(int t, int p)
     }
 }
 
+int trophychecks = 0, trophycheckn = 0, trophycheckw = 0;
+
 int trophycheck(int n, int w)
 {
+    trophychecks += 1;
+    trophycheckn = n;
+    trophycheckw = w;
     if (!validplayer()) return 0;
     int p = aktplayer;
     if (w == 1) {

@@ -21,10 +21,7 @@ extern float curtain2xsoll;     // where it slides to
 int trophyplacex(int i);
 int trophyplacey(int i);
 
-// Awards trophy n (1..20) to the current player, or with w = 1 the last of
-// the statistics trophies whose condition holds. At most one trophy per
-// level: nothing is awarded while trophywin is set.
-int trophycheck(int n, int w);
+// trophycheck(n, w), which awards a trophy, is declared in match3/playstat.h.
 
 // The trophy pictures and the description frame (start-up, once).
 int loadtrophystuff();

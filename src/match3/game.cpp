@@ -178,7 +178,7 @@ void resetgame()
 int instgame()
 {
     where = "instgame()";
-    stage = whatstage_hook();
+    stage = whatstage();
     showalt = show;
     releasescreens(game);
     if (showalt != game) loadgamestuff_dynamic();
@@ -246,8 +246,8 @@ int showgame()
     if (ingame == 0 && pause_ == -1) gamerun += 1;
     layer = 1;
     maxitem = institemslots;
-    stage = whatstage_hook();
-    alevel = whatlevel_hook();
+    stage = whatstage();
+    alevel = whatlevel();
     drawanimals();
     if (helpon == 1) levelhelps();
     if (gamerun == 50 && ingame == 0) {
@@ -272,7 +272,7 @@ int showgame()
     maketasks();
     makewin();
     SetAlpha(1);
-    showingamemenu_hook();
+    showingamemenu();
     draweff();
     SetAlpha(1);
     showmeldungen();

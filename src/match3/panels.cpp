@@ -30,7 +30,7 @@ int levelhelps()
     if (gamerun != 35) return 0;
     gamerun = 36;
     const int topic = levelhelptopic(showlevel);
-    if (topic > 0) openlevelhelp_hook(topic);
+    if (topic > 0) openlevelhelp(topic);
     return 0;
 }
 

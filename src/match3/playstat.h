@@ -4,8 +4,8 @@
 // The board and the farm sit below the front end and never include its
 // headers. What they read of it is declared here (or, when the frame reads
 // it too, in frame/framestat.h) and defined in the front-end file that owns
-// it, whose header includes this one. Upward calls go through the hooks
-// below, which the wiring file (src/screens.cpp) sets.
+// it, whose header includes this one. So are the few calls they make up into
+// it.
 #pragma once
 
 #include "frame/framestat.h"
@@ -21,20 +21,26 @@ extern TImage ddgras1, ddgras2;   // grass tufts of the menu and the power-up ba
 // Owned by frontend/trophyroom.cpp.
 extern TImage ddtrophy[21];     // trophies 1..20, handle at the centre (the win sequence draws them too)
 extern TImage ddtrophypopup;   // the trophy description frame, also the first level's help panel
-// Awards trophy n to the current player (trophycheck of the trophy room).
-extern int (*trophycheck_hook)(int n, int w);
+// Awards trophy n (1..20) to the current player, or with w = 1 the last of
+// the statistics trophies whose condition holds. At most one trophy per
+// level: nothing is awarded while trophywin is set.
+int trophycheck(int n, int w);
+// Calls of trophycheck since the start (the tests and the runner's state
+// read them), and the last call's arguments.
+extern int trophychecks, trophycheckn, trophycheckw;
 
-// The current player's adventure level counted within its stage (whatlevel
-// of the adventure map).
-extern int (*whatlevel_hook)();
+// Owned by frontend/map.cpp: the player's adventure level counted within the
+// stage `stage`.
+int whatlevel();
 
-// Opens help topic n as the game offers it (not from the in-game menu):
-// the help popup's topic, its first page, and pop(pophelp).
-extern int (*openlevelhelp_hook)(int topic);
-// Opens help topic n at its first page and leaves the dialog's mode as it
-// is: a bonus task met for the first time explains itself this way.
-extern int (*openhelptopic_hook)(int topic);
+// Owned by frontend/helpdialog.cpp. Opens help topic t at its first
+// sub-page; the mode (single topic or browsing) stays as it is: a bonus task
+// met for the first time opens its help this way.
+int openhelptopic(int t);
+// The same in single-topic mode: the level's own help at the start of play.
+int openlevelhelp(int t);
 
-// The popup manager's frame (showingamemenu of frontend/popups.cpp), which
-// the game screen runs after its board and before its particles.
-extern int (*showingamemenu_hook)();
+// Owned by frontend/popups.cpp: steps the open popup's fade, darkens the
+// screen and runs its body. The game screen runs it after its board and
+// before its particles.
+int showingamemenu();

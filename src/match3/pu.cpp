@@ -174,7 +174,7 @@ int drawpu()
         }
     }
     draw_pugras();
-    if (charged == 4 && playertrophyrun[p][7] == 0) trophycheck_hook(7, 0);
+    if (charged == 4 && playertrophyrun[p][7] == 0) trophycheck(7, 0);
     return 0;
 }
 

@@ -174,15 +174,15 @@ int remove_items()
         PlayS(soundturnup, sx);
         PlayS(soundpuready, sx);
         if (fummcount == 5)
-            trophycheck_hook(13, 0);
+            trophycheck(13, 0);
         else if (fummcount == 6)
-            trophycheck_hook(12, 0);
+            trophycheck(12, 0);
         else if (fummcount == 7)
-            trophycheck_hook(11, 0);
+            trophycheck(11, 0);
         else if (fummcount == 8)
-            trophycheck_hook(10, 0);
+            trophycheck(10, 0);
         else if (fummcount >= 9)
-            trophycheck_hook(9, 0);
+            trophycheck(9, 0);
 
         bool forged = false;
         for (int p = 1; p <= 200; ++p) {

@@ -66,7 +66,7 @@ int winreset()
     playerpoints[p] += points;
     points = 0;
     anzitems[p] = anzmoss[p] = anzkaefer[p] = 0;
-    saveplayer_hook(p);
+    saveplayer(p);
     return 0;
 }
 
@@ -75,7 +75,7 @@ static void drawwin()
 {
     if (pause_ != -1) return;
     if (winrun < 550) winrun += 1;
-    if (winrun == 2) trophycheck_hook(0, 1);
+    if (winrun == 2) trophycheck(0, 1);
     const float s2 = Sin(2.0f * frame), s4 = Sin(4.0f * frame);
     const float sc = 3 + 0.01f * s4;
     const float r1 = std::min(2.0f * winrun - 180, 0.0f);

@@ -1,7 +1,8 @@
 // The layer rule of src/: each folder is a layer, and a file may include
 // only headers of its own layer or of a lower one, so that the low layers
-// build and test without the screens above them. Calls that must go up use
-// the screen table, the popup table or a hook the wiring file sets.
+// build and test without the screens above them. Calls that must go up are
+// declared in the low state headers, or go by number through the screen table
+// and the popup table of the wiring file.
 #pragma once
 
 #include <filesystem>

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "board_support.h"
-#include "recorders.h"
 
 #include <initializer_list>
 
