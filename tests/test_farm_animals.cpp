@@ -516,7 +516,7 @@ TEST_F(AnimalsTest, TheFoxStrikesAndTheCustomerComesBackAfterTheBones)
     EXPECT_EQ(pof[1][2][1], 0);
     EXPECT_EQ(pof[1][2][2], 0);
     EXPECT_EQ(foxtarget, 0);
-    EXPECT_EQ(effects(972), 10) << "hen feathers";
+    EXPECT_EQ(effectsof(972), 10) << "hen feathers";
     EXPECT_EQ(animalanitype[f], 6);
     // It runs off to the right and down, out of the scene.
     for (int n = 0; n < 2000 && animal[f] == fox; ++n) step();
@@ -592,7 +592,7 @@ TEST_F(AnimalsTest, TheMoleDigsOutAndAClickServesIt)
     step();
     EXPECT_EQ(pof[1][1][1], 0);
     EXPECT_EQ(pof[1][1][3], 0);
-    EXPECT_EQ(effects(1008), 20);
+    EXPECT_EQ(effectsof(1008), 20);
     EXPECT_EQ(fireleft, 1);
     playerpoints[1] = 0;
     boardframe();

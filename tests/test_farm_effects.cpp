@@ -81,18 +81,6 @@ protected:
             draweff();
         }
     }
-    static int live()
-    {
-        int n = 0;
-        for (int i = 1; i <= maxeff; ++i) n += efa[i] != 0;
-        return n;
-    }
-    static int count(int kind)
-    {
-        int n = 0;
-        for (int i = 1; i <= maxeff; ++i) n += efa[i] == kind;
-        return n;
-    }
     // Frames a lone particle of this kind lives (it is drawn on each).
     int lifetime(int kind, float lx = 0, float ly = 0)
     {
@@ -167,7 +155,7 @@ TEST_F(EffectsTest, FullTableNeverPushesOutAFlyingParticle)
     EXPECT_EQ(insteff(1, 1, 10404, 0, 0), 12);
     EXPECT_EQ(insteff(1, 1, 309, 0, 0), 13);
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(efa[i], eff_pu_up + 1);
-    EXPECT_EQ(live(), maxeff);
+    EXPECT_EQ(liveeffects(), maxeff);
 
     // Every slot flies.
     killeffs();
@@ -187,7 +175,7 @@ TEST_F(EffectsTest, FullTableNeverPushesOutAFlyingParticle)
     pofx[1][1] = pofy[1][1] = -5000;   // nobody arrives this frame
     step();
     EXPECT_EQ(pofserve[1][5][2], 0);
-    EXPECT_LE(live(), maxeff);
+    EXPECT_LE(liveeffects(), maxeff);
 }
 
 // killeffs gives the places of homing items in flight back to their orders.
@@ -197,7 +185,7 @@ TEST_F(EffectsTest, ClearingTheTableGivesBackPlacesInFlight)
     insteff(1, 1, 21000, 0, 0);
     EXPECT_EQ(pofserve[1][4][3], 1);
     killeffs();
-    EXPECT_EQ(live(), 0);
+    EXPECT_EQ(liveeffects(), 0);
     EXPECT_EQ(pofserve[1][4][3], 0);
 }
 
@@ -271,7 +259,7 @@ TEST_F(EffectsTest, ArrivalSparksAndTrailFollowTheFrameRate)
         launch(510, 395, 6, 1, 1);
         step();
         EXPECT_EQ(pof[1][1][1], 103) << "fps " << b.fps;
-        EXPECT_EQ(count(106), b.sparks) << "fps " << b.fps;
+        EXPECT_EQ(effectsof(106), b.sparks) << "fps " << b.fps;
     }
     struct Trail {
         int fps, sparks;   // in ten frames
@@ -284,7 +272,7 @@ TEST_F(EffectsTest, ArrivalSparksAndTrailFollowTheFrameRate)
         pofy[1][1] = 400;
         launch(10, 400, 6, 1, 1);
         step(10);
-        EXPECT_EQ(count(6), t.sparks) << "fps " << t.fps;
+        EXPECT_EQ(effectsof(6), t.sparks) << "fps " << t.fps;
     }
 }
 
@@ -388,10 +376,10 @@ TEST_F(EffectsTest, BurstsMakeTheirCounts)
         c.burst(500, 400);
         int total = 0;
         for (const auto& [kind, n] : c.kinds) {
-            EXPECT_EQ(count(kind), n) << c.name << " kind " << kind;
+            EXPECT_EQ(effectsof(kind), n) << c.name << " kind " << kind;
             total += n;
         }
-        EXPECT_EQ(live(), total) << c.name;
+        EXPECT_EQ(liveeffects(), total) << c.name;
         for (int i = 1; i <= total; ++i) {
             if (efa[i] == 993 || efa[i] == 101 || efa[i] == 102) {
                 // Thrown straight away from the point, from up to 20 px off.
@@ -458,7 +446,7 @@ TEST_F(EffectsTest, FourHundredDeliveriesInOneVisitAllArrive)
             launched += 1;
         }
         step();
-        ASSERT_LE(live(), maxeff);
+        ASSERT_LE(liveeffects(), maxeff);
         // The order logic counts arrivals and leaves its markers.
         for (int s = 1; s <= 20; ++s)
             for (int p = 1; p <= 3; ++p)
@@ -516,7 +504,7 @@ TEST_F(EffectsTest, KindsOutsideTheBandsAreInert)
         EXPECT_EQ(efy[i], 200.0f) << kind;
     }
     killeffs();
-    EXPECT_EQ(live(), 0);
+    EXPECT_EQ(liveeffects(), 0);
 }
 
 // Rings set no alpha of their own: after a falling spark they draw at its
@@ -592,21 +580,7 @@ TEST_F(EffectsTest, RisingScoreNumbersShowTheirGlows)
 
 // In a real level: a token that reaches the floor flies to its power-up and
 // adds its charge, also while the game is paused.
-class EffectsInPlayTest : public GameOnDataTest {
-protected:
-    static int live()
-    {
-        int n = 0;
-        for (int i = 1; i <= maxeff; ++i) n += efa[i] != 0;
-        return n;
-    }
-    static int count(int kind)
-    {
-        int n = 0;
-        for (int i = 1; i <= maxeff; ++i) n += efa[i] == kind;
-        return n;
-    }
-};
+class EffectsInPlayTest : public GameOnDataTest {};
 
 TEST_F(EffectsInPlayTest, CollectedTokenAddsItsChargeWhilePaused)
 {
@@ -628,14 +602,14 @@ TEST_F(EffectsInPlayTest, CollectedTokenAddsItsChargeWhilePaused)
     ASSERT_NE(low, 0);
     itema[low] = 14;
     oneframe();
-    ASSERT_EQ(count(eff_pu_up + 2), 1);
-    EXPECT_GT(live(), 10);   // its ring and sparks
+    ASSERT_EQ(effectsof(eff_pu_up + 2), 1);
+    EXPECT_GT(liveeffects(), 10);   // its ring and sparks
     pause_ = 1;
     frames(88);
-    EXPECT_EQ(count(eff_pu_up + 2), 1);
+    EXPECT_EQ(effectsof(eff_pu_up + 2), 1);
     EXPECT_EQ(playerpurank[1][2], 0);
     frames(1);
-    EXPECT_EQ(count(eff_pu_up + 2), 0);
+    EXPECT_EQ(effectsof(eff_pu_up + 2), 0);
     EXPECT_EQ(playerpurank[1][2], 1);
 }
 
@@ -655,9 +629,9 @@ TEST_F(EffectsInPlayTest, ParticlesMoveOnEveryScreenThatShowsThem)
         playerpurank[1][1] = 0;
         insteff(600, 300, eff_pu_up + 1, 0, 0);
         frames(89);
-        EXPECT_EQ(count(eff_pu_up + 1), 1) << sh;
+        EXPECT_EQ(effectsof(eff_pu_up + 1), 1) << sh;
         frames(1);
-        EXPECT_EQ(count(eff_pu_up + 1), 0) << sh;
+        EXPECT_EQ(effectsof(eff_pu_up + 1), 0) << sh;
         EXPECT_EQ(playerpurank[1][1], 1) << sh;
     }
 }

@@ -169,14 +169,14 @@ TEST_F(OrdersTest, AnItemFliesToTheVisibleOrderThatWaitedLongest)
         auto v = flying();
         if (c.slot == 0) {
             EXPECT_TRUE(v.empty()) << c.name;
-            EXPECT_EQ(effects(204), 0) << c.name;
+            EXPECT_EQ(effectsof(204), 0) << c.name;
             continue;
         }
         ASSERT_EQ(v.size(), 1u) << c.name;
         EXPECT_EQ(v[0].first, c.slot) << c.name;
         EXPECT_EQ(pofserve[1][c.slot][1], 1) << c.name;
-        EXPECT_EQ(effects(10404), 1) << c.name << ": kind 2 flies in glow colour 4";
-        EXPECT_EQ(effects(204), 1) << c.name << ": a glow ring where it left";
+        EXPECT_EQ(effectsof(10404), 1) << c.name << ": kind 2 flies in glow colour 4";
+        EXPECT_EQ(effectsof(204), 1) << c.name << ": a glow ring where it left";
         int n = homing(c.slot, 1);
         EXPECT_FLOAT_EQ(efx[n], gx(5) + m3ox);
         EXPECT_FLOAT_EQ(efy[n], gy(5));
@@ -218,7 +218,7 @@ TEST_F(OrdersTest, ALineOfTheWantedKindOnTheBoardSendsItsItem)
     auto v = flying();
     ASSERT_EQ(v.size(), 1u) << "one removal offers one item";
     EXPECT_EQ(v[0], std::make_pair(1, 1));
-    EXPECT_EQ(effects(10405), 1);
+    EXPECT_EQ(effectsof(10405), 1);
 }
 
 TEST_F(OrdersTest, ServedSheepPays40InColour7AndWalksOff)
@@ -245,8 +245,8 @@ TEST_F(OrdersTest, ServedSheepPays40InColour7AndWalksOff)
     EXPECT_EQ(playerordercount[1], 1);
     EXPECT_EQ(playeranimalssaved[1], saved + 1);
     EXPECT_EQ(playersheeps[1], sheeps + 1);
-    EXPECT_EQ(effects(eff_star), 6) << "50 frames a second: six stars";
-    EXPECT_EQ(effects(21000), 6) << "three marks per arrived item";
+    EXPECT_EQ(effectsof(eff_star), 6) << "50 frames a second: six stars";
+    EXPECT_EQ(effectsof(21000), 6) << "three marks per arrived item";
     if (havedata) {
         EXPECT_EQ(soundplaying[soundcoin], 1);
     }
@@ -280,7 +280,7 @@ TEST_F(OrdersTest, StarsFollowTheFrameRate)
         order(1, lamb, 60, {0});
         fps = c.fps;
         boardframe();
-        EXPECT_EQ(effects(eff_star), c.stars) << c.fps;
+        EXPECT_EQ(effectsof(eff_star), c.stars) << c.fps;
     }
 }
 
@@ -355,7 +355,7 @@ TEST_F(OrdersTest, ActionTypeHeartVanishesAt850AndTheOrderFails501FramesLater)
     int colour = 0;
     EXPECT_EQ(lastnumber(&colour), -200);
     EXPECT_EQ(colour, 8);
-    EXPECT_EQ(effects(101), 30) << "the blood burst";
+    EXPECT_EQ(effectsof(101), 30) << "the blood burst";
     EXPECT_GT(ordsize[1][1], 0);
     EXPECT_TRUE(ordwait[1][1] >= -50 && ordwait[1][1] <= -20) << ordwait[1][1];
     EXPECT_EQ(orderdanger[1], 0);

@@ -158,13 +158,6 @@ protected:
             if (itema[i] == kind) ++n;
         return n;
     }
-    int effects(int kind) const
-    {
-        int n = 0;
-        for (int i = 1; i <= maxeff; ++i)
-            if (efa[i] == kind) ++n;
-        return n;
-    }
     // The message last started (its text), "" when none rises.
     static std::string message()
     {
@@ -194,16 +187,6 @@ TEST_F(PowerupTest, ChargeIconsStand40PxApart)
     playerbg0elrun[1][bg0el_house] = 2;
     ASSERT_TRUE(run_until_gamerun(300));
     pointaway();
-    auto grabframe = [&]() {
-        Cls();
-        inputter();
-        doall();
-        Screen s;
-        EXPECT_TRUE(GrabScreen(s.rgba, s.w, s.h));
-        Flip(1);
-        WaitTimer(frametimer);
-        return s;
-    };
     for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
     Screen none = grabframe();
     playerpurank[1][2] = 3;
@@ -242,10 +225,10 @@ TEST_F(PowerupTest, ACollectedTokenBecomesACharge)
         ASSERT_NE(i, 0);
         itema[i] = 13;   // the dog's token
         oneframe();
-        ASSERT_EQ(effects(eff_pu_up + 1), 1) << round;
+        ASSERT_EQ(effectsof(eff_pu_up + 1), 1) << round;
         int f = 1;
         float lastx = 0, lasty = 0;
-        while (effects(eff_pu_up + 1) > 0 && f < 200) {
+        while (effectsof(eff_pu_up + 1) > 0 && f < 200) {
             for (int e = 1; e <= maxeff; ++e)
                 if (efa[e] == eff_pu_up + 1) {
                     lastx = efx[e];

@@ -26,14 +26,7 @@ protected:
 
 TEST_F(RulesHintTest, AMoveFromAboveBetweenTwoEqualItemsIsHintedWithArrow3)
 {
-    // Two rows of three: the only move brings (4,3) down between the two 1s.
-    makeboard({}, 3, 3, 5, 4);
-    put(3, 3, 2);
-    put(4, 3, 1);
-    put(5, 3, 3);
-    put(3, 4, 1);
-    put(4, 4, 2);
-    put(5, 4, 1);
+    makeonemoveboard();
     int upper = at(4, 3), lower = at(4, 4);
     gamerun = 151;
     nixdo = 0;
@@ -63,13 +56,7 @@ TEST_F(RulesHintTest, AMoveFromAboveBetweenTwoEqualItemsIsHintedWithArrow3)
 
 TEST_F(RulesHintTest, AHintComesBetween401And550FramesAfterThePlayerLastActed)
 {
-    makeboard({}, 3, 3, 5, 4);
-    put(3, 3, 2);
-    put(4, 3, 1);
-    put(5, 3, 3);
-    put(3, 4, 1);
-    put(4, 4, 2);
-    put(5, 4, 1);
+    makeonemoveboard();
     int upper = at(4, 3);
     for (int start : {300, 301, 302, 420, 449, 450}) {
         gamerun = start;
@@ -108,8 +95,8 @@ TEST_F(RulesHintTest, AMoveEndingALineAtItsLowerEndIsNotSeenAndAHelpBombComes)
     // The first search frame with more than 100 idle frames: gamerun 301.
     EXPECT_EQ(bombat, 301);
     EXPECT_EQ(geholfen, 1);
-    EXPECT_EQ(effects(109), 50);
-    EXPECT_EQ(effects(309), 1);
+    EXPECT_EQ(effectsof(109), 50);
+    EXPECT_EQ(effectsof(309), 1);
     EXPECT_EQ(soundplaying[soundpucollect], 1);
     int bombs = 0;
     for (int i = 1; i <= 200; ++i) bombs += itema[i] == bombkind ? 1 : 0;
@@ -130,13 +117,7 @@ TEST_F(RulesHintTest, AMoveEndingALineAtItsLowerEndIsNotSeenAndAHelpBombComes)
 
 TEST_F(RulesHintTest, NothingWhileAPopupIsOpenOrAPowerUpRunsButTheIdleCountRuns)
 {
-    makeboard({}, 3, 3, 5, 4);
-    put(3, 3, 2);
-    put(4, 3, 1);
-    put(5, 3, 3);
-    put(3, 4, 1);
-    put(4, 4, 2);
-    put(5, 4, 1);
+    makeonemoveboard();
     int upper = at(4, 3);
     for (int which = 0; which < 3; ++which) {
         ingame = which == 0 ? 5 : 0;

@@ -70,8 +70,8 @@ TEST_F(RulesRemovalTest, ALineOfFiveOfKind4ForgesABombFromItsFirstItem)
     EXPECT_EQ(trophychecks, 1);
     EXPECT_EQ(trophycheckn, 13);
     EXPECT_EQ(trophycheckw, 0);
-    EXPECT_EQ(effects(309), 1);
-    EXPECT_EQ(effects(109), 50);
+    EXPECT_EQ(effectsof(309), 1);
+    EXPECT_EQ(effectsof(109), 50);
     EXPECT_EQ(soundplaying[soundpucollect], 1);
     EXPECT_EQ(orderchecks, 1);
     EXPECT_EQ(orderchecka, 4);
@@ -142,7 +142,7 @@ TEST_F(RulesRemovalTest, OneRemovalOffersOneItemOfTheLastKind)
         if (itema[i] > 0 && itema[i] < 999 && itemy[i] == -20) cols.push_back(itemx[i]);
     std::sort(cols.begin(), cols.end());
     EXPECT_EQ(cols, (std::vector<int>{gx(4), gx(5), gx(6)}));
-    EXPECT_EQ(effects(10005), 3) << "each removed item's flash";
+    EXPECT_EQ(effectsof(10005), 3) << "each removed item's flash";
     EXPECT_EQ(abwahl, 0);
     EXPECT_EQ(fummcount, 0);
     for (int p = 1; p <= 200; ++p) EXPECT_EQ(fummpipe[p], 0);
@@ -171,8 +171,8 @@ TEST_F(RulesRemovalTest, MossUnderARemovedItemGives3PointsInColour4)
     EXPECT_EQ(anzmoss[1], 2);
     EXPECT_EQ(playertilessmashed[1], 2);
     EXPECT_EQ(mosssoundx, gx(6) + m3ox) << "the last moss cleared";
-    EXPECT_EQ(effects(304), 2);
-    EXPECT_EQ(effects(1004), 40);
+    EXPECT_EQ(effectsof(304), 2);
+    EXPECT_EQ(effectsof(1004), 40);
 }
 
 TEST_F(RulesRemovalTest, AStoneBesideARemovedItemBreaksAndDropsItsItems)
@@ -198,7 +198,7 @@ TEST_F(RulesRemovalTest, AStoneBesideARemovedItemBreaksAndDropsItsItems)
         if (itema[i] > 0 && itema[i] < 999 && itemy[i] == -20 && itemx[i] == gx(5)) ++col5;
     EXPECT_EQ(col5, 1 + 4) << "the line's item and the stone's four";
     EXPECT_EQ(stonesoundx, gx(5) + m3ox);
-    EXPECT_EQ(effects(1007), 30);
+    EXPECT_EQ(effectsof(1007), 30);
     EXPECT_EQ(anzitems[1], 4);
     settle();
     EXPECT_EQ(find_line_of_three(), "");

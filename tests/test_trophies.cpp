@@ -34,24 +34,6 @@ protected:
         for (int f = 0; f < n + 60 && !(show == trophyroom && trophyroomrun >= n); ++f) oneframe();
         return show == trophyroom && trophyroomrun == n;
     }
-    int effects(int kind) const
-    {
-        int k = 0;
-        for (int i = 1; i <= maxeff; ++i)
-            if (efa[i] == kind) ++k;
-        return k;
-    }
-    Screen grabframe()
-    {
-        Cls();
-        inputter();
-        doall();
-        Screen s;
-        EXPECT_TRUE(GrabScreen(s.rgba, s.w, s.h));
-        Flip(1);
-        WaitTimer(frametimer);
-        return s;
-    }
     // Each won trophy stands at its place at width w: with all twenty won
     // the picture around each place differs from the room with none won.
     void checkplaces(int w)
@@ -257,10 +239,10 @@ TEST_F(TrophyTest, RoomRevealsCurtainsButtonsAndDescriptions)
     oneframe();   // 101
     EXPECT_EQ(playertrophyrun[1][3], 2);
     EXPECT_EQ(trophyfumm, 1);
-    int flares = effects(2000);
+    int flares = effectsof(2000);
     oneframe();   // 102
     EXPECT_EQ(playertrophyrun[1][3], 3);
-    EXPECT_EQ(effects(2000), flares + 1) << "the burst";
+    EXPECT_EQ(effectsof(2000), flares + 1) << "the burst";
     frames(16);   // 118
     EXPECT_EQ(playertrophyrun[1][3], 19);
     oneframe();   // 119

@@ -22,6 +22,7 @@
 #include "match3/gamestuff.h"
 #include "match3/match3mix-leftright.h"
 #include "platform/platform.h"
+#include "effects_support.h"
 #include "files.h"
 #include "headless_platform.h"
 

@@ -41,6 +41,7 @@
 #include "match3/pu.h"
 #include "platform/platform.h"
 #include "screens.h"
+#include "effects_support.h"
 #include "files.h"
 
 // Every global of the frame (and of the stand-ins it reads) back to how a

@@ -127,6 +127,19 @@ protected:
         }
     }
 
+    // Two rows of three, columns 3..5 and rows 3..4 (2 1 3 over 1 2 1): the
+    // only move brings (4,3) down between the two 1s.
+    void makeonemoveboard()
+    {
+        makeboard({}, 3, 3, 5, 4);
+        put(3, 3, 2);
+        put(4, 3, 1);
+        put(5, 3, 3);
+        put(3, 4, 1);
+        put(4, 4, 2);
+        put(5, 4, 1);
+    }
+
     int at(int c, int r) { return item_at(gx(c), gy(r)); }
     int kindof(int c, int r) { return kind_at(gx(c), gy(r)); }
     void put(int c, int r, int k)
@@ -208,14 +221,6 @@ protected:
                 return cnn[i];
             }
         return 0;
-    }
-
-    int effects(int kind) const
-    {
-        int n = 0;
-        for (int i = 1; i <= maxeff; ++i)
-            if (efa[i] == kind) ++n;
-        return n;
     }
 
     int entering() const

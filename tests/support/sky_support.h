@@ -36,6 +36,19 @@ inline Screen grab()
     return s;
 }
 
+// One whole frame of the game as the frame loop runs it (input, the screen's
+// frame, the flip, the frame timer), grabbed before the flip.
+inline Screen grabframe()
+{
+    Cls();
+    inputter();
+    doall();
+    Screen s = grab();
+    Flip(1);
+    WaitTimer(frametimer);
+    return s;
+}
+
 inline bool near(Rgb a, Rgb b, int tol = 3)
 {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
