@@ -54,7 +54,9 @@ TImage ddbee[5];
 TImage ddskysheep[5];
 TImage ddbirdfly[5];
 TImage ddscarecrow[5];
+namespace {
 TImage ddbirdshadow;
+}  // namespace
 TImage ddtree[3];
 TImage ddapple[2][2];
 TImage ddegg[5];

@@ -56,7 +56,6 @@ extern TImage ddbee[5];
 extern TImage ddskysheep[5];
 extern TImage ddbirdfly[5];
 extern TImage ddscarecrow[5];
-extern TImage ddbirdshadow;
 extern TImage ddtree[3];
 extern TImage ddapple[2][2];
 extern TImage ddegg[5];

@@ -26,21 +26,28 @@
 #include "match3/scoring.h"
 
 int treeactive = 0;
-int treex = 0, treey = 0;
+namespace {
+int treex = 0, treey = 0;   // the tree's centre on screen
+}  // namespace
 
 int apprun[maxapple + 1];
 float applex[maxapple + 1];
 float appley[maxapple + 1];
-float applely[maxapple + 1];
-float applefally[maxapple + 1];
-float applerot[maxapple + 1];
-float applerotl[maxapple + 1];
+namespace {
+float applely[maxapple + 1];   // falling speed, down positive
+float applefally[maxapple + 1];   // distance still to fall
+float applerot[maxapple + 1];   // spin in degrees
+float applerotl[maxapple + 1];   // spin speed in degrees a frame
+}  // namespace
 
 int birdphase[maxbird + 1];
 int birdtarget[maxbird + 1];
-int birdx[maxbird + 1], birdy[maxbird + 1];
-int birdani[maxbird + 1];
-int birddir[maxbird + 1];
+int birdx[maxbird + 1];
+namespace {
+int birdy[maxbird + 1];
+int birdani[maxbird + 1];   // flight frame 1..4
+int birddir[maxbird + 1];   // horizontal drawing scale: -1 mirrored
+}  // namespace
 
 int scarecrowfill = 0;
 int scarecrowrun = 0;

@@ -6,21 +6,14 @@ const int maxapple = 40;   // apple slots (the tree's seven spots use 1..7)
 const int maxbird = 40;    // bird slots 1..40 (40 is never handed out)
 
 extern int treeactive;           // 1 while the apple tree is in play this frame
-extern int treex, treey;         // the tree's centre on screen
 
 extern int apprun[maxapple + 1];       // age in frames, 0 = no apple; from 300 it falls and lies
 extern float applex[maxapple + 1];     // centre on screen
 extern float appley[maxapple + 1];
-extern float applely[maxapple + 1];    // falling speed, down positive
-extern float applefally[maxapple + 1]; // distance still to fall
-extern float applerot[maxapple + 1];   // spin in degrees
-extern float applerotl[maxapple + 1];  // spin speed in degrees a frame
 
 extern int birdphase[maxbird + 1];     // 0 free, 1 to the tree, 2 to its apple, 3 leaving
 extern int birdtarget[maxbird + 1];    // apple slot 1..7 it is after, 0 none
-extern int birdx[maxbird + 1], birdy[maxbird + 1];
-extern int birdani[maxbird + 1];       // flight frame 1..4
-extern int birddir[maxbird + 1];       // horizontal drawing scale: -1 mirrored
+extern int birdx[maxbird + 1];
 
 extern int scarecrowfill;   // its charge: 146 charged, -500 right after a scare
 extern int scarecrowrun;    // frames of the scare, 0 idle

@@ -43,13 +43,12 @@ int efrotate[mep];
 int efrotatel[mep];
 int effami[mep];
 int effamj[mep];
-long long efborn[mep];
 
 int cloudr[31];
 float cloudx[31], cloudy[31];
-float cloudlx[31], cloudly[31];
-
 namespace {
+long long efborn[mep];   // when it was added: the oldest gives way in a full table
+float cloudlx[31], cloudly[31];
 
 long long effadded = 0;   // particles added since start-up
 

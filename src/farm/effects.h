@@ -39,12 +39,10 @@ extern int efrotate[mep];            // spin angle in degrees
 extern int efrotatel[mep];           // spin speed in degrees per frame
 extern int effami[mep];              // homing particle: order slot it flies to
 extern int effamj[mep];              // homing particle: wanted place 1..3 of that order
-extern long long efborn[mep];        // when it was added: the oldest gives way in a full table
 
 // The cloud puffs, slots 1..30 (only 1..29 are ever filled); age 0 = free.
 extern int cloudr[31];
 extern float cloudx[31], cloudy[31];
-extern float cloudlx[31], cloudly[31];
 
 // Loads (or loads afresh) every effect picture.
 void loadeffects();

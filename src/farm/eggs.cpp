@@ -23,9 +23,11 @@
 int eggrun[maxegg + 1];
 float eggx[maxegg + 1];
 float eggy[maxegg + 1];
-float eggrot[maxegg + 1];
-float eggrotl[maxegg + 1];
-int eggcount = 0;
+namespace {
+float eggrot[maxegg + 1];   // roll angle in degrees
+float eggrotl[maxegg + 1];   // roll speed, pixels a frame sideways (times 5 in degrees)
+int eggcount = 0;   // eggs alive at the end of the last frame
+}  // namespace
 
 int killeggs()
 {

@@ -8,9 +8,6 @@ const int maxegg = 40;   // egg slots 1..40
 extern int eggrun[maxegg + 1];      // age in frames; 0 = slot free
 extern float eggx[maxegg + 1];      // board x: drawn at m3ox + eggx
 extern float eggy[maxegg + 1];      // screen y
-extern float eggrot[maxegg + 1];    // roll angle in degrees
-extern float eggrotl[maxegg + 1];   // roll speed, pixels a frame sideways (times 5 in degrees)
-extern int eggcount;                // eggs alive at the end of the last frame
 
 // Lays, ages, rolls, draws, collects and hatches the eggs; once a frame of
 // the game screen.

@@ -26,15 +26,16 @@
 int hiveactive = 0;
 int hiverun = 0;
 int hivecolor = 1;
-int hiveglow = 0;
+namespace {
+int hiveglow = 0;   // frames left of the glow after a delivery
+}  // namespace
 
 int beephase[maxbee + 1];
-int beex[maxbee + 1], beey[maxbee + 1];
-int beecol[maxbee + 1];
-int beewait[maxbee + 1];
-int beeani[maxbee + 1];
-
 namespace {
+int beex[maxbee + 1], beey[maxbee + 1];
+int beecol[maxbee + 1];   // colour 1..3; 0 once it reached the hive
+int beewait[maxbee + 1];   // frames spent hovering
+int beeani[maxbee + 1];   // flight frame 1..4
 
 bool hiveplace(int& x, int& y)
 {

@@ -6,13 +6,8 @@ const int maxbee = 40;   // bee slots 1..40 (40 is never handed out)
 extern int hiveactive;   // 1 while the hive is in play this frame
 extern int hiverun;      // frames the hive has been in play this visit; 0 = start afresh
 extern int hivecolor;    // the hive's colour 1..3
-extern int hiveglow;     // frames left of the glow after a delivery
 
 extern int beephase[maxbee + 1];   // 0 free, 1 to above the hive, 2 hovering, 3 into the hive, 4 leaving
-extern int beex[maxbee + 1], beey[maxbee + 1];
-extern int beecol[maxbee + 1];     // colour 1..3; 0 once it reached the hive
-extern int beewait[maxbee + 1];    // frames spent hovering
-extern int beeani[maxbee + 1];     // flight frame 1..4
 
 int draw_hive_and_bees();
 // A bee of colour c at (x, y) in the lowest free slot among 1..39; none when

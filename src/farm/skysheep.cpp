@@ -21,9 +21,8 @@
 
 int skysheeprun = 0;
 int skysheepx = 0;
-int skysheepani = 1;
-
 namespace {
+int skysheepani = 1;   // its picture 1..4
 
 const int skysheepy = 110;
 

@@ -6,7 +6,6 @@
 
 extern int skysheeprun;   // frames since it appeared, 0 = none in the sky
 extern int skysheepx;     // its x; it always flies at y 110
-extern int skysheepani;   // its picture 1..4
 
 // draw_sky_sheep(), declared in frame/framestat.h, draws the sheep and every
 // cloud puff; the game screen's background calls it between the night sky
