@@ -28,15 +28,19 @@
 
 int loadrun = 0;
 int loadrunreal = 0;
-TImage ddloadbgcorr1024;
-TImage ddloadbgcorr1366;
+namespace {
+TImage ddloadbgcorr1024;   // strip along the bottom edge at width 1024
+TImage ddloadbgcorr1366;   // the same at widths 1366 and 1280
+}  // namespace
 TImage ddlogoletter[11];
 float loletr[11][21];
 float lolety[11][21];
 int loletrdir[11];
+namespace {
 float loletstarty[11];
 float loletsy[11];
 float logoy = 0.0f;
+}  // namespace
 
 int loadloadstuff_dynamic()
 {

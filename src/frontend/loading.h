@@ -9,8 +9,6 @@ const int loadframes = 276;   // frames of the loading screen
 
 extern int loadrun;                // progress 0..200 with four pauses; stays 200 afterwards
 extern int loadrunreal;            // frames since the loading screen was entered, 1 in its first
-extern TImage ddloadbgcorr1024;    // strip along the bottom edge at width 1024
-extern TImage ddloadbgcorr1366;    // the same at widths 1366 and 1280
 extern TImage ddlogoletter[11];    // 1: the title logo (loaded at start-up)
 
 // The logo: scale and y of the logo (entry [1][1]) and of its 19 trail
@@ -19,9 +17,6 @@ extern TImage ddlogoletter[11];    // 1: the title logo (loaded at start-up)
 extern float loletr[11][21];
 extern float lolety[11][21];
 extern int loletrdir[11];
-extern float loletstarty[11];
-extern float loletsy[11];
-extern float logoy;
 
 int instload();
 int showload();

@@ -40,7 +40,9 @@ int mapmovedir = 0;
 int maprun = 0;
 int mapmoverun = 0;
 float mapx[33];
-float mapsx[33];
+namespace {
+float mapsx[33];   // the x it slides toward
+}  // namespace
 int mapy[33];
 int fummelrun[33];
 int leveltouch[221];
@@ -53,9 +55,13 @@ TImage ddmapdot;
 TImage ddmapdotempty;
 TImage ddlevels[5];
 TImage ddmapuiup[3], ddmapuidown[3];
-TImage ddmapicon1[13], ddmapicon2[13];
+namespace {
+TImage ddmapicon1[13], ddmapicon2[13];   // the two halves of stage icon 1..12
+}  // namespace
 TImage ddstagebg[13];
-TImage ddmapsign;
+namespace {
+TImage ddmapsign;   // name sign under each stage icon
+}  // namespace
 TImage ddmapbar[5];
 TImage ddbuildbar, ddbuildbarfill, ddbuildbarover;
 TImage ddmaphook;

@@ -11,7 +11,6 @@
 extern int maprun;           // frames since the map was entered, counted from 1
 extern int mapmoverun;       // 50..0: frames left of a switch between map and farm view
 extern float mapx[33];       // current x of stage icon 1..12 (-1000 = off screen left)
-extern float mapsx[33];      // the x it slides toward
 extern int mapy[33];         // y of stage icon 1..12
 extern int fummelrun[33];    // hover glow 0..10 of stage icon 1..12
 extern int leveltouch[221];  // hover glow 0..10 of each level's button in the stage popup
@@ -30,9 +29,7 @@ extern TImage ddlevels[5];     // level buttons by medal + 1: 1 wood, 2 bronze, 
 
 // Pictures loaded on each visit; arrays by width use 0, 1, 2 for 1366, 1280, 1024.
 extern TImage ddmapuiup[3], ddmapuidown[3];   // the frame bars, handle top-left
-extern TImage ddmapicon1[13], ddmapicon2[13]; // the two halves of stage icon 1..12
 extern TImage ddstagebg[13];                  // backdrop of a preview by background set (2 and 9 none)
-extern TImage ddmapsign;                      // name sign under each stage icon
 extern TImage ddmapbar[5];                    // progress bar colours 1..4, handle top-left
 extern TImage ddbuildbar, ddbuildbarfill, ddbuildbarover;   // the farm-building bar
 extern TImage ddmaphook;                      // hook of a stage well under way

@@ -39,7 +39,9 @@ int uisy = 0;
 int page = 0;
 float welcomey = 0.0f;
 float menubutty[11];
-float menubuttsy[11];
+namespace {
+float menubuttsy[11];   // the y each slides toward
+}  // namespace
 float menubuttyreal[11];
 
 TImage ddscores;

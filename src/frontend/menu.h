@@ -12,7 +12,6 @@
 extern int page;             // page shared by popups: the help topic, the high-score page
 extern float welcomey;       // y of the welcome sign
 extern float menubutty[11];      // y of the main buttons: 6 play, 7 trophy room, 8 high scores
-extern float menubuttsy[11];     // the y each slides toward
 extern float menubuttyreal[11];  // the y each is drawn at
 
 // The menu's per-visit pictures (popups opened from the menu draw them).

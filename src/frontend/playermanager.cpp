@@ -27,9 +27,8 @@
 #include "text/texter.h"
 
 int entry[17];
-int oldplayer = -1;
-
 namespace {
+int oldplayer = -1;   // the current player before the manager started a new one
 const int maxprofiles = 12;
 const int namemax = 15;       // characters
 const int namewidth = 140;    // pixels in font 1

@@ -6,7 +6,6 @@
 extern int entry[17];   // slot shown in row 1..15 of the manager, by points
 // eingabe (characters typed) and first (the very first player) are declared
 // with the player slots (frontend/playerstuff.h).
-extern int oldplayer;   // the current player before the manager started a new one
 
 // Orders the manager's rows: slots by points, highest first, equal points
 // in slot order. Runs each time the manager opens.

@@ -47,18 +47,21 @@ String person[3];
 int personrun[3];
 int showstate[5][101], showx[5][101], showy[5][101];
 
-int dialogcount = 0, lastdialog = 0;
+int lastdialog = 0;
 int dialog = 0;
 int dialogrun = 0;
 int textbeeper = 0;
 int stfy = 0;
 int talkerx = 0;
 int storyend = 0;
-float persal = 0.0f, al = 0.0f;
 
-TImage ddstorytextfield, ddstoryarrow, ddstoryfarmer[4];
+TImage ddstorytextfield;
 
 namespace {
+
+int dialogcount = 0;
+float persal = 0.0f, al = 0.0f;   // alpha of a speaker fading in, and of the arrow and the text
+TImage ddstoryarrow, ddstoryfarmer[4];
 
 const int none = -999;
 

@@ -20,16 +20,15 @@ extern int personrun[3];             // fade-in counter 0, then 1..20
 extern int showstate[5][101], showx[5][101], showy[5][101];
 
 // Scene state.
-extern int dialogcount, lastdialog;
+extern int lastdialog;
 extern int dialog;        // the dialog shown; lastdialog + 1 marks the end
 extern int dialogrun;     // frames since the dialog began
 extern int textbeeper;    // typing counter of the dialog's text
 extern int stfy;          // y of the text field's centre
 extern int talkerx;       // x of the current speaker as last drawn (kept across stories)
 extern int storyend;      // 0 running, 1..99 ending, 100 leaves, then 101
-extern float persal, al;
 
-extern TImage ddstorytextfield, ddstoryarrow, ddstoryfarmer[4];
+extern TImage ddstorytextfield;
 
 // Enters story a (1..4); the fader's set-up of the story screen.
 int inststory(int a);

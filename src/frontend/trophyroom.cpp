@@ -32,8 +32,10 @@
 
 TImage ddtrophy[21];
 TImage ddtrophypopup;
+namespace {
 TImage ddtrophybg, ddtrophyuiup, ddtrophyuidown;
-TImage ddcurtain1, ddcurtain2;
+TImage ddcurtain1, ddcurtain2;   // outer and inner curtain, handle top-left
+}  // namespace
 
 int trophyroomrun = 0;
 int trophyfumm = 0;

@@ -9,8 +9,6 @@
 // ddtrophypopup (the description frame, also the first level's help panel)
 // are declared in match3/playstat.h.
 // The room's pictures, loaded on entry and let go when the menu is entered.
-extern TImage ddtrophybg, ddtrophyuiup, ddtrophyuidown;
-extern TImage ddcurtain1, ddcurtain2;   // outer and inner curtain, handle top-left
 
 extern int trophyroomrun;       // frames since the room was entered (1 on its first frame)
 extern int trophyfumm;          // frames the pointer has rested on a trophy place
