@@ -102,7 +102,10 @@ int bugcount = 0;
 int geholfen = 0;
 int firstlevelhelp = 0;
 
-int erstfumm = 0, fummcol = 0, letztfumm = 0, fummcount = 0;
+int fummcount = 0;
+namespace {
+int erstfumm = 0, fummcol = 0, letztfumm = 0;   // the group selection
+}  // namespace
 int fummpipe[201];
 int gt3partner1 = 0, gt3partner2 = 0;
 int gt3swap = 0, gt3swapdir = 0;

@@ -130,7 +130,7 @@ int itemauswahl(int orderitems);
 int bordershape(int ob, int un, int li, int re, int obli, int obre, int unli, int unre);
 
 // ---- state of the board rules that every new board starts afresh ----
-extern int erstfumm, fummcol, letztfumm, fummcount;   // the group selection
+extern int fummcount;   // the group selection
 extern int fummpipe[201];
 extern int gt3partner1, gt3partner2;                  // the swap under way
 extern int gt3swap, gt3swapdir;

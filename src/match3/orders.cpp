@@ -31,8 +31,10 @@ int ordglow[21];
 float pofx[23][6];
 float pofy[23][6];
 int ordersthere = 0;
+namespace {
 int ordticket[21];
 int effticket[1001];
+}  // namespace
 
 int orderchecks = 0;
 int ordercheckx = 0, orderchecky = 0, orderchecka = 0;

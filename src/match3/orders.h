@@ -14,8 +14,6 @@ extern int ordersthere;       // slots holding an order, counted each frame by d
 // Every order a slot is given gets a new number, and a flying item keeps the
 // number of the order it was sent to (effticket, by particle slot); so an
 // item that arrives after its order was replaced can tell.
-extern int ordticket[21];
-extern int effticket[1001];
 
 // Fills an order slot for the customer spot at board (x, y): sollon 0 takes
 // the first free slot of 1..19 (slot 20 when all are taken), 1..20 fills that

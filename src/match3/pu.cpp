@@ -34,7 +34,9 @@ int pux[5];
 int puy[5];
 int purun[5];
 int puani[5];
-int publinkmax[5];
+namespace {
+int publinkmax[5];   // idle animation frames: 4, 8, 4, 4
+}  // namespace
 int putouch[5];
 int purankposix[5];
 int pumax[5] = {0, 1, 1, 1, 1};   // one charge each until the bar is set up

@@ -11,7 +11,6 @@ extern int puy[5];           // screen y of its feet: slides from height + 200 t
 // when idle) is declared in frame/framestat.h: the frame draws the cat's
 // pointer while the cat runs.
 extern int puani[5];         // picture frame of the character
-extern int publinkmax[5];    // idle animation frames: 4, 8, 4, 4
 extern int putouch[5];       // frames the pointer has rested on the character, 0 not hovered
 extern int purankposix[5];   // x offset of the charge icons from pux
 extern int pumax[5];         // charge limit: 1, or 3 when the matching farm building stands

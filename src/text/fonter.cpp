@@ -39,11 +39,13 @@ TImage ddcolornumbers;
 TImage ddcolornumbersbig;
 
 int buch[201];
-float buchx[201];
+namespace {
+float buchx[201];   // top-left corner of the glyph cell
 float buchy[201];
-int buchf[201];
-int buchz[201];
-int bb = 0;
+int buchf[201];   // font; 0 in a free slot
+int buchz[201];   // glyph cell to draw; 0 = none
+int bb = 0;   // queue slot taken last
+}  // namespace
 
 int cnn[21];
 int cnx[21];

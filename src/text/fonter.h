@@ -33,11 +33,6 @@ extern TImage ddcolornumbersbig;
 // The letter queue every text is laid out into and drawn from (slots 1..200).
 const int buchmax = 200;
 extern int buch[201];     // character code; -1 = free slot
-extern float buchx[201];  // top-left corner of the glyph cell
-extern float buchy[201];
-extern int buchf[201];    // font; 0 in a free slot
-extern int buchz[201];    // glyph cell to draw; 0 = none
-extern int bb;            // queue slot taken last
 
 // Fill l, w and maxunibuch with the size-16, -20 or -24 glyph list.
 void buchstaben_comicstrip_16();
