@@ -617,13 +617,13 @@ std::vector<PlayerInput> autoplay_next()
     return f;
 }
 
-void autoplay_inject(const PlayerInput& in)
+void autoplay_inject(const PlayerInput& input)
 {
-    switch (in.kind) {
-    case PlayerInput::move: InjectMouseMove(in.a, in.b); break;
-    case PlayerInput::press: InjectMouseButton(in.a, true); break;
-    case PlayerInput::release: InjectMouseButton(in.a, false); break;
-    case PlayerInput::keydown: InjectKey(in.a, true); break;
-    case PlayerInput::keyup: InjectKey(in.a, false); break;
+    switch (input.kind) {
+    case PlayerInput::move: InjectMouseMove(input.a, input.b); break;
+    case PlayerInput::press: InjectMouseButton(input.a, true); break;
+    case PlayerInput::release: InjectMouseButton(input.a, false); break;
+    case PlayerInput::keydown: InjectKey(input.a, true); break;
+    case PlayerInput::keyup: InjectKey(input.a, false); break;
     }
 }

@@ -51,7 +51,7 @@
 // the screen's per-visit pictures go when another screen is entered (null
 // when it keeps none). Nothing else lists the screens.
 const ScreenEntry screentable[] = {
-    {intro, [](int page) { instintro(page); }, showintro, deleteintrostuff_dynamic},
+    {intro, [](int p) { instintro(p); }, showintro, deleteintrostuff_dynamic},
     {loadd, [](int) { instload(); }, showload, deleteloadstuff_dynamic},
     {menu, [](int) { instmenu(); }, showmenu, deletemenustuff_dynamic},
     {game, [](int) { instgame(); }, showgame, deletegamestuff_dynamic},

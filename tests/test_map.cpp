@@ -9,6 +9,7 @@
 #include "support/popup_support.h"
 
 #include "frontend/map.h"
+#include "frontend/stagemedals.h"
 #include "frontend/stagepopup.h"
 #include "match3/boardfiles.h"
 #include "match3/gamestuff.h"

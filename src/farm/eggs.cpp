@@ -69,15 +69,15 @@ int draw_eggs()
         eggx[j] += eggrotl[j];
         eggrot[j] += eggrotl[j] * 5;
         SetRotation(eggrot[j]);
-        int stage = 1;
-        if (eggrun[j] > 300) stage = 2;
-        if (eggrun[j] > 350) stage = 3;
-        if (eggrun[j] > 400) stage = 4;
+        int look = 1;
+        if (eggrun[j] > 300) look = 2;
+        if (eggrun[j] > 350) look = 3;
+        if (eggrun[j] > 400) look = 4;
         const float x = m3ox + eggx[j], y = eggy[j];
         const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-        sdrawimage(ddegg[stage], x, y);
-        if (gameprogress == 1 && ImagesCollide(ddegg[stage], ix, iy, 0, ddcoll2, mx, my, 0)) {
-            hoverglow(ddegg[stage], x, y, 0.2f, 1.0f);
+        sdrawimage(ddegg[look], x, y);
+        if (gameprogress == 1 && ImagesCollide(ddegg[look], ix, iy, 0, ddcoll2, mx, my, 0)) {
+            hoverglow(ddegg[look], x, y, 0.2f, 1.0f);
             if (fireleft == 1) {
                 incpoints(5, ix, iy, 7, 0);
                 eggrun[j] = 0;

@@ -12,6 +12,7 @@
 // The stage and level arithmetic the rest of the game uses every frame lives
 // here too, as does dropping a saved level when another one is started.
 #include "frontend/map.h"
+#include "frontend/stagemedals.h"
 
 #include <string>
 

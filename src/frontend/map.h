@@ -17,9 +17,8 @@ extern int leveltouch[221];  // hover glow 0..10 of each level's button in the s
 extern int map_levelshow;    // preview board shown by the stage popup, 1..3
 extern int map_levelshowrun; // frames that board has been shown, 0..200
 
-// Medals of stage 1..12, recounted every map frame: gold, silver and bronze
-// levels, and the medal sum 3 g + 2 s + b that opens the bonus levels.
-extern int g[13], s[13], b[13], sum[13];
+// The medals of each stage (`g`, `s`, `b`, `sum`) are declared in
+// frontend/stagemedals.h, which only their readers include.
 
 // Pictures loaded once at start-up (the help dialog draws them too).
 extern TImage ddstagemap;      // the stage popup's level holder

@@ -13,6 +13,7 @@
 #include "frame/easysound.h"
 #include "frame/programmstuff.h"
 #include "frontend/map.h"
+#include "frontend/stagemedals.h"
 #include "frontend/popups.h"
 #include "frontend/uipictures.h"
 #include "match3/game.h"

@@ -141,11 +141,11 @@ const char* playareaproblem(const OrderBox& b, const PlayArea& area)
     return nullptr;
 }
 
-OrderBox cellframebox(int cellx, int celly, int width)
+OrderBox cellframebox(int cx, int cy, int width)
 {
     // The 48 px tile lies centred on the cell (one pixel further left at
     // 1366, where the composed board sits there); the frame pieces reach 18
     // px beyond it.
-    float x = static_cast<float>(cellx + m3ox_for_width(width)), y = static_cast<float>(celly);
+    float x = static_cast<float>(cx + m3ox_for_width(width)), y = static_cast<float>(cy);
     return {x - 25 - 18, y - 24 - 18, x + 24 + 18, y + 24 + 18};
 }

@@ -157,8 +157,8 @@ void load_for_map_levelmatch3(int l)
             const int kind = preview_order_animaltype[l][t][n];
             if (kind < 1 || kind > 30) continue;
             for (int k = 1; k <= 4; ++k) {
-                const int food = animalfood[kind][k];
-                if (food >= 1 && food <= 20) mapfood[food] = 1;
+                const int wanted = animalfood[kind][k];
+                if (wanted >= 1 && wanted <= 20) mapfood[wanted] = 1;
             }
         }
         mapfood[4] = 1;

@@ -24,6 +24,7 @@
 #include "frame/drawings.h"
 #include "frame/framestat.h"
 #include "frame/programmstuff.h"
+#include "text/glyphlist.h"
 
 String l[1501];
 int w[1501];

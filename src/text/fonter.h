@@ -8,13 +8,8 @@
 
 const int lettmax = 1500;   // highest character code the font tables cover
 
-// The glyph list filled last (one of the three size families): entry j
-// (1..260) is the character drawn in cell j of the family's strips, or "" for
-// an empty cell, and the width of that glyph in pixels as drawn in its cell.
-// The data generator draws the strips from the same lists.
-extern String l[1501];
-extern int w[1501];
-extern int maxunibuch;   // glyph cells in a list: 260
+// The glyph list filled last (`l`, `w`, `maxunibuch`) is declared in
+// text/glyphlist.h, which only its few readers include.
 
 // Per font (0..7) and character code (0..1500): the glyph cell (0 = none),
 // its width, and the advance (width - 2, or width - 1 in fonts 3 and 4).

@@ -31,18 +31,18 @@ inline std::string make_temp_dir(const std::string& what = "test")
 
 inline std::string read_bytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream input(path, std::ios::binary);
     std::ostringstream s;
-    s << in.rdbuf();
+    s << input.rdbuf();
     return s.str();
 }
 
 // Line n (from 1) of a text file such as the settings, without its line end.
 inline std::string settings_line(const std::string& path, int n)
 {
-    std::istringstream in(read_bytes(path));
+    std::istringstream input(read_bytes(path));
     std::string line;
-    for (int i = 0; i < n && std::getline(in, line);) ++i;
+    for (int i = 0; i < n && std::getline(input, line);) ++i;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
@@ -51,8 +51,8 @@ inline std::string settings_line(const std::string& path, int n)
 inline void write_bytes(const std::string& path, const std::string& bytes)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
+    std::ofstream output(path, std::ios::binary);
+    output << bytes;
 }
 
 struct Rgb {

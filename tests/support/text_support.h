@@ -24,6 +24,7 @@
 #include "frontend/popups.h"
 #include "platform/platform.h"
 #include "text/fonter.h"
+#include "text/glyphlist.h"
 #include "text/texter.h"
 #include "files.h"
 

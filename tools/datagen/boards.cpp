@@ -284,16 +284,16 @@ bool validate_board(const int F[301], std::string& why)
     // with kind 4 alone (and the rare 8) the game re-picks items without end
     // and gives the board up. Every board passing here opens within a dozen
     // rounds of re-picks.
-    bool food[21] = {false};
-    food[4] = true;
+    bool fed[21] = {false};
+    fed[4] = true;
     for (int r = 1; r <= GRID_H; ++r)
         for (int c = 1; c <= GRID_W; ++c) {
             int v = grid_value(F, c, r);
             if (!is_spot_value(v)) continue;
-            for (int j = 0; j < 4; ++j) food[ANIMAL_FOOD[v - BOARD_SPOT][j]] = true;
+            for (int j = 0; j < 4; ++j) fed[ANIMAL_FOOD[v - BOARD_SPOT][j]] = true;
         }
     int kinds = 0;
-    for (int k = 1; k <= 20; ++k) kinds += food[k];
+    for (int k = 1; k <= 20; ++k) kinds += fed[k];
     if (kinds < 3) return fail(why, "only %d item kinds on the board", kinds);
     return true;
 }

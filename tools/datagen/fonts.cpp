@@ -40,6 +40,7 @@
 
 #include "datagen.h"
 #include "text/fonter.h"
+#include "text/glyphlist.h"
 
 namespace {
 

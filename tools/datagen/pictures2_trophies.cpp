@@ -405,12 +405,12 @@ void room(const std::string& out, int& fails) {
         const Rgb red = hex(0xb8323a);
         const int cloth = k == 1 ? 170 : w - 6;   // x of the inner edge at the top
         // The inner edge from (cloth, 0) down to the bottom.
-        auto edge = [&](cairo_t* cr) {
+        auto edge = [&](cairo_t* to) {
             if (k == 1) {
-                cairo_curve_to(cr, cloth, 200, 120, 330, 118, 391);
-                cairo_curve_to(cr, 116, 470, 160, 600, 165, H);
+                cairo_curve_to(to, cloth, 200, 120, 330, 118, 391);
+                cairo_curve_to(to, 116, 470, 160, 600, 165, H);
             } else {
-                cairo_line_to(cr, cloth, H);
+                cairo_line_to(to, cloth, H);
             }
         };
         cairo_move_to(cr, 0, 0);
