@@ -854,6 +854,21 @@ static void choose_kinds(std::vector<Spot>& spots, const std::vector<int>& cast,
             if (spots[j].r == spots[i].r && spots[j].c == 2 * CENTRE_COL - spots[i].c && chance(0.5))
                 spots[j].kind = spots[i].kind;
     }
+    // A board of three spots or more shows at least one grown animal: only
+    // hens lay the eggs of the hen-food task, and a board of chicks alone
+    // would hide that task on the level that explains it.
+    if (spots.size() >= 3) {
+        bool grown = false;
+        for (const Spot& sp : spots)
+            for (int f : cast)
+                if (sp.kind == FAMILY_ADULT[f]) grown = true;
+        if (!grown)
+            for (int f : cast)
+                if (spots[0].kind == FAMILY_YOUNG[f]) {
+                    spots[0].kind = FAMILY_ADULT[f];
+                    break;
+                }
+    }
     if (fox_board) {
         // A hen, chick or lamb low enough for the fox to stalk.
         bool ok = false;
