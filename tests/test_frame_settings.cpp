@@ -330,7 +330,11 @@ TEST_F(SettingsTest, WithNoHomeOrOneThatCannotBeWrittenTheFallbackIsUsedAndSaid)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        // An empty data folder the stranger may write in: the runner needs one
+        // to start, and the fallback keeps its files below it.
         std::filesystem::remove_all(run + "/data");
+        std::filesystem::create_directories(run + "/data");
+        chmod((run + "/data").c_str(), 0777);
         const std::string err = root + "/stderr.txt";
         const pid_t child = fork();
         ASSERT_GE(child, 0);
