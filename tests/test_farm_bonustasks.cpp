@@ -12,6 +12,7 @@
 // screen does, without the cost of drawing the board and the screen; clicks
 // and board changes go through whole frames.
 
+#include <cmath>
 #include "support/frame_support.h"
 
 #include <algorithm>
@@ -244,13 +245,24 @@ TEST_F(BonusTasksTest, HensLayEggsOnlyWithTheHenFoodBuiltAClickPicksOneAndTheRes
     ASSERT_GE(farmuntil(5000, [] { return live(eggrun, maxegg) > 0; }), 0);
     j = firstlive(eggrun, maxegg);
     farm(60);   // it comes to rest
-    chicks0 = chicks();
+    const float ex = m3ox + eggx[j], ey = eggy[j];
     const int p0 = points();
-    click_at(int(m3ox + eggx[j]), int(eggy[j]));
+    click_at(int(ex), int(ey));
     EXPECT_EQ(eggrun[j], 0);
     EXPECT_EQ(points() - p0, 5);
-    farm(450);
-    EXPECT_EQ(chicks(), chicks0);
+    // No chick appears where it lay. (A chick customer whose patience ends
+    // walks off as a free chick too, but from its order's place.)
+    int hatched = 0;
+    for (int f = 0; f < 450; ++f) {
+        bool was[hani] = {};
+        for (int k = 1; k <= maxanimal; ++k) was[k] = animal[k] == chick && animal_order[k] == 0;
+        farm(1);
+        for (int k = 1; k <= maxanimal; ++k)
+            if (!was[k] && animal[k] == chick && animal_order[k] == 0 && std::fabs(animalx[k] - ex) < 40 &&
+                std::fabs(animaly[k] - ey) < 40)
+                ++hatched;
+    }
+    EXPECT_EQ(hatched, 0);
 
     // Under a popup an egg keeps its age, and goes on after it closed.
     ASSERT_GE(farmuntil(5000, [] { return live(eggrun, maxegg) > 0; }), 0);
