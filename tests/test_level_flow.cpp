@@ -80,16 +80,6 @@ protected:
         for (int i = 0; i < n && !done(); ++i) oneframe();
         return done();
     }
-    Screen frame_grab()
-    {
-        Cls();
-        inputter();
-        doall();
-        Screen s = grab();
-        Flip(1);
-        WaitTimer(frametimer);
-        return s;
-    }
     // The continue button of the clipboard and its task box.
     int clipx() const { return hwidth; }
     int clipy() const { return hheight - 12 + 238; }
@@ -158,7 +148,7 @@ TEST_F(LevelFlowTest, CountersShowProgressAndStopAtTheirTargets)
     // The text right-aligned at x in the top panel, as the pixels of the
     // 150 px to its left.
     auto counter = [this](int x) {
-        Screen s = frame_grab();
+        Screen s = grabframe();
         std::vector<int> px;
         for (int y = uiy - 80; y < uiy - 50; ++y)
             for (int dx = -150; dx < 0; ++dx) {
@@ -321,9 +311,9 @@ TEST_F(LevelFlowTest, ClipboardHookLandsAndItsBoxSwitchesItOffForGood)
     // stands when the board has none.
     const int lev = showlevel, kind = preview_order_animaltype[lev][2][1];
     ASSERT_GE(kind, 1);
-    Screen with = frame_grab();
+    Screen with = grabframe();
     preview_order_animaltype[lev][2][1] = 0;
-    Screen without = frame_grab();
+    Screen without = grabframe();
     preview_order_animaltype[lev][2][1] = kind;
     int differ = 0;
     for (int dy = 0; dy < 50; dy += 2)
@@ -385,7 +375,7 @@ TEST_F(LevelFlowTest, PlayTimeBecomesTheTimeOfDayAndFillsTheBar)
     const int x0 = hwidth - 154, y = height - 111 + 37 + 26;   // a row below the caption
     auto bar = [&](float day) {
         playertime[1] = static_cast<int>(std::ceil(day / daytime_of(1, 1)));
-        return frame_grab();
+        return grabframe();
     };
     ASSERT_EQ(uiy, 111);
     Screen empty = bar(0);
