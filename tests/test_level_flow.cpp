@@ -212,14 +212,14 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
                 EXPECT_EQ(playertask[1], board) << at;
                 // While it is up the game stands: its counter, the play time,
                 // the slide; the menu button and the board do nothing.
-                const int g = gamerun, t = playertime[1], run = taskrun;
+                const int g = gamerun, t = playertime[1], trun = taskrun;
                 click_at(hwidth, height - uiy + 88);
                 click_at(hwidth, hheight);
                 frames(8);
                 EXPECT_EQ(ingameshow, popclipboard) << at;
                 EXPECT_EQ(gamerun, g) << at;
                 EXPECT_EQ(playertime[1], t) << at;
-                EXPECT_EQ(taskrun, run) << at;
+                EXPECT_EQ(taskrun, trun) << at;
                 click_at(clipx(), clipy());
                 EXPECT_EQ(ingamedir, 2) << at;
             }

@@ -210,8 +210,8 @@ TEST_F(FarmTest, AHoveredBuildingGlowsUpOverTwentyFrames)
     const int hay = bg0el_hay;
     const Rgb col = picture_colour(10);
     point_at(hay);
-    auto glowing = [&](int run) {
-        const float a = 0.4f * std::min(1.0f, run * 0.05f);
+    auto glowing = [&](int hovered) {
+        const float a = 0.4f * std::min(1.0f, hovered * 0.05f);
         return Rgb{std::min(255, static_cast<int>(col.r * (1 + a) + 0.5f)),
                    std::min(255, static_cast<int>(col.g * (1 + a) + 0.5f)),
                    std::min(255, static_cast<int>(col.b * (1 + a) + 0.5f))};

@@ -206,13 +206,13 @@ TEST_F(TextFontStripTest, StripsMatchTheWidthLists)
         fill_list(s.list);
         int measured = 0;
         for (int j = 1; j <= 260; ++j) {
-            const int frame = j - 1;
+            const int cellframe = j - 1;
             if (l[j].empty() || l[j][0] == u' ') {
-                EXPECT_TRUE(frame_empty(img, frame)) << "cell " << j << " should be empty";
+                EXPECT_TRUE(frame_empty(img, cellframe)) << "cell " << j << " should be empty";
                 continue;
             }
             int first = 0, end = 0;
-            ink_columns(img, frame, &first, &end);
+            ink_columns(img, cellframe, &first, &end);
             EXPECT_EQ(end, w[j]) << "cell " << j << " (code " << int(l[j][0]) << ")";
             EXPECT_LT(first, end) << "cell " << j;
             // Ink begins at the left edge, or close to it for a glyph
@@ -292,22 +292,22 @@ TEST_F(TextFontStripTest, DigitSheets)
         ASSERT_EQ(ImageFrames(img), 108);
         EXPECT_EQ(ImageWidth(img), s.cell);
         uint32_t previous_colour = 0;
-        for (int frame = 0; frame < 108; ++frame) {
-            const int k = frame % s.rowframes;
+        for (int digitframe = 0; digitframe < 108; ++digitframe) {
+            const int k = digitframe % s.rowframes;
             const bool drawn = k <= 9 || (k == 12 && s.minus);
-            EXPECT_EQ(frame_empty(img, frame), !drawn) << "frame " << frame;
+            EXPECT_EQ(frame_empty(img, digitframe), !drawn) << "frame " << digitframe;
             if (!drawn) continue;
             // A digit stays within the 12 (14) pixel step plus its outline,
             // around the middle of its cell.
             int first = 0, end = 0;
-            ink_columns(img, frame, &first, &end);
+            ink_columns(img, digitframe, &first, &end);
             const double centre = (first + end) / 2.0;
-            EXPECT_NEAR(centre, s.cell / 2.0, 2.0) << "frame " << frame;
-            EXPECT_LE(end - first, s.cell / 2 + 4) << "frame " << frame;
+            EXPECT_NEAR(centre, s.cell / 2.0, 2.0) << "frame " << digitframe;
+            EXPECT_LE(end - first, s.cell / 2 + 4) << "frame " << digitframe;
             // Each colour row has its own colour: the mean of the digit 8's
             // opaque pixels.
             if (k == 8) {
-                TPixmap p = LockImage(img, frame, 1, 0);
+                TPixmap p = LockImage(img, digitframe, 1, 0);
                 long sum[3] = {0, 0, 0}, n = 0;
                 for (int y = 0; y < p.height; ++y)
                     for (int x = 0; x < p.width; ++x) {
@@ -316,7 +316,7 @@ TEST_F(TextFontStripTest, DigitSheets)
                         for (int c = 0; c < 3; ++c) sum[c] += px[c];
                         ++n;
                     }
-                UnlockImage(img, frame);
+                UnlockImage(img, digitframe);
                 ASSERT_GT(n, 0);
                 const uint32_t colour = uint32_t((sum[0] / n) << 16 | (sum[1] / n) << 8 | (sum[2] / n));
                 EXPECT_NE(colour, previous_colour) << "frame " << frame;

@@ -243,9 +243,9 @@ TEST_F(TextStoreTest, GeneratedTextFilesLoad)
     // The game's own files, as the build generates them.
     const std::string texts = std::string(TILLBROOK_BUILD_DIR) + "/data/texts/";
     for (const char* f : {"menutexts.txt", "gametexts.txt", "helptexts.txt", "storytexts.txt"}) {
-        std::ifstream in(texts + f, std::ios::binary);
-        ASSERT_TRUE(in) << f;
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ifstream file(texts + f, std::ios::binary);
+        ASSERT_TRUE(file) << f;
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         write(f, bytes);
     }
     load_menutexts();

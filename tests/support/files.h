@@ -59,10 +59,10 @@ struct Rgb {
     int r, g, b;
 };
 
-// A picture file of w x h in one colour; alpha 0 gives a transparent one.
-inline void make_picture(const std::string& path, int w, int h, Rgb c, int alpha = 255)
+// A picture file of pw x ph in one colour; alpha 0 gives a transparent one.
+inline void make_picture(const std::string& path, int pw, int ph, Rgb c, int alpha = 255)
 {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    std::vector<uint8_t> px(static_cast<size_t>(pw) * ph * 4);
     for (size_t i = 0; i < px.size(); i += 4) {
         px[i] = static_cast<uint8_t>(c.r);
         px[i + 1] = static_cast<uint8_t>(c.g);
@@ -70,11 +70,11 @@ inline void make_picture(const std::string& path, int w, int h, Rgb c, int alpha
         px[i + 3] = static_cast<uint8_t>(alpha);
     }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    ASSERT_TRUE(SavePNG(path, px.data(), w, h)) << path;
+    ASSERT_TRUE(SavePNG(path, px.data(), pw, ph)) << path;
 }
 
-// A JPEG file of w x h in one colour.
-inline void make_jpeg_picture(const std::string& path, int w, int h, Rgb c)
+// A JPEG file of pw x ph in one colour.
+inline void make_jpeg_picture(const std::string& path, int pw, int ph, Rgb c)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -84,15 +84,15 @@ inline void make_jpeg_picture(const std::string& path, int w, int h, Rgb c)
     cinfo.err = jpeg_std_error(&err);
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, f);
-    cinfo.image_width = static_cast<JDIMENSION>(w);
-    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.image_width = static_cast<JDIMENSION>(pw);
+    cinfo.image_height = static_cast<JDIMENSION>(ph);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 95, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-    for (int x = 0; x < w; ++x) {
+    std::vector<uint8_t> row(static_cast<size_t>(pw) * 3);
+    for (int x = 0; x < pw; ++x) {
         row[x * 3] = static_cast<uint8_t>(c.r);
         row[x * 3 + 1] = static_cast<uint8_t>(c.g);
         row[x * 3 + 2] = static_cast<uint8_t>(c.b);
@@ -111,12 +111,12 @@ inline void make_jpeg_picture(const std::string& path, int w, int h, Rgb c)
 inline std::string tiny_wav()
 {
     const int samples = 200;
-    std::string w;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += char((v >> (8 * i)) & 0xFF); };
-    auto u16 = [&](uint16_t v) { w += char(v & 0xFF); w += char(v >> 8); };
-    w += "RIFF";
+    std::string wav;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += char((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](uint16_t v) { wav += char(v & 0xFF); wav += char(v >> 8); };
+    wav += "RIFF";
     u32(36 + samples * 2);
-    w += "WAVEfmt ";
+    wav += "WAVEfmt ";
     u32(16);
     u16(1);
     u16(1);
@@ -124,8 +124,8 @@ inline std::string tiny_wav()
     u32(22050 * 2);
     u16(2);
     u16(16);
-    w += "data";
+    wav += "data";
     u32(samples * 2);
     for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 20 < 10) ? 3000 : -3000));
-    return w;
+    return wav;
 }
