@@ -25,10 +25,10 @@ extern int animalanitype[hani];       // animation type
 extern int animaldir[hani];           // facing: -1 draws mirrored; a walker moves by -facing x speed
 extern int animal_order[hani];        // order slot 1..20 of an order customer, 0 = free animal
 extern int animalshadowy[hani];       // shadow offset below the position
-extern float animalsc[hani];          // alpha 0..1
-extern int animals[hani];             // the draw list, sorted by depth every frame
+extern float animalsc[hani];          // alpha 0..1 (exported for the tests)
+extern int animals[hani];             // the draw list, sorted by depth every frame (exported for the tests)
 extern int animalanicount[hani];      // walk cycles left (the fox: run and pause cycles)
-extern int animalscaleforsort[hani];  // drawing scale of the last frame, truncated
+extern int animalscaleforsort[hani];  // drawing scale of the last frame, truncated (exported for the tests)
 extern int animalcollided[hani];      // collision cooldown in frames
 
 // The picture animal e was drawn with in the last frame (null for none).

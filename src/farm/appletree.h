@@ -8,12 +8,12 @@ const int maxbird = 40;    // bird slots 1..40 (40 is never handed out)
 extern int treeactive;           // 1 while the apple tree is in play this frame
 
 extern int apprun[maxapple + 1];       // age in frames, 0 = no apple; from 300 it falls and lies
-extern float applex[maxapple + 1];     // centre on screen
-extern float appley[maxapple + 1];
+extern float applex[maxapple + 1];     // centre on screen (exported for the tests)
+extern float appley[maxapple + 1];     // exported for the tests
 
 extern int birdphase[maxbird + 1];     // 0 free, 1 to the tree, 2 to its apple, 3 leaving
-extern int birdtarget[maxbird + 1];    // apple slot 1..7 it is after, 0 none
-extern int birdx[maxbird + 1];
+extern int birdtarget[maxbird + 1];    // apple slot 1..7 it is after, 0 none (exported for the tests)
+extern int birdx[maxbird + 1];         // exported for the tests
 
 extern int scarecrowfill;   // its charge: 146 charged, -500 right after a scare
 extern int scarecrowrun;    // frames of the scare, 0 idle

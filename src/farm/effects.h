@@ -20,27 +20,30 @@ const int eff_pu_up = 2100;
 // Effect pictures, loaded once at start-up; centre handle unless said.
 extern TImage ddgl[10];        // glow sparks of colour 1..9
 // ddglo, the glow rings 1..9 (also behind the rising score numbers): frame/framestat.h
+extern TImage ddsound;
+extern TImage ddcloud;
+extern TImage ddrainbow;       // handle at the middle of its bottom edge
+// Exported for the tests; no other file reads these.
 extern TImage dddirt[10];      // dirt clods 1..9
 extern TImage ddwolle[17];     // 1, 2 wool; 3, 4 feathers; 5, 6 small feathers; 7, 8 egg shells
 extern TImage ddbombflare;
 extern TImage ddsparkle;
-extern TImage ddsound, ddsound2;
+extern TImage ddsound2;
 extern TImage ddstar;
-extern TImage ddcloud;
-extern TImage ddrainbow;       // handle at the middle of its bottom edge
 extern TImage ddglowstar, ddglowstar2;
 
 // The particle table, one entry per slot 1..1000.
 extern int efa[mep];                 // effect kind; 0 = free slot
-extern float efx[mep], efy[mep];     // position in virtual pixels
-extern float eflx[mep], efly[mep];   // velocity in pixels per frame
-extern int efr[mep];                 // age
-extern int efrotate[mep];            // spin angle in degrees
-extern int efrotatel[mep];           // spin speed in degrees per frame
+extern float efx[mep], efy[mep];     // position in virtual pixels (exported for the tests)
+extern float eflx[mep], efly[mep];   // velocity in pixels per frame (exported for the tests)
+extern int efr[mep];                 // age (exported for the tests)
+extern int efrotate[mep];            // spin angle in degrees (exported for the tests)
+extern int efrotatel[mep];           // spin speed in degrees per frame (exported for the tests)
 extern int effami[mep];              // homing particle: order slot it flies to
 extern int effamj[mep];              // homing particle: wanted place 1..3 of that order
 
 // The cloud puffs, slots 1..30 (only 1..29 are ever filled); age 0 = free.
+// Exported for the tests; no other file reads these.
 extern int cloudr[31];
 extern float cloudx[31], cloudy[31];
 

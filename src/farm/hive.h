@@ -3,6 +3,7 @@
 
 const int maxbee = 40;   // bee slots 1..40 (40 is never handed out)
 
+// Exported for the tests; no other file reads these.
 extern int hiveactive;   // 1 while the hive is in play this frame
 extern int hiverun;      // frames the hive has been in play this visit; 0 = start afresh
 extern int hivecolor;    // the hive's colour 1..3

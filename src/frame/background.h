@@ -5,12 +5,12 @@
 #include "platform/platform.h"
 
 // Sky pictures, loaded once at start-up.
-extern TImage dddaybg[11];    // day layers 1..10: 1 sky, 2 menu layer, 3 sun, 4..6 clouds
-extern TImage ddnightbg[11];  // 1: the night sky
+extern TImage dddaybg[11];    // day layers 1..10: 1 sky, 2 menu layer, 3 sun, 4..6 clouds (exported for the tests)
+extern TImage ddnightbg[11];  // 1: the night sky (exported for the tests)
 extern TImage ddsunglow;      // the sun's glow; also a glow behind tokens and trophies
 
 // The background set in memory.
-extern TImage ddgamebg[11];   // 1: the stage picture of the set
+extern TImage ddgamebg[11];   // 1: the stage picture of the set (exported for the tests)
 extern int parastage;         // set loaded: 0 the farm, 1..12 the stages; -1 none yet
 
 extern float daytime;         // time of day shown: 0 morning, 0.5 noon, 1.0 evening, 1.25 night

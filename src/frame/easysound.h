@@ -98,17 +98,17 @@ const int soundchick2 = 89;
 // A volume 0..280 times this is the platform's 0..1 (280 is full).
 const float volumefactor = 0.00357143f;
 
-extern TSound sound[91];        // effect of each id, null when it has none
-extern int soundplaying[91];    // 1 when the id was started since the last clear
-extern int soundpossible;       // 1 when the test sound could be loaded
+extern TSound sound[91];        // effect of each id, null when it has none (exported for the tests)
+extern int soundplaying[91];    // 1 when the id was started since the last clear (exported for the tests)
+extern int soundpossible;       // 1 when the test sound could be loaded (exported for the tests)
 extern int soundlaut;           // effect volume 0..280 (setting); 10 or less is silent
 extern int musiklautsoll;       // music volume asked for 0..280 (setting)
 extern int musiklaut;           // music volume now, moved 5 a frame towards musiklautsoll
-extern TSound music;            // the music piece loaded now
+extern TSound music;            // the music piece loaded now (exported for the tests)
 extern TChannel musicchannel;   // the channel it plays on
 
 // Effects started since start-up, and the channel of the last one; the game
-// does not read them (the tests and the headless runner do).
+// does not read them (the tests do).
 extern int soundsstarted;
 extern TChannel lastsoundchannel;
 

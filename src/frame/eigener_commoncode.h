@@ -11,7 +11,7 @@ const int CSIDL_APPDATA = 26;   // the roaming application-data folder
 
 extern std::string userpath;   // the per-user folder, ending in a separator
 extern int virginizer;         // 1 when the folder in use was created in this run
-extern int userpatherror;      // 1 when the fallback folder below the data folder is in use
+extern int userpatherror;      // 1 when the fallback folder below the data folder is in use (exported for the tests)
 
 // Finds or creates the per-user folder (first thing at start-up). When it
 // cannot be had (no home at all, a file in its way, a read-only home) the

@@ -26,7 +26,7 @@ const int fadestep = 16;
 extern int fadecolor;    // screen tint: 0 black .. 256 full; -16 when a fade-out completes
 extern int fade;         // `in` or `out`; 0 only before the first fadein
 extern int fadeshow;     // target of the last fade-out (kept after the change)
-extern int fadeparam1;   // intro page or story number handed to the target's set-up
+extern int fadeparam1;   // intro page or story number handed to the target's set-up (exported for the tests)
 
 // Asks for a change to screen sh; param1 goes to the target's set-up,
 // param2 is not used. Takes the click and forgets held keys.

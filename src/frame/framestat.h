@@ -124,22 +124,22 @@ inline bool validplayer() { return aktplayer >= 1 && aktplayer <= 15; }
 extern String player[17];
 
 // Per-player integers, in the order the profile file keeps them.
-extern int match3set[17];              // stored, no other use
+extern int match3set[17];              // stored, no other use (exported for the tests)
 extern int playerfirstobject[17];      // 1 once a first farm building was bought
 extern int gaty[17];                   // game type: 0 not chosen, 1 casual, 2 action
 extern int adlevel[17];                // adventure level chosen or in progress, 0 = not begun
 extern int playergametype[17];         // board input mode: 3 swap, 2 group
 extern int adload[17];                 // 1 when the slot has a level in progress to resume
-extern int playertrials[17];           // stored, no other use
+extern int playertrials[17];           // stored, no other use (exported for the tests)
 extern int playerhoneycollected[17];   // honey deliveries over the whole game
 extern int playerid[17];               // drawn when a player is made; no other use
 extern int playertime[17];             // play time of the level in progress
-extern int playerhelp[17];             // stored, no other use
+extern int playerhelp[17];             // stored, no other use (exported for the tests)
 extern int playerpoints[17];           // points: score, and the money for farm buildings
 extern int playernextlevel[17];        // furthest unlocked adventure level
 extern int playerhivecollected[17];    // honey in the hive in the level in progress
 extern int adloadpoints[17];           // the level's points when it was marked resumable
-extern int playerfinished[17];         // stored, no other use
+extern int playerfinished[17];         // stored, no other use (exported for the tests)
 extern int anzitems[17];               // items removed in the level in progress
 extern int anzmoss[17];                // moss cells cleared in the level in progress
 extern int anzkaefer[17];              // power-up items collected in the level in progress
@@ -156,7 +156,7 @@ extern int playeregghelp[17];          // 1 once the egg help was shown
 extern int playerscarecrowhelp[17];    // 1 once the scarecrow help was shown
 extern int playerbeehelp[17];          // 1 once the bee help was shown
 extern int playerordercount[17];       // orders completed on the board in progress
-extern int playerordersolved[17];      // stored, no other use
+extern int playerordersolved[17];      // stored, no other use (exported for the tests)
 
 // Per-player tables; the first index is the slot.
 extern int playerlevelrank[17][121];   // medal of level 1..120: 0 none, 1 bronze, 2 silver, 3 gold

@@ -11,34 +11,35 @@
 extern int show;           // current screen (fader.h names them); only set-up functions write it
 extern int frame;          // frames since start-up; the first frame is 1
 extern int fps;            // frames counted in the last whole second
-extern int statframes;     // frames counted since the last second began
-extern int statoldticks;   // fpstimer ticks when the last second began
+extern int statframes;     // frames counted since the last second began (exported for the tests)
+extern int statoldticks;   // fpstimer ticks when the last second began (exported for the tests)
 extern int stage;          // the current player's stage, 1 without a player
 extern TImage ddcursor;    // the game's own pointer
-extern int mo;             // 1 from the first popup (or late win sequence) of the run on
-extern int moalt;          // mo of the previous frame
+extern int mo;             // 1 from the first popup (or late win sequence) of the run on (exported for the tests)
+extern int moalt;          // mo of the previous frame (exported for the tests)
 
 // ---- display ----
 extern int width, height;            // virtual screen
 extern int hwidth, hheight;          // its integer halves
-extern int real_width, real_height;  // real display or window
+extern int real_width, real_height;  // real display or window (exported for the tests)
 extern int xkorr;                    // shift of layouts drawn for 1366: -43 at 1280, -171 at 1024
 extern int graphicmodepossible[11];  // modes 1..6: 1 when usable
-extern int graphicmodewidth[11];
-extern int graphicmodeheight[11];
+extern int graphicmodewidth[11];     // exported for the tests
+extern int graphicmodeheight[11];    // exported for the tests
 extern int bestgraphicmode;          // lowest usable mode of 1..5, else 6
-extern int desktop_width, desktop_height;
+extern int desktop_width, desktop_height;   // exported for the tests
 
 // ---- input (sampled once a frame by inputter) ----
 extern int mx, my;                   // pointer in virtual pixels
-extern int fireleft, fireright;      // presses since the last frame; a consumer sets 0
+extern int fireleft, fireright;      // presses since the last frame; a consumer sets 0 (fireright:
+                                     // exported for the tests)
 extern int leftdown, rightdown;      // button held
 extern int leftdowncount, rightdowncount;   // frames held, 1 on the first
-extern int enter, esc, space;
-extern int f1, f2, f3, f4, f5, f6, f7, f8;
+extern int enter, esc, space;       // space: exported for the tests
+extern int f1, f2, f3, f4, f5, f6, f7, f8;   // f1 and f5..f8: exported for the tests
 extern int escwait;                  // Escape repeat guard 0..30
 extern int mouseok;                  // 1 once pointer and buttons are sampled
-extern int SuspendedEvent;           // 0 active, 1 suspend seen, 2 suspend handled
+extern int SuspendedEvent;           // 0 active, 1 suspend seen, 2 suspend handled (exported for the tests)
 
 // ---- settings (the settings file, in its line order) ----
 extern int fullscreen;       // 1 fullscreen, 0 the 800 x 600 window

@@ -9,7 +9,7 @@ const std::string programmname = "Tillbrook";   // window caption and part of th
 const int def = 9999;   // tells the profile and best-times loaders to reset and write first
 
 extern int close_;          // 1 ends the frame loop after the frame in progress
-extern TTimer frametimer;   // 50 Hz: the frame loop's wait
+extern TTimer frametimer;   // 50 Hz: the frame loop's wait (exported for the tests)
 extern TTimer fpstimer;     // 1 Hz: the frame-rate count
 extern TTimer timetimer;    // 1 Hz: the play-time count of the game screen
 

@@ -10,6 +10,7 @@
 const int maxintropages = 6;          // pages a configuration can describe
 const int introdefaultframes = 250;   // time of a page that could end neither by time nor by a key
 
+// Exported for the tests; no other file reads these.
 extern std::string logopath[7];   // picture file of page 1..6 below "branding"; "none": not counted
 extern int introframes[7];        // display time of page 1..6 in frames; 0 or less: none
 extern int introskip[7];          // 1 = page 1..6 may be skipped

@@ -7,13 +7,14 @@
 
 const int loadframes = 276;   // frames of the loading screen
 
+extern TImage ddlogoletter[11];    // 1: the title logo (loaded at start-up)
+// Exported for the tests; no other file reads these.
 extern int loadrun;                // progress 0..200 with four pauses; stays 200 afterwards
 extern int loadrunreal;            // frames since the loading screen was entered, 1 in its first
-extern TImage ddlogoletter[11];    // 1: the title logo (loaded at start-up)
 
 // The logo: scale and y of the logo (entry [1][1]) and of its 19 trail
 // copies ([1][2..20]); its phase (1 growing, 2 settling, 3 at rest); its y at
-// scale 0 and its drop per unit of scale.
+// scale 0 and its drop per unit of scale. Exported for the tests.
 extern float loletr[11][21];
 extern float lolety[11][21];
 extern int loletrdir[11];

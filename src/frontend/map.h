@@ -8,11 +8,11 @@
 
 // mapmovedir, force_bg0build_helpopup1 and bg0help2shown are declared in
 // frame/framestat.h, since the farm drawing reads them.
-extern int maprun;           // frames since the map was entered, counted from 1
+extern int maprun;           // frames since the map was entered, counted from 1 (exported for the tests)
 extern int mapmoverun;       // 50..0: frames left of a switch between map and farm view
 extern float mapx[33];       // current x of stage icon 1..12 (-1000 = off screen left)
-extern int mapy[33];         // y of stage icon 1..12
-extern int fummelrun[33];    // hover glow 0..10 of stage icon 1..12
+extern int mapy[33];         // y of stage icon 1..12 (exported for the tests)
+extern int fummelrun[33];    // hover glow 0..10 of stage icon 1..12 (exported for the tests)
 extern int leveltouch[221];  // hover glow 0..10 of each level's button in the stage popup
 extern int map_levelshow;    // preview board shown by the stage popup, 1..3
 extern int map_levelshowrun; // frames that board has been shown, 0..200
@@ -27,11 +27,11 @@ extern TImage ddmapdotempty;   // dot of each preview board
 extern TImage ddlevels[5];     // level buttons by medal + 1: 1 wood, 2 bronze, 3 silver, 4 gold
 
 // Pictures loaded on each visit; arrays by width use 0, 1, 2 for 1366, 1280, 1024.
-extern TImage ddmapuiup[3], ddmapuidown[3];   // the frame bars, handle top-left
+extern TImage ddmapuiup[3], ddmapuidown[3];   // the frame bars, handle top-left (exported for the tests)
 extern TImage ddstagebg[13];                  // backdrop of a preview by background set (2 and 9 none)
-extern TImage ddmapbar[5];                    // progress bar colours 1..4, handle top-left
+extern TImage ddmapbar[5];                    // progress bar colours 1..4, handle top-left (exported for the tests)
 extern TImage ddbuildbar, ddbuildbarfill, ddbuildbarover;   // the farm-building bar
-extern TImage ddmaphook;                      // hook of a stage well under way
+extern TImage ddmaphook;                      // hook of a stage well under way (exported for the tests)
 
 int loadmapstuff();
 int loadmapstuff_dynamic();

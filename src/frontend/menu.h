@@ -10,6 +10,7 @@
 // showalt, menurun, uiy and uisy are declared in frame/framestat.h, since
 // the frame reads them; they are defined in menu.cpp.
 extern int page;             // page shared by popups: the help topic, the high-score page
+// Exported for the tests; no other file reads these.
 extern float welcomey;       // y of the welcome sign
 extern float menubutty[11];      // y of the main buttons: 6 play, 7 trophy room, 8 high scores
 extern float menubuttyreal[11];  // the y each is drawn at

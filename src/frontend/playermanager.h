@@ -3,7 +3,7 @@
 // before a player is deleted. At most twelve players exist, in slots 1..12.
 #pragma once
 
-extern int entry[17];   // slot shown in row 1..15 of the manager, by points
+extern int entry[17];   // slot shown in row 1..15 of the manager, by points (exported for the tests)
 // eingabe (characters typed) and first (the very first player) are declared
 // with the player slots (frontend/playerstuff.h).
 

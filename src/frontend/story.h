@@ -7,6 +7,7 @@
 const int maxdialogs = 99;   // dialogs a script may hold; the scene uses the entry after the last
 
 // The dialog table, entries 0..100 (lines before the first speaker fill 0).
+// Exported for the tests; no other file reads it.
 extern String per[101];              // speaker: "farmer" or "nobody"
 extern String dialogline[101][11];   // text lines 1..4
 extern int dialogdelay[101];         // duration in frames
@@ -14,20 +15,21 @@ extern int dialogstate[101];         // mood set: 1 normal, 2 laugh, 3 angry; -9
 extern int dialogx[101], dialogy[101];   // position set; -999 none
 extern int dialogzeiger[101];        // speaker slot 1, 2, or 0
 
-// Speaker slots 1..2 and what is in force for each at every dialog.
+// Speaker slots 1..2 and what is in force for each at every dialog; exported
+// for the tests.
 extern String person[3];
 extern int personrun[3];             // fade-in counter 0, then 1..20
 extern int showstate[5][101], showx[5][101], showy[5][101];
 
 // Scene state.
+extern int storyend;      // 0 running, 1..99 ending, 100 leaves, then 101
+// Exported for the tests; no other file reads these.
 extern int lastdialog;
 extern int dialog;        // the dialog shown; lastdialog + 1 marks the end
 extern int dialogrun;     // frames since the dialog began
 extern int textbeeper;    // typing counter of the dialog's text
 extern int stfy;          // y of the text field's centre
 extern int talkerx;       // x of the current speaker as last drawn (kept across stories)
-extern int storyend;      // 0 running, 1..99 ending, 100 leaves, then 101
-
 extern TImage ddstorytextfield;
 
 // Enters story a (1..4); the fader's set-up of the story screen.

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 // The high-score list of the page shown: rows 1..10 (only 1..8 are drawn).
+// Exported for the tests; no other file reads it.
 extern String champ[17];   // player name
 extern int champl[17];     // level reached; -1 an empty row
 extern int champp[17];     // points

@@ -10,6 +10,7 @@
 // are declared in match3/playstat.h.
 // The room's pictures, loaded on entry and let go when the menu is entered.
 
+// Exported for the tests; no other file reads these.
 extern int trophyroomrun;       // frames since the room was entered (1 on its first frame)
 extern int trophyfumm;          // frames the pointer has rested on a trophy place
 extern float curtain2x;         // x of the left inner curtain

@@ -6,7 +6,7 @@
 
 #include "platform/platform.h"
 
-extern TImage ddlevel;   // the composed static board, 960 x 620, centre handle
+extern TImage ddlevel;   // the composed static board, 960 x 620, centre handle (exported for the tests)
 
 // Board x and y to ddlevel pixels.
 const int levelpicw = 960;

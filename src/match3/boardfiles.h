@@ -37,7 +37,7 @@ extern int hla[311];   // grid buffer: hla[n], place n = (r - 1) * 20 + c
 extern int levelmossmax[200];                       // [level]: moss over all its board files
 extern int levelordermax[200];                      // [level]: 5 * levelmaxorders(level)
 extern int preview_order_animaltype[121][6][21];    // [level][board][k]: animal of spot k
-extern int preview_order_animaltypemax[121][6];     // [level][board]: order spots
+extern int preview_order_animaltypemax[121][6];     // [level][board]: order spots (exported for the tests)
 
 // "data\levelz/board-" + level in three digits + "-" + board + ".lvl".
 std::string boardfilename(int level, int t);

@@ -20,7 +20,7 @@ extern int level;            // the level chosen to play next, set by whoever st
 extern int wholeglow;        // board x of the glow sweep over moss: -480 .. 4992
 extern int stonesoundx;      // screen x of this frame's stone sound, -1 none
 extern int mosssoundx;       // screen x of this frame's moss sound, -1 none
-extern int oldticks;         // last 1 Hz tick counted into the play time
+extern int oldticks;         // last 1 Hz tick counted into the play time (exported for the tests)
 extern int alevel;           // the current adventure level counted within its stage
 
 // Pictures of the game screen, loaded on entry (not again when the screen

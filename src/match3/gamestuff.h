@@ -6,10 +6,11 @@
 #include "platform/platform.h"
 
 // Filled once at start-up by instleveltypes and never changed afterwards.
-extern int stagecount[101];              // levels per stage
+extern int stagecount[101];              // levels per stage (exported for the tests)
 extern int stagefinish[101];             // last level of each stage; [0] = 0
 
-// One record per level 1..200; nothing in the game shows or changes them.
+// One record per level 1..200; nothing in the game shows or changes them
+// (exported for the tests).
 extern int besttime[201];                // -1 = none
 extern String besttimename[201];         // at most 12 characters, "" = none
 

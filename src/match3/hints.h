@@ -7,6 +7,7 @@
 #pragma once
 
 extern int nixdo;        // idle frames: +1 a call; 0 on a press on an item, a shown hint, entering the game
+// Exported for the tests; no other file reads these.
 extern int zugpointer;   // the hint's partner item, 0 = no move found (meaningful only in a search frame)
 extern int zugpointer2;  // the hint's other item
 

@@ -38,7 +38,7 @@ extern int cella[201];       // 1 in use, 0 free
 extern int cellx[201];
 extern int celly[201];
 extern int cellmoss[201];    // 1 = covered with moss
-extern int cellbug[201];     // 1 = its first item becomes a power-up token
+extern int cellbug[201];     // 1 = its first item becomes a power-up token (exported for the tests)
 extern int cellstone[201];   // 1 = its stone is not yet broken
 extern int cellbord[201];    // border shape 0..24
 extern int cellglow[201];    // glow countdown
@@ -66,7 +66,7 @@ extern int itemcell[201];        // cell slot under the item, 0 none
 extern int itemnew[201];         // a stone's items to drop in when it breaks
 
 // Item kinds that may be generated on the current board and on the preview being built.
-extern int food[31];
+extern int food[31];   // exported for the tests
 extern int mapfood[21];
 
 // ---- map-preview cell tables [board 1..3][slot 1..200] ----
@@ -108,7 +108,7 @@ extern int omax;                   // orders to serve on this board
 extern int maxorderplaces;         // highest order slot in use
 extern int mosscount;              // moss cells left
 extern int maxmoss;                // moss the board started with
-extern int bugcount;               // bug cells (power-up tokens) on the board
+extern int bugcount;               // bug cells (power-up tokens) on the board (exported for the tests)
 extern int geholfen;               // 1 once a help bomb was granted on this board
 extern int firstlevelhelp;         // 1 = the first-level help panel shows
 extern int boardbuilt;             // 1 once this level's board stands (preparelevelmatch3
@@ -135,7 +135,8 @@ extern int fummpipe[201];
 extern int gt3partner1, gt3partner2;                  // the swap under way
 extern int gt3swap, gt3swapdir;
 extern int gt3partner1fumm, gt3partner2fumm;
-extern int swapping;                                  // move state cleared on entering the game screen
+extern int swapping;                                  // move state, cleared on entering the game screen;
+                                                      // exported for the tests
 
 // Clears the group selection and the swap state (a new board, a new visit).
 void resetboardrules();

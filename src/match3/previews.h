@@ -6,12 +6,12 @@
 
 // The composed static part (tiles and pasted border pieces) of preview board
 // 1..3, 480 x 310 with a centre handle; null while the board has no preview.
-extern TImage ddmaplevel[5];
+extern TImage ddmaplevel[5];   // exported for the tests
 const int maplevelpicw = 480;
 const int maplevelpich = 310;
 
 // 1 when preview board t was built from a readable board file.
-extern int map_boardok[5];
+extern int map_boardok[5];   // exported for the tests
 
 // Builds the previews of boards 1..leveltaskcount[l] of level l (1..120):
 // cells, borders, animals at the order spots, random items of the kinds the

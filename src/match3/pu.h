@@ -10,12 +10,12 @@ extern int puy[5];           // screen y of its feet: slides from height + 200 t
 // purun[n] (frames power-up n has been running, 1 on the click frame, 0
 // when idle) is declared in frame/framestat.h: the frame draws the cat's
 // pointer while the cat runs.
-extern int puani[5];         // picture frame of the character
-extern int putouch[5];       // frames the pointer has rested on the character, 0 not hovered
+extern int puani[5];         // picture frame of the character (exported for the tests)
+extern int putouch[5];       // frames the pointer has rested on it, 0 not hovered (exported for the tests)
 extern int purankposix[5];   // x offset of the charge icons from pux
 extern int pumax[5];         // charge limit: 1, or 3 when the matching farm building stands
 extern int purunning;        // 1 while any power-up runs: board input and hints wait
-extern int stamping;         // the pig's stamping, 0 when it does not stamp
+extern int stamping;         // the pig's stamping, 0 when it does not stamp (exported for the tests)
 
 // A new visit of the game screen: the pig does not stamp.
 void resetpowerups();

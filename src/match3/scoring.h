@@ -9,10 +9,11 @@
 
 // ---- chain multiplier ----
 extern int multiplikator;   // factor of the next chain award; 1 = no chain
-extern int bonusrun;        // frames left until the chain ends; 0 = none running
+extern int bonusrun;        // frames left until the chain ends; 0 = none running (exported for the tests)
 
 // ---- floating messages, slots 1..20 ----
 const int maxmeldungen = 20;
+// Exported for the tests; no other file reads these.
 extern int mex[21];         // x of the message's centre
 extern int mey[21];         // y of the text; rises 1 a frame
 extern String mes[21];      // the text

@@ -19,7 +19,7 @@
 extern int abwahl;   // 1 = a selection is ready for removal in this frame
 // Drawing offsets of the two partners from their own places during an
 // exchange (px); the items themselves do not move.
-extern int gt3swaplx1, gt3swaply1, gt3swaplx2, gt3swaply2;
+extern int gt3swaplx1, gt3swaply1, gt3swaplx2, gt3swaply2;   // exported for the tests
 
 // Item kinds a press may pick (1..5, 8, 9, 10, 11, 12).
 bool pickablekind(int k);

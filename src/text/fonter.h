@@ -14,20 +14,21 @@ const int lettmax = 1500;   // highest character code the font tables cover
 // Per font (0..7) and character code (0..1500): the glyph cell (0 = none),
 // its width, and the advance (width - 2, or width - 1 in fonts 3 and 4).
 extern int letterzeiger[8][1501];
-extern int letterw[8][1501];
-extern int letterw2[8][1501];
-// Cell size of each font's strip, as given to initfont.
+extern int letterw[8][1501];    // exported for the tests
+extern int letterw2[8][1501];   // exported for the tests
+// Cell size of each font's strip, as given to initfont; exported for the tests.
 extern int fontcellw[8];
 extern int fontcellh[8];
-// The strip of each font; entries 0 and 5 stay empty.
+// The strip of each font; entries 0 and 5 stay empty. Exported for the tests.
 extern TImage ddfont[8];
-// Digit sheets of the rising score numbers: small (30 x 30) and big (40 x 40).
+// Digit sheets of the rising score numbers: small (30 x 30) and big (40 x 40);
+// exported for the tests.
 extern TImage ddcolornumbers;
 extern TImage ddcolornumbersbig;
 
 // The letter queue every text is laid out into and drawn from (slots 1..200).
 const int buchmax = 200;
-extern int buch[201];     // character code; -1 = free slot
+extern int buch[201];     // character code; -1 = free slot (exported for the tests)
 
 // Fill l, w and maxunibuch with the size-16, -20 or -24 glyph list.
 void buchstaben_comicstrip_16();
@@ -70,6 +71,7 @@ void outss();
 
 // ---- rising score numbers (slots 1..20) ----
 
+// Exported for the tests; no other file reads these.
 extern int cnn[21];     // value shown; 0 = free slot
 extern int cnx[21];     // x of the anchor point
 extern float cny[21];   // y of the anchor point now

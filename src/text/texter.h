@@ -12,16 +12,16 @@ const int tstolines = 1000;
 const int tgamlines = 300;
 const int textareas = 27;   // areas "---001---" .. "---027---"
 
-extern String tmen[301];              // menu texts
-extern int mto[101];                  // line of each menu area's marker, 0 when none
+extern String tmen[301];              // menu texts (exported for the tests)
+extern int mto[101];                  // line of each menu area's marker, 0 when none (exported for the tests)
 extern String thelp[501];             // help texts
 extern String thelp_variable[501];    // their key columns (first 13 characters)
 extern int hto[101];
 extern String tsto[1001];             // story texts
 extern String tsto_variable[1001];    // their key columns
 extern int sto[101];
-extern String tgam[301];              // game texts
-extern int gto[101];
+extern String tgam[301];              // game texts (exported for the tests)
+extern int gto[101];                  // exported for the tests
 
 // Help topics 1..19: headline and number of ten-line pages.
 extern String helpheadline[21];
