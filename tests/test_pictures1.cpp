@@ -47,7 +47,7 @@ std::vector<Pic> all_pictures() {
         {"data\\ui\\cursorcat.png", 88, 88, CLEAR},
         {"data\\/ui/niner.png", 180, 180, CLEAR},
         {"data\\/ui/helptileexpl.png", 64, 64, CLEAR},
-        {"data\\/trophies/trophypopup.png", 560, 80, CLEAR},
+        {"data\\/trophies/trophypopup.png", 400, 80, CLEAR},
         {"data\\texts\\winsign.png", 440, 170, CLEAR},
         {"data\\texts\\game_uiup_fields1.png", 284, 40, CLEAR},
         {"data\\texts\\game_uiup_fields2.png", 284, 40, CLEAR},

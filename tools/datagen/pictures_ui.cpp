@@ -653,7 +653,11 @@ bool gen_interface(const std::string& out) {
         }
     }
     {
-        Canvas c(560, 80);
+        // The trophies' description frame, also the first level's help
+        // panel at the top of the board: no wider than its longest line
+        // needs, so that the clipboard's check box, coming up over it while
+        // the board fades out, stands clear of it.
+        Canvas c(400, 80);
         panel_frame(c);
         save(c, out + "/data/trophies/trophypopup.png");
     }
