@@ -485,15 +485,16 @@ void fox_scared(Canvas& c) {
 // row, and the animal at 0.7 of its size with its feet 47 to 55 px below the
 // row. The window is as small as the smallest animal (the chick, some 23 x
 // 28 px on the card), so that it fills it; a bigger animal stands in front
-// of the window, on the card, which is big enough for the cow, and for the
-// horse all but its ears, as high as the line of text above the first card
-// lets it reach (the cards stand 120 px apart).
+// of the window, on the card, which holds the biggest, the horse, up to its
+// ears. The card reaches as high as the line of text above the first card
+// lets it, the line's letters ending 39 px above that card's row (the cards
+// stand 120 px apart).
 void task_number(Canvas& c, int n) {
     const double cx = c.w / 2.0, cy = c.h / 2.0;
     const double ax = cx + 90, ay = cy - 37;   // the animal's point and the row
-    // The card: 30 px above the row to 68 below it, from left of the disc
+    // The card: 33 px above the row to 68 below it, from left of the disc
     // to 62 px right of the animal.
-    const double top = ay - 30, bottom = ay + 68, left = cx - 28, right = ax + 62;
+    const double top = ay - 33, bottom = ay + 68, left = cx - 28, right = ax + 62;
     wood_plank(c.cr, left, top, right - left, bottom - top, 12, kWood, 400 + n);
     // The window: sky over a grass bank that the feet stand on.
     const double ww = 46, wx = ax - ww / 2, wy = ay + 6, wb = ay + 58;
@@ -739,7 +740,7 @@ bool gen_interface(const std::string& out) {
         fox_scared(fs);
         save(fs, game + "foxscared.png");
         for (int n = 1; n <= 3; ++n) {
-            Canvas t(312, 144);
+            Canvas t(312, 152);
             task_number(t, n);
             save(t, game + "tasknumber" + std::to_string(n) + ".png");
         }
