@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ std::vector<Pic> all_pictures() {
         {"data\\ui\\cursorcat.png", 88, 88, CLEAR},
         {"data\\/ui/niner.png", 180, 180, CLEAR},
         {"data\\/ui/helptileexpl.png", 64, 64, CLEAR},
-        {"data\\/trophies/trophypopup.png", 560, 80, CLEAR},
+        {"data\\/trophies/trophypopup.png", 400, 80, CLEAR},
         {"data\\texts\\winsign.png", 440, 170, CLEAR},
         {"data\\texts\\game_uiup_fields1.png", 284, 40, CLEAR},
         {"data\\texts\\game_uiup_fields2.png", 284, 40, CLEAR},
@@ -72,9 +73,9 @@ std::vector<Pic> all_pictures() {
         {"data\\game\\foxarrow1.png", 64, 60, CLEAR},
         {"data\\game\\foxarrow2.png", 64, 60, CLEAR},
         {"data\\game\\foxscared.png", 64, 64, CLEAR},
-        {"data\\game\\tasknumber1.png", 284, 84, CLEAR},
-        {"data\\game\\tasknumber2.png", 284, 84, CLEAR},
-        {"data\\game\\tasknumber3.png", 284, 84, CLEAR},
+        {"data\\game\\tasknumber1.png", 312, 152, CLEAR},
+        {"data\\game\\tasknumber2.png", 312, 152, CLEAR},
+        {"data\\game\\tasknumber3.png", 312, 152, CLEAR},
         {"data\\game/coin.png", 40, 40, CLEAR},
         {"data\\match3/cell.png", 48, 48, SOLID},
         {"data\\match3/mapcell.png", 24, 24, SOLID},
@@ -297,6 +298,107 @@ TEST_F(Pictures1, BorderPiecesAreClearWhereTheTileIsPasted) {
     EXPECT_EQ(count(p, 0, 18, 48, 20).clear, 96);
     EXPECT_EQ(count(p, 0, 2, 48, 16).opaque, 48 * 14);
     UnlockImage(img, 0);
+}
+
+// A picture's opaque box (alpha above half), as drawn at `scale` with its
+// centre at (x, y): left, top, right, bottom.
+struct Box {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+};
+Box drawn_box(const TPixmap& p, double x, double y, double scale) {
+    Box b;
+    for (int py = 0; py < p.height; ++py)
+        for (int px = 0; px < p.width; ++px)
+            if (alpha_at(p, px, py) > 128) {
+                b.x0 = std::min(b.x0, x + (px - p.width / 2.0) * scale);
+                b.x1 = std::max(b.x1, x + (px + 1 - p.width / 2.0) * scale);
+                b.y0 = std::min(b.y0, y + (py - p.height / 2.0) * scale);
+                b.y1 = std::max(b.y1, y + (py + 1 - p.height / 2.0) * scale);
+            }
+    return b;
+}
+
+// The clipboard draws each task card centred 90 px left of and 37 px below
+// its point, and the board's first animal at 0.7 of its size a little below
+// the point (by kind). The card's window, the sky in it, is small enough
+// for the smallest animal to fill much of it; every animal, the horse
+// included, stands within the card's solid wood.
+TEST_F(Pictures1, TaskCardsHoldEveryAnimalAndTheSmallestFillsItsWindow) {
+    struct Kind {
+        const char* word;
+        int dy;   // the animal's centre below the card's point
+    };
+    const Kind kinds[] = {{"hen", 30},  {"chick", 40},  {"cow", 15},      {"calf", 30},
+                          {"pig", 25},  {"piglet", 30}, {"sheep", 25},    {"lamb", 35},
+                          {"goat", 20}, {"goatling", 35}, {"horse", 15}, {"foal", 30}};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("card " + std::to_string(n));
+        TImage card = LoadImage("data\\game\\tasknumber" + std::to_string(n) + ".png");
+        ASSERT_TRUE(card != nullptr);
+        TPixmap c = LockImage(card, 0, 1, 0);
+        // Card pixel of a point relative to the card's point.
+        const double ox = c.width / 2.0 + 90, oy = c.height / 2.0 - 37;
+        auto solid = [&](double x, double y) {
+            const int px = static_cast<int>(std::floor(ox + x)), py = static_cast<int>(std::floor(oy + y));
+            return px >= 0 && py >= 0 && px < c.width && py < c.height && alpha_at(c, px, py) == 255;
+        };
+        // The window: the sky-blue pixels right of the number's disc.
+        Box win;
+        for (int py = 0; py < c.height; ++py)
+            for (int px = c.width / 2 + 30; px < c.width; ++px) {
+                const uint8_t* q = c.pixels + py * c.pitch + px * 4;
+                if (q[3] == 255 && q[2] > 150 && q[2] > q[0] + 30) {
+                    win.x0 = std::min(win.x0, px - ox);
+                    win.x1 = std::max(win.x1, px + 1 - ox);
+                    win.y0 = std::min(win.y0, py - oy);
+                    win.y1 = std::max(win.y1, py + 1 - oy);
+                }
+            }
+        ASSERT_LT(win.x0, win.x1) << "no window";
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(k.word);
+            TImage img = LoadImage(std::string("data\\animals/") + k.word + "1-1.png");
+            ASSERT_TRUE(img != nullptr);
+            TPixmap a = LockImage(img, 0, 1, 0);
+            const Box b = drawn_box(a, 0, k.dy, 0.7);
+            UnlockImage(img, 0);
+            // It covers at least half the window's width and height.
+            const double across = std::min(b.x1, win.x1) - std::max(b.x0, win.x0);
+            const double down = std::min(b.y1, win.y1) - std::max(b.y0, win.y0);
+            EXPECT_GE(across, 0.5 * (win.x1 - win.x0)) << b.x0 << ".." << b.x1;
+            EXPECT_GE(down, 0.5 * (win.y1 - win.y0)) << b.y0 << ".." << b.y1;
+            // Its box lies on the card, a pixel in from the box's edge.
+            int off = 0;
+            for (double x = b.x0 + 1; x < b.x1 - 1; x += 1) off += !solid(x, b.y0 + 1) + !solid(x, b.y1 - 1);
+            for (double y = b.y0 + 1; y < b.y1 - 1; y += 1) off += !solid(b.x0 + 1, y) + !solid(b.x1 - 1, y);
+            EXPECT_EQ(off, 0) << "box " << b.x0 << "," << b.y0 << " to " << b.x1 << "," << b.y1;
+        }
+        // The cards stand 120 px apart: one ends before the next begins.
+        Box whole = drawn_box(c, 0, 0, 1);
+        EXPECT_LT(whole.y1 - whole.y0, 120 - 8);
+        UnlockImage(card, 0);
+    }
+}
+
+// The first level's help panel is drawn at (centre, 130) while the board
+// fades, and the clipboard's check box comes up over it at (centre + 227,
+// 145) on a 768-high screen: the panel ends well left of the box's square.
+TEST_F(Pictures1, FirstLevelHelpPanelEndsLeftOfTheClipboardCheckBox) {
+    TImage panel = LoadImage("data\\/trophies/trophypopup.png");
+    TImage box = LoadImage("data\\ui\\cb.png");
+    ASSERT_TRUE(panel != nullptr && box != nullptr);
+    TPixmap b = LockImage(box, 0, 1, 0);
+    const Box square = drawn_box(b, 227, 145, 1);
+    UnlockImage(box, 0);
+    TPixmap p = LockImage(panel, 0, 1, 0);
+    int right = -1000;
+    for (int py = 0; py < p.height; ++py)
+        for (int px = 0; px < p.width; ++px)
+            if (alpha_at(p, px, py) > 0) right = std::max(right, px + 1 - p.width / 2);
+    UnlockImage(panel, 0);
+    EXPECT_LE(right, square.x0 - 8) << "panel to x " << right << ", box from " << square.x0;
+    // Its widest line still fits inside with room to spare.
+    EXPECT_GE(2 * right, 234 + 60);
 }
 
 }  // namespace

@@ -472,4 +472,61 @@ TEST_F(Pictures2, PopupFramesHaveEvenRimsAndHoldWhatThePopupsPlace) {
     }
 }
 
+// The clipboard's check box stands at (+227, -227) from the medium frame's
+// centre, near its top-right corner, whose panel is rounded: the whole of
+// the box's square and 4 px around it lie on the cream panel, none on the
+// wooden rim or its corner.
+TEST_F(Pictures2, ClipboardCheckBoxLiesOnThePanelClearOfTheCorner) {
+    TImage frame = LoadImage("data\\ui\\popupmedium.png");
+    TImage box = LoadImage("data\\ui\\cb.png");
+    ASSERT_TRUE(frame && box);
+    // The box's square: its opaque pixels around the picture's centre.
+    TPixmap b = LockImage(box, 0, 1, 0);
+    int x0 = b.width, y0 = b.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (b.pixels[y * b.pitch + x * 4 + 3] > 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    const int bw = b.width, bh = b.height;
+    UnlockImage(box, 0);
+    ASSERT_GE(x1, x0);
+    TPixmap p = LockImage(frame, 0, 1, 0);
+    const int hx = p.width / 2 + 227 - bw / 2, hy = p.height / 2 - 227 - bh / 2;   // the box's top-left
+    int off = 0;
+    for (int y = hy + y0 - 4; y <= hy + y1 + 4; ++y)
+        for (int x = hx + x0 - 4; x <= hx + x1 + 4; ++x) {
+            const uint8_t* px = p.pixels + y * p.pitch + x * 4;
+            off += !(px[3] == 255 && px[0] >= 185 && px[1] >= 185 && px[2] >= 185);
+        }
+    UnlockImage(frame, 0);
+    EXPECT_EQ(off, 0);
+}
+
+// The story writes "Continue" in the text font at half strength (full only
+// under the pointer), right-aligned 364 px right of and 27 px below the text
+// field's centre, on a tab of the field: the tab's face under the word is
+// light enough that the font's darkest letter pixels, blended half into it,
+// still stand 90 levels of brightness below it.
+TEST_F(Pictures2, StoryContinueReadsAtHalfStrengthOnItsTab) {
+    auto lum = [](const uint8_t* px) { return 0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2]; };
+    TImage field = LoadImage("data\\story\\storytextfield.png");
+    TImage font = LoadImage("data\\texts\\ftext2.png");
+    ASSERT_TRUE(field && font);
+    TPixmap f = LockImage(field, 0, 1, 0);
+    const int right = f.width / 2 + 364, top = f.height / 2 + 27;
+    double face = 255;
+    for (int y = top; y < top + 16; ++y)
+        for (int x = right - 60; x < right; ++x) face = std::min(face, lum(f.pixels + y * f.pitch + x * 4));
+    UnlockImage(field, 0);
+    TPixmap g = LockImage(font, 0, 1, 0);
+    double ink = 255;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.pixels[y * g.pitch + x * 4 + 3] == 255) ink = std::min(ink, lum(g.pixels + y * g.pitch + x * 4));
+    UnlockImage(font, 0);
+    EXPECT_GE(face - (0.5 * ink + 0.5 * face), 90) << "face " << face << ", ink " << ink;
+}
+
 }  // namespace

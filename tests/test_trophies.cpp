@@ -328,8 +328,8 @@ TEST_F(TrophyTest, ARoomWithoutItsDescriptionFrameStillDescribes)
 }
 
 // Near the screen's edge the description frame is moved so that it stays
-// whole on the screen: at 1024 trophy 4 stands at x 94, and its frame,
-// 560 wide, reaches from x 0 to 560 instead of -186 to 374.
+// whole on the screen: at 1024 trophy 4 stands at x 94, and its frame, w
+// wide, reaches from x 0 to w instead of from 94 - w / 2.
 TEST_F(TrophyTest, DescriptionNearTheEdgeStaysOnTheScreen)
 {
     if (!start_on_data(1024)) GTEST_SKIP() << "boards not generated";
@@ -337,7 +337,8 @@ TEST_F(TrophyTest, DescriptionNearTheEdgeStaysOnTheScreen)
     ASSERT_TRUE(enterroom(1));
     int x = trophyplacex(4), y = trophyplacey(4);
     ASSERT_EQ(x, 94);
-    ASSERT_EQ(ImageWidth(ddtrophypopup), 560);
+    const int w = ImageWidth(ddtrophypopup);
+    ASSERT_GT(w / 2, x) << "a frame that would run off the left edge";
     InjectMouseMove(x, y);
     while (trophyroomrun < 151) oneframe();
     Screen faint = grabframe();
@@ -349,8 +350,8 @@ TEST_F(TrophyTest, DescriptionNearTheEdgeStaysOnTheScreen)
             if (!near(faint.at(px, y + 120 + dy), shown.at(px, y + 120 + dy), 20)) ++differ;
         return differ;
     };
-    EXPECT_GT(changed(540), 5) << "the frame reaches x 540";
-    EXPECT_EQ(changed(600), 0) << "and ends by 560";
+    EXPECT_GT(changed(w - 20), 5) << "the frame reaches x " << w - 20;
+    EXPECT_EQ(changed(w + 40), 0) << "and ends by " << w;
 }
 
 TEST_F(TrophyTest, EachWonTrophyAtItsPlaceAt1366) { checkplaces(1366); }

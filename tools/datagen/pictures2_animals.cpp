@@ -302,8 +302,10 @@ void draw_quad(cairo_t* cr, const Quad& side_on, int row, int f, int n) {
     }
     double head_up_x, head_up_y;
     if (q.build == HORSE) {
-        head_up_x = bx - q.len * 1.0 - q.head * 0.3;
-        head_up_y = by - q.tall - q.head * 1.1;
+        // The neck reaches forward rather than straight up: the standing
+        // horse stays low enough for the clipboard's task card.
+        head_up_x = bx - q.len * 1.05 - q.head * 0.45;
+        head_up_y = by - q.tall;
     } else if (q.build == PIG) {
         head_up_x = bx - q.len * 0.95 - q.head * 0.35;
         head_up_y = by - q.tall * 0.15;
@@ -743,7 +745,7 @@ int gen_animals(const std::string& out) {
     const Quad calf{"calf", COW, true, 23, 14, 17, 6, 10.5, hex(0xfbfbf6), hex(0xfbfbf6), hex(0xfbfbf6)};
     const Quad goat{"goat", GOAT, false, 29, 17, 22, 6, 11, hex(0xcdbfa5), hex(0xcdbfa5), hex(0xd9ccb4)};
     const Quad goatling{"goatling", GOAT, true, 16, 10, 13, 4, 8, hex(0xd9ccb4), hex(0xd9ccb4), hex(0xe2d6c0)};
-    const Quad horse{"horse", HORSE, false, 42, 22, 38, 8.5, 14, hex(0xb0602c), hex(0xb0602c), hex(0xb0602c)};
+    const Quad horse{"horse", HORSE, false, 42, 22, 35, 8.5, 14, hex(0xb0602c), hex(0xb0602c), hex(0xb0602c)};
     const Quad foal{"foal", HORSE, true, 23, 12, 25, 5.5, 10, hex(0xc07040), hex(0xc07040), hex(0xc07040)};
     const Quad pig{"pig", PIG, false, 31, 20, 10, 8, 14, hex(0xf6b0bc), hex(0xf6b0bc), hex(0xf6b0bc)};
     const Quad piglet{"piglet", PIG, true, 17, 11, 7, 5, 9.5, hex(0xf8bcc6), hex(0xf8bcc6), hex(0xf8bcc6)};

@@ -174,6 +174,23 @@ void singles(const std::string& out, int& fails) {
         cairo_paint(c.cr);
         cairo_pattern_destroy(f);
         cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
+        // The loading screen writes its line of cream letters inside the
+        // arch (70 to 50 px above the foot at 0.6 of the size), over the
+        // farm's light path: a soft black shade there, drawn with the
+        // rainbow's faint copy, gives the letters ground to stand out on.
+        // Added onto the screen, as the win draws it, black adds nothing.
+        cairo_save(c.cr);
+        cairo_translate(c.cr, 230, 132);
+        cairo_scale(c.cr, 1, 0.18);
+        cairo_pattern_t* s = cairo_pattern_create_radial(0, 0, 0, 0, 0, 190);
+        cairo_pattern_add_color_stop_rgba(s, 0, 0, 0, 0, 0.85);
+        cairo_pattern_add_color_stop_rgba(s, 0.7, 0, 0, 0, 0.75);
+        cairo_pattern_add_color_stop_rgba(s, 1, 0, 0, 0, 0);
+        cairo_set_source(c.cr, s);
+        cairo_arc(c.cr, 0, 0, 190, 0, 2 * kPi);
+        cairo_fill(c.cr);
+        cairo_pattern_destroy(s);
+        cairo_restore(c.cr);
         art2::save(c, out, "data/effects/rainbow.png", fails);
     }
     for (int k = 1; k <= 2; ++k) {   // Glow stars.

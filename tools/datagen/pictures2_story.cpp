@@ -17,10 +17,14 @@ void story(const std::string& out, int& fails) {
         Canvas c(800, 132);
         art2::plank(c.cr, 3, 3, 794, 126, 20, pal::wood, 950);
         art2::sheet(c.cr, 19, 10, 762, 112, 12);   // lines run from 32 to 764
-        // A wooden tab under "Continue" (written faintly, right-aligned at
-        // 764, 27 px below the middle): its letters' cream rim reads on it.
-        round_rect(c.cr, 680, 89, 92, 26, 9);
-        body(c.cr, pal::wood_dark, 1.5);
+        // A tab under "Continue" (right-aligned at 764, 27 px below the
+        // middle), written at half strength until the pointer is on it: a
+        // near-white face in a wooden rim, so that its brown letters still
+        // read dark on it.
+        round_rect(c.cr, 678, 88, 96, 28, 10);
+        body_lined(c.cr, pal::wood_dark, pal::outline, 1.5);
+        round_rect(c.cr, 681, 91, 90, 22, 8);
+        flat(c.cr, hex(0xfffcf4));
         art2::save(c, out, "data/story/storytextfield.png", fails);
     }
     {   // Speech tail for a speaker on the left (mirrored for the right).

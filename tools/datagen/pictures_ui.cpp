@@ -479,30 +479,68 @@ void fox_scared(Canvas& c) {
     body_lined(c.cr, hex(0xe0342c), pal::outline, 1.6, 1.5);
 }
 
-// A task card of the clipboard: the board's number in a disc and, right of
-// it, a small window in which the board's first animal stands. The game
-// draws the picture centred 90 px left of the animal and 37 px below the
-// card's row, and the animal (at 0.7 of its size) with its feet about 40 to
-// 55 px below the row; so the picture's middle is the disc, the window lies
-// 56 to 124 px right of it, and the left part of the picture stays clear.
+// A task card of the clipboard: the board's number in a disc and a small
+// arched window in which the board's first animal stands. The game draws
+// the picture centred 90 px left of the animal and 37 px below the card's
+// row, and the animal at 0.7 of its size with its feet 47 to 55 px below the
+// row. The window is as small as the smallest animal (the chick, some 23 x
+// 28 px on the card), so that it fills it; a bigger animal stands in front
+// of the window, on the card, which holds the biggest, the horse, up to its
+// ears. The card reaches as high as the line of text above the first card
+// lets it, the line's letters ending 39 px above that card's row (the cards
+// stand 120 px apart).
 void task_number(Canvas& c, int n) {
     const double cx = c.w / 2.0, cy = c.h / 2.0;
-    // The card behind disc and window.
-    round_rect(c.cr, cx - 26, 6, 158, c.h - 12, 12);
-    body_lined(c.cr, pal::wood, pal::outline, 2, 3);
-    // The window, just big enough for the biggest animal: sky above a grass
-    // bank the animal stands on.
-    const double wx = cx + 56, wy = 11, ww = 68, wh = c.h - 22;
+    const double ax = cx + 90, ay = cy - 37;   // the animal's point and the row
+    // The card: 33 px above the row to 68 below it, from left of the disc
+    // to 62 px right of the animal.
+    const double top = ay - 33, bottom = ay + 68, left = cx - 28, right = ax + 62;
+    wood_plank(c.cr, left, top, right - left, bottom - top, 12, kWood, 400 + n);
+    // The window: sky over a grass bank that the feet stand on.
+    const double ww = 46, wx = ax - ww / 2, wy = ay + 6, wb = ay + 58;
+    auto window = [&](double grow) {
+        const double r = ww / 2 + grow;
+        cairo_new_path(c.cr);
+        cairo_move_to(c.cr, ax - r, wb + grow);
+        cairo_line_to(c.cr, ax - r, wy + r - grow);
+        cairo_arc(c.cr, ax, wy + r - grow, r, kPi, 2 * kPi);
+        cairo_line_to(c.cr, ax + r, wb + grow);
+        cairo_close_path(c.cr);
+    };
+    // A little red hutch around it, its roof over the arch: the animal
+    // looks out of it, or stands in front of it when it is too big.
+    const Rgb red = hex(0xc8503c);
+    round_poly(c.cr, {{ax - 38, ay + 4}, {ax, ay - 22}, {ax + 38, ay + 4}}, 3);
+    body_lined(c.cr, hex(0x8a4a32), pal::outline, 1.6);
+    round_rect(c.cr, ax - 31, ay + 1, 62, wb + 4 - (ay + 1), 3);
+    body_lined(c.cr, red, pal::outline, 1.6);
+    for (double px : {ax - 27.0, ax + 27.0}) {
+        cairo_move_to(c.cr, px, ay + 6);
+        cairo_line_to(c.cr, px, wb);
+        line(c.cr, darken(red, 0.3), 1.2, 0.6);
+    }
+    window(3);
+    body_lined(c.cr, pal::cream, pal::outline, 1.4);
     cairo_save(c.cr);
-    round_rect(c.cr, wx, wy, ww, wh, 8);
+    window(0);
     cairo_clip(c.cr);
-    cairo_rectangle(c.cr, wx, wy, ww, wh);
-    fill_vgrad(c.cr, wy, wy + wh, pal::sky_day_top, pal::sky_day_bottom);
-    ellipse(c.cr, wx + ww / 2, wy + wh + 10, ww * 0.75, 30);
+    cairo_rectangle(c.cr, wx, wy, ww, wb - wy);
+    fill_vgrad(c.cr, wy, wb, pal::sky_day_top, pal::sky_day_bottom);
+    ellipse(c.cr, ax - 8, wy + 16, 9, 4);
+    flat(c.cr, pal::white, 0.8);
+    ellipse(c.cr, ax, ay + 62, ww * 0.8, 15);
     flat(c.cr, pal::grass_light);
+    ellipse(c.cr, ax, ay + 64, ww * 0.8, 12);
+    flat(c.cr, pal::grass, 0.6);
     cairo_restore(c.cr);
-    round_rect(c.cr, wx, wy, ww, wh, 8);
-    line(c.cr, darken(pal::wood, 0.5), 2.5);
+    window(0);
+    line(c.cr, pal::outline, 1.4, 0.8);
+    // Above the disc, a sprig and two nails keep the left of the card busy.
+    for (double ny : {top + 9, bottom - 9}) {
+        circle(c.cr, left + 9, ny, 2.6);
+        body_lined(c.cr, hex(0xb8b0a0), pal::outline, 1);
+    }
+    leaf_sprig(c.cr, cx + 4, cy - 40, 0.75, -70);
     // The number's disc.
     const double r = 19;
     circle(c.cr, cx, cy, r);
@@ -616,7 +654,11 @@ bool gen_interface(const std::string& out) {
         }
     }
     {
-        Canvas c(560, 80);
+        // The trophies' description frame, also the first level's help
+        // panel at the top of the board: no wider than its longest line
+        // needs, so that the clipboard's check box, coming up over it while
+        // the board fades out, stands clear of it.
+        Canvas c(400, 80);
         panel_frame(c);
         save(c, out + "/data/trophies/trophypopup.png");
     }
@@ -698,7 +740,7 @@ bool gen_interface(const std::string& out) {
         fox_scared(fs);
         save(fs, game + "foxscared.png");
         for (int n = 1; n <= 3; ++n) {
-            Canvas t(284, 84);
+            Canvas t(312, 152);
             task_number(t, n);
             save(t, game + "tasknumber" + std::to_string(n) + ".png");
         }
