@@ -3,13 +3,14 @@
 // would draw.
 //
 // The moss of all a level's boards sets how fast its day passes (the more
-// moss, the longer the day), and the moss and stones together set how much
-// there is to do; the two are balanced so that a person taking a couple of
-// seconds a move ends the first levels of a stage in full daylight, the
-// later ones towards dusk and the bonus levels near nightfall. The numbers
-// were found by playing every level at that pace with the autoplayer
-// (tools/calibrate-levels.sh rewrites this table from its runs; keep its
-// layout: one line a level, "level, moss, stones, spots").
+// moss, the longer the day), and the moss, stones and order spots together
+// set how much there is to do; they are balanced so that a person taking a
+// couple of seconds a move ends the first levels of a stage in full
+// daylight, the later ones towards dusk and the bonus levels near nightfall.
+// The numbers were found by playing every level at that pace with the
+// autoplayer on several tunings and keeping the one nearest the level's aim
+// (tools/tune-levels.sh rewrites this table from its runs; keep its layout:
+// one line a level, "level, moss, stones, spots").
 //
 // -1 keeps what the difficulty draws.
 #include "boards.h"
