@@ -1236,6 +1236,9 @@ static std::string board_path(const std::string& out, int level, int board)
 
 bool gen_boards(const std::string& out)
 {
+    // A board that cannot be made is reported and the others are still
+    // written, so that a tuning tried on every level shows all it breaks.
+    bool all = true;
     for (int level = 1; level <= 120; ++level) {
         int count = board_count(level);
         for (int t = 1; t <= count; ++t) {
@@ -1243,7 +1246,8 @@ bool gen_boards(const std::string& out)
             std::string why;
             if (!make_board(level, t, F, why)) {
                 fprintf(stderr, "boards: level %d board %d: no valid board: %s\n", level, t, why.c_str());
-                return false;
+                all = false;
+                continue;
             }
             unsigned char bytes[1204];
             for (int i = 0; i < 301; ++i) {
@@ -1268,5 +1272,5 @@ bool gen_boards(const std::string& out)
         // nobody plays.
         for (int t = count + 1; t <= 5; ++t) std::remove(board_path(out, level, t).c_str());
     }
-    return true;
+    return all;
 }

@@ -6,7 +6,8 @@
 // made elsewhere (by hand, or found damaged) and says what each breaks.
 //
 // datagen --boards OUT: writes only the board files into OUT/data/levelz, in
-// seconds, for tuning the levels (tools/calibrate-levels.sh).
+// seconds, for tuning the levels (tools/tune-levels.sh). A board that cannot
+// be made is reported and the others are still written.
 //
 // The build runs it whenever the generator or its sources change. Every part
 // is deterministic, so a rebuild gives the same bytes. It prints how long

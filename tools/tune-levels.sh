@@ -1,0 +1,152 @@
+#!/bin/sh
+# Tunes the levels' boards for a person's pace by trying numbers rather than
+# guessing them. Each line of CANDIDATES gives one way to tune every level:
+#
+#   MOSS STONES SPOTS  MOSS STONES SPOTS
+#
+# the first three for the three-board levels (a stage's levels 1 to 6), the
+# last three for the one-board levels (7 to 10); a number is a board's moss
+# cells, stones and order spots, -1 keeps what the level's difficulty draws
+# and "=" keeps what tools/datagen/boardtuning.cpp holds now. For every
+# candidate the tool writes the table, rebuilds the data generator, makes the
+# boards into a scratch folder and plays each level three times at
+# `--pace 100` (seeds 1, 2 and 3), JOBS at a time (default 4). The runs are
+# deterministic and a level's boards depend on its own line of the table
+# alone, so a level plays on the chosen candidate exactly as it played here.
+#
+# Then it keeps, for each level, the candidate whose median time of day at
+# the win lies inside the level's band and nearest its aim, every run won:
+#
+#   levels 1-3 of a stage    below 0.75      aim 0.47, rising 0.018 a stage
+#   levels 4-7               0.60 to 0.95    aim 0.69, rising 0.011 a stage
+#   levels 8-10, the bonus   0.75 to 1.0     aim 0.81, rising 0.009 a stage
+#
+# (the aims rise so that no stage comes out easier than the one before), and
+# rewrites the table with it. Prints one line a level: the candidate kept,
+# its three times of day and their median, "outside" where no candidate
+# reached the band. Afterwards rebuild and run tools/autoplay-levels.sh.
+#
+#   tools/tune-levels.sh BUILD_DIR CANDIDATES [FIRST LAST]
+#
+# RESULTS=FILE keeps the raw runs ("candidate level pace seed won frames
+# daytime", one a line); FROM=FILE adds the runs of an earlier call with the
+# same CANDIDATES, played again only where missing.
+set -eu
+build=$(cd "$1" && pwd)
+cands=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+first=${3:-1}
+last=${4:-120}
+jobs=${JOBS:-4}
+src=$(cd "$(dirname "$0")/.." && pwd)
+table=$src/tools/datagen/boardtuning.cpp
+work=$(mktemp -d)
+cp "$table" "$work/table.orig"
+trap 'cp "$work/table.orig" "$table"; rm -rf "$work"' EXIT INT TERM
+
+# The table with every level on candidate line $1 of CANDIDATES.
+write_table() {
+    sed -n "${1}p" "$cands" >"$work/line"
+    awk -v orig="$work/table.orig" '
+    NR == 1 { for (i = 1; i <= 6; ++i) c[i] = $i }
+    END {
+        while ((getline line < orig) > 0) {
+            if (line ~ /^    \{[0-9]+, -?[0-9]+, -?[0-9]+, -?[0-9]+\},/ && line !~ /^    \{0,/) {
+                split(line, v, /[{}, ]+/)
+                n = v[2]; pos = (n - 1) % 10 + 1; o = pos <= 6 ? 0 : 3
+                for (i = 1; i <= 3; ++i) x[i] = c[o + i] == "=" ? v[2 + i] : c[o + i]
+                line = sprintf("    {%d, %d, %d, %d},", n, x[1], x[2], x[3])
+            }
+            print line
+        }
+    }' "$work/line" >"$table"
+}
+
+ncand=$(grep -c '[0-9=]' "$cands")
+for k in $(seq 1 "$ncand"); do
+    write_table "$k"
+    cp "$table" "$work/table.$k"
+    cmake --build "$build" --target datagen >/dev/null
+    mkdir -p "$work/c$k/data"
+    "$build/tools/datagen/datagen" --boards "$work/c$k" 2>"$work/c$k/gen.err" || \
+        echo "candidate $k: $(wc -l <"$work/c$k/gen.err") boards could not be made (their levels are not played on it)" >&2
+    for e in "$build"/data/*; do
+        [ "$(basename "$e")" = levelz ] || ln -s "$e" "$work/c$k/data/"
+    done
+done
+cp "$work/table.orig" "$table"
+
+# One run: CANDIDATE LEVEL SEED.
+cat >"$work/run.sh" <<'EOF'
+#!/bin/sh
+build=$1 work=$2 k=$3 n=$4 seed=$5
+dir="$work/run-$k-$n-$seed"
+mkdir -p "$dir/xdg"
+ln -s "$work/c$k/data" "$dir/data"
+if [ -e "$work/c$k/data/levelz/board-$(printf %03d "$n")-1.lvl" ]; then
+    (cd "$dir" && XDG_DATA_HOME="$dir/xdg" "$build/tillbrook-headless" --seed "$seed" --level "$n" --autoplay \
+        --pace 100 --nodraw --frames 60000 --state "$dir/state.json" >/dev/null 2>&1) || true
+fi
+value() { sed -n "s/^ *\"$1\": \\([-0-9.e]*\\),*$/\\1/p" "$dir/state.json" 2>/dev/null; }
+won=0
+[ "$(value winrun)" = 600 ] && won=1
+frames=$(value frames_run)
+day=$(value daytime)
+echo "$k $n 100 $seed $won ${frames:-0} ${day:-0}"
+rm -rf "$dir"
+EOF
+
+touch "$work/results"
+[ -z "${FROM:-}" ] || cp "$FROM" "$work/results"
+for k in $(seq 1 "$ncand"); do
+    for n in $(seq "$first" "$last"); do
+        for seed in 1 2 3; do
+            grep -q "^$k $n 100 $seed " "$work/results" || echo "$k $n $seed"
+        done
+    done
+done | xargs -P "$jobs" -L 1 sh "$work/run.sh" "$build" "$work" >>"$work/results"
+if [ -n "${RESULTS:-}" ]; then cp "$work/results" "$RESULTS"; fi
+
+# Choose, and write the chosen candidate's numbers into the table.
+awk -v first="$first" -v last="$last" -v ncand="$ncand" -v work="$work" '
+FILENAME == work "/results" {
+    k = $1; n = $2; s = $4
+    day[k, n, s] = $5 ? $7 : 1.3
+    won[k, n, s] = $5
+    next
+}
+function med3(a, b, c) {
+    return a + b + c - (a < b ? (a < c ? a : c) : (b < c ? b : c)) - (a > b ? (a > c ? a : c) : (b > c ? b : c))
+}
+END {
+    for (n = first; n <= last; ++n) {
+        pos = (n - 1) % 10 + 1; st = int((n - 1) / 10)
+        if (pos <= 3) { lo = 0; hi = 0.75; aim = 0.47 + 0.018 * st }
+        else if (pos <= 7) { lo = 0.60; hi = 0.95; aim = 0.69 + 0.011 * st }
+        else { lo = 0.75; hi = 1.0; aim = 0.81 + 0.009 * st }
+        best = -1
+        for (k = 1; k <= ncand; ++k) {
+            if (!((k, n, 1) in day && (k, n, 2) in day && (k, n, 3) in day)) continue
+            a = day[k, n, 1]; b = day[k, n, 2]; c = day[k, n, 3]
+            m = med3(a, b, c)
+            score = (m > aim ? m - aim : aim - m) + (m < lo || m > hi ? 10 : 0)
+            if (!(won[k, n, 1] && won[k, n, 2] && won[k, n, 3])) score += 100
+            if (a > 1.0 || b > 1.0 || c > 1.0) score += 0.02
+            if (best < 0 || score < bestscore) { best = k; bestscore = score; bm = m; bd = sprintf("%.3f %.3f %.3f", a, b, c) }
+        }
+        if (best < 0) { printf "level %d: no candidate played\n", n; continue }
+        pick[n] = best
+        printf "level %d: candidate %d, %s, median %.3f%s\n", n, best, bd, bm, (bestscore >= 10 ? " outside" : "")
+    }
+    for (n in pick) print n, pick[n] > (work "/picks")
+}' "$work/results"
+
+# Each picked level takes its line from the table written for its candidate.
+cp "$work/table.orig" "$work/table.new"
+while read -r n k; do
+    line=$(grep "^    {$n, " "$work/table.$k")
+    awk -v n="$n" -v line="$line" 'index($0, "    {" n ", ") == 1 { print line; next } { print }' \
+        "$work/table.new" >"$work/table.tmp"
+    mv "$work/table.tmp" "$work/table.new"
+done <"$work/picks"
+cp "$work/table.new" "$table"
+trap 'rm -rf "$work"' EXIT
