@@ -28,6 +28,8 @@
 #
 #   tools/tune-levels.sh BUILD_DIR CANDIDATES [FIRST LAST]
 #
+# tools/tune-candidates.txt holds the tunings the table was chosen from.
+#
 # RESULTS=FILE keeps the raw runs ("candidate level pace seed won frames
 # daytime", one a line); FROM=FILE adds the runs of an earlier call with the
 # same CANDIDATES, played again only where missing.
