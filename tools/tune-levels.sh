@@ -2,12 +2,12 @@
 # Tunes the levels' boards for a person's pace by trying numbers rather than
 # guessing them. Each line of CANDIDATES gives one way to tune every level:
 #
-#   MOSS STONES SPOTS  MOSS STONES SPOTS
+#   MOSS STONES SPOTS ROWS  MOSS STONES SPOTS ROWS
 #
-# the first three for the three-board levels (a stage's levels 1 to 6), the
-# last three for the one-board levels (7 to 10); a number is a board's moss
-# cells, stones and order spots, -1 keeps what the level's difficulty draws
-# and "=" keeps what tools/datagen/boardtuning.cpp holds now. For every
+# the first four for the three-board levels (a stage's levels 1 to 6), the
+# last four for the one-board levels (7 to 10); a number is a board's moss
+# cells, stones, order spots and rows, -1 keeps what the level's difficulty
+# draws and "=" keeps what tools/datagen/boardtuning.cpp holds now. For every
 # candidate the tool writes the table, rebuilds the data generator, makes the
 # boards into a scratch folder and plays each level three times at
 # `--pace 100` (seeds 1, 2 and 3), JOBS at a time (default 4). The runs are
@@ -49,14 +49,14 @@ trap 'cp "$work/table.orig" "$table"; rm -rf "$work"' EXIT INT TERM
 write_table() {
     sed -n "${1}p" "$cands" >"$work/line"
     awk -v orig="$work/table.orig" '
-    NR == 1 { for (i = 1; i <= 6; ++i) c[i] = $i }
+    NR == 1 { for (i = 1; i <= 8; ++i) c[i] = $i }
     END {
         while ((getline line < orig) > 0) {
-            if (line ~ /^    \{[0-9]+, -?[0-9]+, -?[0-9]+, -?[0-9]+\},/ && line !~ /^    \{0,/) {
+            if (line ~ /^    \{[0-9]+, -?[0-9]+, -?[0-9]+, -?[0-9]+, -?[0-9]+\},/ && line !~ /^    \{0,/) {
                 split(line, v, /[{}, ]+/)
-                n = v[2]; pos = (n - 1) % 10 + 1; o = pos <= 6 ? 0 : 3
-                for (i = 1; i <= 3; ++i) x[i] = c[o + i] == "=" ? v[2 + i] : c[o + i]
-                line = sprintf("    {%d, %d, %d, %d},", n, x[1], x[2], x[3])
+                n = v[2]; pos = (n - 1) % 10 + 1; o = pos <= 6 ? 0 : 4
+                for (i = 1; i <= 4; ++i) x[i] = c[o + i] == "=" ? v[2 + i] : c[o + i]
+                line = sprintf("    {%d, %d, %d, %d, %d},", n, x[1], x[2], x[3], x[4])
             }
             print line
         }

@@ -943,6 +943,12 @@ static bool design_board(int level, int board, int attempt, int F[301])
     int k = std::max(4, std::min(kmax, 4 + (int)std::lround(d * 2.5) + rnd(-1, 1)));
     int h = std::max(5, std::min(11, 7 + (int)std::lround(d * 3.0) + rnd(-1, 1)));
     if (level == 1) { k = 4; h = 7; }
+    // A level tuned for rows gets a taller, wider board: room for more moss,
+    // which lengthens its day (the draws above are made all the same).
+    if (board_tuning[level][4] > 0) {
+        k = std::min(kmax, 6);
+        h = std::max(5, std::min(11, board_tuning[level][4]));
+    }
     while ((2 * k + 1) * (h + 1) > MAX_ITEMS) --h;
     int rtop_min = level == 1 ? 5 : 3;
     int rtop_max = 13 - h + 1;

@@ -19,9 +19,10 @@ const int BOARD_SPOT = 100;  // 100 + animal kind: an order spot
 int board_count(int level);
 
 // board_tuning[level] = {level, moss cells on each board, stones on each
-// board, order spots on each board}; -1 keeps what the level's difficulty
-// draws. Owned by boardtuning.cpp.
-extern const int board_tuning[121][4];
+// board, order spots on each board, rows of each board}; -1 keeps what the
+// level's difficulty draws. A board given its rows is also drawn thirteen
+// columns wide (as wide as its place allows). Owned by boardtuning.cpp.
+extern const int board_tuning[121][5];
 
 // The rules every board must keep to load, finish and play fairly: value
 // ranges, 1..20 order spots of animals that order, one run of cells per
