@@ -31,19 +31,8 @@ trap 'rm -rf "$work"' EXIT
 # One run: LEVEL PACE SEED. Prints "level pace seed won frames daytime".
 cat >"$work/run.sh" <<'EOF'
 #!/bin/sh
-build=$1 work=$2 limit=$3 n=$4 pace=$5 seed=$6
-dir="$work/$n-$pace-$seed"
-mkdir -p "$dir/xdg"
-ln -s "$build/data" "$dir/data"
-(cd "$dir" && XDG_DATA_HOME="$dir/xdg" "$build/tillbrook-headless" --seed "$seed" --level "$n" --autoplay \
-    --pace "$pace" --nodraw --frames "$limit" --state "$dir/state.json" >/dev/null 2>&1) || true
-value() { sed -n "s/^ *\"$1\": \\([-0-9.e]*\\),*$/\\1/p" "$dir/state.json" 2>/dev/null; }
-won=0
-[ "$(value winrun)" = 600 ] && won=1
-frames=$(value frames_run)
-day=$(value daytime)
-echo "$n $pace $seed $won ${frames:-0} ${day:-0}"
-rm -rf "$dir"
+tools=$1 build=$2 limit=$3 n=$4 pace=$5 seed=$6
+echo "$n $pace $seed $("$tools/play-level.sh" "$build/tillbrook-headless" "$build/data" "$n" "$pace" "$seed" "$limit")"
 EOF
 
 if [ -n "${FROM:-}" ]; then
@@ -52,7 +41,7 @@ else
     for n in ${LEVELS:-$(seq "$first" "$last")}; do
         [ "${FULLSPEED:-1}" = 0 ] || echo "$n 0 1"
         for seed in 1 2 3; do echo "$n $pace $seed"; done
-    done | xargs -P "$jobs" -L 1 sh "$work/run.sh" "$build" "$work" "$limit" | sort -n -k1,1 -k2,2 -k3,3 >"$work/results"
+    done | xargs -P "$jobs" -L 1 sh "$work/run.sh" "$(cd "$(dirname "$0")" && pwd)" "$build" "$limit" | sort -n -k1,1 -k2,2 -k3,3 >"$work/results"
     if [ -n "${RESULTS:-}" ]; then cp "$work/results" "$RESULTS"; fi
 fi
 

@@ -77,24 +77,16 @@ for k in $(seq 1 "$ncand"); do
 done
 cp "$work/table.orig" "$table"
 
-# One run: CANDIDATE LEVEL SEED.
+# One run: CANDIDATE LEVEL SEED; a level whose boards the candidate could not
+# make is not played.
 cat >"$work/run.sh" <<'EOF'
 #!/bin/sh
-build=$1 work=$2 k=$3 n=$4 seed=$5
-dir="$work/run-$k-$n-$seed"
-mkdir -p "$dir/xdg"
-ln -s "$work/c$k/data" "$dir/data"
+tools=$1 build=$2 work=$3 k=$4 n=$5 seed=$6
 if [ -e "$work/c$k/data/levelz/board-$(printf %03d "$n")-1.lvl" ]; then
-    (cd "$dir" && XDG_DATA_HOME="$dir/xdg" "$build/tillbrook-headless" --seed "$seed" --level "$n" --autoplay \
-        --pace 100 --nodraw --frames 60000 --state "$dir/state.json" >/dev/null 2>&1) || true
+    echo "$k $n 100 $seed $("$tools/play-level.sh" "$build/tillbrook-headless" "$work/c$k/data" "$n" 100 "$seed" 60000)"
+else
+    echo "$k $n 100 $seed 0 0 0"
 fi
-value() { sed -n "s/^ *\"$1\": \\([-0-9.e]*\\),*$/\\1/p" "$dir/state.json" 2>/dev/null; }
-won=0
-[ "$(value winrun)" = 600 ] && won=1
-frames=$(value frames_run)
-day=$(value daytime)
-echo "$k $n 100 $seed $won ${frames:-0} ${day:-0}"
-rm -rf "$dir"
 EOF
 
 touch "$work/results"
@@ -105,7 +97,7 @@ for k in $(seq 1 "$ncand"); do
             grep -q "^$k $n 100 $seed " "$work/results" || echo "$k $n $seed"
         done
     done
-done | xargs -P "$jobs" -L 1 sh "$work/run.sh" "$build" "$work" >>"$work/results"
+done | xargs -P "$jobs" -L 1 sh "$work/run.sh" "$src/tools" "$build" "$work" >>"$work/results"
 if [ -n "${RESULTS:-}" ]; then cp "$work/results" "$RESULTS"; fi
 
 # Choose, and write the chosen candidate's numbers into the table.
