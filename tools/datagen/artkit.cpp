@@ -373,6 +373,17 @@ void fill_radial(cairo_t* cr, double x, double y, double r, Rgb in, double a_in,
     cairo_pattern_destroy(g);
 }
 
+void fade_out_below(cairo_t* cr, double y0, double y1) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 1);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 void shine(cairo_t* cr, double x, double y, double rx, double ry, double alpha, double angle) {
     ellipse(cr, x, y, rx, ry, angle);
     flat(cr, pal::white, alpha);

@@ -145,6 +145,8 @@ void stroke_lined(cairo_t* cr, Rgb c, double w, double line_w);
 void fill_vgrad(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0);
 void fill_radial(cairo_t* cr, double x, double y, double r, Rgb inner, double a_inner,
                  Rgb outer, double a_outer);
+// Fades what is drawn out downwards: kept whole above y0, gone below y1.
+void fade_out_below(cairo_t* cr, double y0, double y1);
 
 // Ready-made touches.
 void shine(cairo_t* cr, double x, double y, double rx, double ry, double alpha = 0.85,

@@ -166,14 +166,7 @@ void singles(const std::string& out, int& fails) {
             line(c.cr, hex(0xffffff), 4, 0.15);
         }
         // Its feet fade out (the bottom corners hold the power-up animals).
-        cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT);
-        cairo_pattern_t* f = cairo_pattern_create_linear(0, 152, 0, 232);
-        cairo_pattern_add_color_stop_rgba(f, 0, 0, 0, 0, 0);
-        cairo_pattern_add_color_stop_rgba(f, 1, 0, 0, 0, 1);
-        cairo_set_source(c.cr, f);
-        cairo_paint(c.cr);
-        cairo_pattern_destroy(f);
-        cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
+        fade_out_below(c.cr, 152, 232);
         // The loading screen writes its line of cream letters inside the
         // arch (70 to 50 px above the foot at 0.6 of the size), over the
         // farm's light path: a soft black shade there, drawn with the

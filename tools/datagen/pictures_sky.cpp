@@ -86,14 +86,7 @@ void far_hills(Canvas& c) {
         fill_vgrad(c.cr, base - 40, c.h, col, mix(col, hex(0xe6f6ff), 0.3), 1.0);
     }
     // fade the bottom out so no hard edge shows under a low horizon
-    cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, c.h - 30, 0, c.h);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 1);
-    cairo_set_source(c.cr, g);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(g);
-    cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
+    fade_out_below(c.cr, c.h - 30, c.h);
 }
 
 void sun(Canvas& c) {

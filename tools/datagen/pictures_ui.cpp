@@ -589,13 +589,7 @@ void rainbow(Canvas& c, const std::vector<uint32_t>& bands) {
     cairo_pattern_destroy(g);
     // Its feet fade out: drawn three times larger from the bottom middle,
     // they would lie over the power-up animals in the bottom corners.
-    cairo_pattern_t* f = cairo_pattern_create_linear(0, c.h - 80, 0, c.h);
-    cairo_pattern_add_color_stop_rgba(f, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(f, 1, 0, 0, 0, 1);
-    cairo_set_source(c.cr, f);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(f);
-    cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
+    fade_out_below(c.cr, c.h - 80, c.h);
 }
 
 void glow_ring(Canvas& c, Rgb col) {
