@@ -86,52 +86,64 @@ TEST_F(BoardBuildTest, PlainRectangleWithASheep)
     check_fresh_board("rectangle");
 }
 
-TEST_F(BoardBuildTest, NoOrderSpotGivesOnlyKinds4And8)
+TEST_F(BoardBuildTest, SpotsThatOrderNothingAddNoKind)
 {
+    // Kind 0 and kind 18 are spots, yet their animals order nothing: only
+    // the hen's kinds come, with 4 always and 8 now and then.
     BoardFile f(1);
     f.rect(3, 3, 12, 12);
+    f.set(14, 3, 100);
+    f.set(14, 5, 118);
+    f.set(14, 7, 116);
     write_board(30, 1, f);
     ASSERT_EQ(build(30), 1);
+    EXPECT_EQ(order_animaltypemax, 3);
+    EXPECT_EQ(order_animaltype[1], 0);
+    EXPECT_EQ(order_animaltype[2], 18);
+    EXPECT_EQ(order_animaltype[3], 16);
+    int items = 0;
     for (int i = 1; i <= 200; ++i) {
         if (itema[i] == 0 || itema[i] == 999) continue;
-        EXPECT_TRUE(itema[i] == 4 || itema[i] == 8) << itema[i];
+        ++items;
+        EXPECT_TRUE(std::set<int>({1, 2, 4, 5, 8}).count(itema[i])) << itema[i];
     }
+    EXPECT_EQ(items, 100);
 }
 
-TEST_F(BoardBuildTest, ABoardThatWillNotOpenWithoutLinesIsGivenUp)
+TEST_F(BoardBuildTest, ABoardThatWillNotSettleWithoutLinesIsGivenUp)
 {
-    // Fourteen columns of ten cells and no order spot: kind 4 alone, the
-    // rare 8 now and then. Each re-pick mends one line and often makes
-    // another; the build either ends with no line or gives up, reports and
-    // leaves the board empty (the game then goes back to the map).
-    BoardFile f(1);
-    f.rect(2, 3, 15, 12);
-    write_board(30, 1, f);
-    platform_config.fixed_seed = false;
-    int given_up = 0, built = 0;
-    for (int seed = 1; seed <= 40; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRnd(uint32_t(seed));
-        capture();
-        const int result = build(30);
-        end_capture();
-        if (result == 1) {
-            ++built;
-            EXPECT_EQ(find_line_of_three(), "");
-            continue;
+    // Boards whose items may only be kind 4 (the board files cannot ask for
+    // that, as every readable board has an animal that orders, but the
+    // limit stays as a net): each re-pick mends one line and often makes
+    // another, so the pass either ends with no line or gives up. Of these
+    // two shapes one settles and the other does not.
+    struct Shape {
+        int c0, r0, c1, r1;
+    } shapes[] = {{2, 3, 13, 12}, {3, 3, 12, 12}};
+    int given_up = 0, settled = 0;
+    for (const Shape& sh : shapes) {
+        BoardFile f(1);
+        f.rect(sh.c0, sh.r0, sh.c1, sh.r1);
+        f.set(15, 3, 101);
+        write_board(30, 1, f);
+        for (int seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            ASSERT_EQ(build(30), 1);
+            for (int k = 0; k <= 30; ++k) food[k] = 0;
+            food[4] = 1;
+            SeedRnd(uint32_t(seed));
+            for (int i = 1; i <= 200; ++i)
+                if (itema[i] != 0 && itema[i] != floormarker) itema[i] = itemauswahl(0);
+            if (makeno3groups()) {
+                ++settled;
+                EXPECT_EQ(find_line_of_three(), "");
+            } else {
+                ++given_up;
+            }
         }
-        ++given_up;
-        EXPECT_TRUE(reported("no opening without lines of three")) << captured;
-        for (int i = 1; i <= 200; ++i) {
-            ASSERT_EQ(cella[i], 0);
-            ASSERT_EQ(itema[i], 0);
-        }
-        EXPECT_EQ(order_animaltypemax, 0);
-        EXPECT_EQ(mosscount, 0);
     }
-    // Both ways are taken with these seeds.
     EXPECT_GT(given_up, 0);
-    EXPECT_GT(built, 0);
+    EXPECT_GT(settled, 0);
 }
 
 TEST_F(BoardBuildTest, StoneEmptiesTheCellsBelowIt)
@@ -336,9 +348,10 @@ TEST_F(BoardBuildTest, TooManySpotsAndUnknownAnimals)
     EXPECT_EQ(order_animaltypemax, 20);
     for (int o = 1; o <= 20; ++o) EXPECT_EQ(ordsize[1][o], 2);   // sheep, two items each
 
-    // A spot of an animal the game does not know (kind 39, kind 0) makes
-    // the file damaged: nothing is built and the level goes back to the map.
-    for (int v : {140, 100}) {
+    // A spot of an animal the game does not know (kind 39, kind 30 + 1)
+    // makes the file damaged: nothing is built and the level goes back to
+    // the map.
+    for (int v : {140, 131}) {
         SCOPED_TRACE(v);
         BoardFile g = f;
         g.set(20, 14, v);

@@ -55,6 +55,7 @@ TEST_F(BoardFileTest, StatisticsClampTheBackgroundCountMossAndListSpots)
     BoardFile b(40);
     b.F[10] = 3;
     b.set(6, 3, 0);
+    b.F[60] = 116;
     write_board(4, 2, b);
     load_preview_level_data();
     EXPECT_EQ(leveltaskbg[4][1], 1);
@@ -65,7 +66,8 @@ TEST_F(BoardFileTest, StatisticsClampTheBackgroundCountMossAndListSpots)
     EXPECT_EQ(preview_order_animaltype[4][1][1], 3);
     EXPECT_EQ(preview_order_animaltype[4][1][2], 1);
     EXPECT_EQ(preview_order_animaltype[4][1][3], 16);
-    EXPECT_EQ(preview_order_animaltypemax[4][2], 0);
+    EXPECT_EQ(preview_order_animaltypemax[4][2], 1);
+    EXPECT_EQ(preview_order_animaltype[4][2][1], 16);
     EXPECT_EQ(levelordermax[4], 50);
 }
 
@@ -74,6 +76,7 @@ TEST_F(BoardFileTest, BoardReaderSeesTheGridOnePlaceLater)
     BoardFile f(3);
     f.F[20] = 3;   // the statistics reader's column 20 of row 1
     f.F[44] = 7;
+    f.F[60] = 101;   // a sheep's spot
     write_board(9, 1, f);
     ASSERT_TRUE(readstatisticsgridpath(boardfilename(9, 1)));
     EXPECT_EQ(hla[0], 3);
@@ -93,6 +96,7 @@ TEST_F(BoardFileTest, FilesShorterThan301IntsAreNotRead)
     BoardFile f(5);
     f.F[10] = 3;
     f.set(6, 3, 0);   // a cell to play on
+    f.set(9, 2, 101);   // and a sheep to serve
     struct Case {
         int ints;
         int extra_bytes;
@@ -136,7 +140,8 @@ TEST_F(BoardFileTest, ValuesOutsideTheCodeRangeMakeTheFileDamaged)
         SCOPED_TRACE(std::to_string(c.at) + ": " + std::to_string(c.value));
         BoardFile f(5);
         f.F[10] = 3;
-        f.set(6, 3, 0);   // a cell to play on
+        f.set(6, 3, 0);     // a cell to play on
+        f.set(9, 2, 101);   // and a sheep to serve
         f.F[c.at] = c.value;
         write_board(3, 1, f);
         for (int n = 0; n <= 300; ++n) hla[n] = -5;
@@ -180,9 +185,8 @@ TEST_F(BoardFileTest, ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged)
         {"order spots but no cell", [](BoardFile& f) { f.set(8, 8, 114); }, "no cell to play on"},
         {"a spot of an animal past the tables", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(9, 3, 131); },
          "holds 131"},
-        {"a spot of animal 0", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(9, 3, 100); }, "holds 100"},
         {"5000", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(2, 1, 5000); }, "holds 5000"},
-        {"one cell at column 2, row 2", [](BoardFile& f) { f.set(2, 2, 0); }, ""},
+        {"one cell at column 2, row 2", [](BoardFile& f) { f.set(2, 2, 0); f.set(5, 1, 101); }, ""},
         {"cells of every kind, spots of kinds 1 and 30, nothing, far below -1",
          [](BoardFile& f) {
              f.rect(3, 3, 8, 8, 97);
@@ -220,6 +224,56 @@ TEST_F(BoardFileTest, ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged)
     }
 }
 
+// A spot is a spot whatever kind it names, 0 and the kinds past the farm
+// animals among them (their orders are empty); but a board none of whose
+// spots can ever bring an order could never be won, and is refused.
+TEST_F(BoardFileTest, ABoardWhoseSpotsCanNeverBringAnOrderIsDamaged)
+{
+    struct Case {
+        const char* why;
+        std::vector<int> spots;   // values in reading order along row 3
+        const char* says;         // the reason reported; "" when the file is read
+    } cases[] = {
+        {"no spot", {}, "board file has no order spot"},
+        {"only kind 0", {100, 100}, "no order spot whose animal orders anything"},
+        {"only kinds that order nothing", {103, 108, 109, 118, 125, 130}, "whose animal orders anything"},
+        {"only the mole", {126}, "whose animal orders anything"},
+        {"a sheep past twenty spots of kind 0",
+         {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 101},
+         "whose animal orders anything"},
+        {"kind 0 before a sheep", {100, 101}, ""},
+        {"kind 18 before a sheep", {118, 101}, ""},
+        {"kind 30 after a hen", {116, 130}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        BoardFile f(4);
+        f.rect(3, 5, 12, 10);
+        for (size_t k = 0; k < c.spots.size(); ++k) f.F[41 + k] = c.spots[k];
+        write_board(3, 1, f);
+        const bool read = c.says[0] == 0;
+        for (int n = 0; n <= 300; ++n) hla[n] = -5;
+        capture();
+        EXPECT_EQ(readboardgrid(3, 1), read);
+        EXPECT_EQ(readstatisticsgridpath(boardfilename(3, 1)), read);
+        end_capture();
+        if (!read) {
+            EXPECT_EQ(hla[11], -5) << "the grid is left as it was";
+            EXPECT_TRUE(reported(c.says)) << captured;
+            EXPECT_TRUE(reported("data/levelz/board-003-1.lvl")) << captured;
+        }
+        capture();
+        load_preview_level_data();
+        end_capture();
+        EXPECT_EQ(leveltaskbg[3][1] != 0, read);
+        if (read) {
+            ASSERT_EQ(preview_order_animaltypemax[3][1], static_cast<int>(c.spots.size()));
+            for (size_t k = 0; k < c.spots.size(); ++k)
+                EXPECT_EQ(preview_order_animaltype[3][1][k + 1], c.spots[k] - 100) << k;
+        }
+    }
+}
+
 // A longer file is read from its first 301 ints by all three readers, as if
 // the rest were not there.
 TEST_F(BoardFileTest, FilesLongerThan301IntsAreReadFromTheirFirstInts)
@@ -227,7 +281,8 @@ TEST_F(BoardFileTest, FilesLongerThan301IntsAreReadFromTheirFirstInts)
     BoardFile f(5);
     f.F[10] = 3;
     f.F[300] = 2;
-    f.set(6, 3, 0);   // a cell to play on
+    f.set(6, 3, 0);     // a cell to play on
+    f.set(9, 2, 101);   // and a sheep to serve
     struct Case {
         int ints;
         int extra_bytes;
@@ -259,11 +314,13 @@ TEST_F(BoardFileTest, SpotsPastTheTwentiethAreIgnored)
     load_preview_level_data();
     EXPECT_EQ(preview_order_animaltypemax[20][1], 20);
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(preview_order_animaltype[20][1][k], 1 + ((k - 1) % 17)) << k;
+    EXPECT_TRUE(isspot(101));
     EXPECT_EQ(spotkind(101), 0);
     EXPECT_EQ(spotkind(102), 1);
     EXPECT_EQ(spotkind(131), 30);
+    EXPECT_FALSE(isspot(132));
     EXPECT_EQ(spotkind(132), 0);
-    EXPECT_EQ(spotkind(100), 0);
+    EXPECT_FALSE(isspot(100));
 }
 
 // The generated files: every board of every level reads, backgrounds are in

@@ -361,8 +361,10 @@ TEST_F(BoardScreenTest, AMissingBoardFileLeadsBackToTheMap)
 // one: reported by its name, and back to the map.
 TEST_F(BoardScreenTest, ABoardWithNothingToPlayLeadsBackToTheMapNamingItsFile)
 {
-    // The two shapes found: every value -1, and the cells all 999999.
-    std::string no_cells, unknown_codes;
+    // The shapes found: every value -1; the cells all 999999; cells but no
+    // order spot (the stand-in player scored on it for ever with no order
+    // to serve); cells and spots whose animals order nothing.
+    std::string no_cells, unknown_codes, no_spots, empty_spots;
     auto put = [](std::string& b, int v) {
         for (int k = 0; k < 4; ++k) b += static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
     };
@@ -371,10 +373,18 @@ TEST_F(BoardScreenTest, ABoardWithNothingToPlayLeadsBackToTheMapNamingItsFile)
         const int r = i / 20, c = i % 20;   // the file's own rows of twenty after the background
         const bool block = i > 0 && r >= 5 && r <= 10 && c >= 5 && c <= 15;
         put(unknown_codes, i == 0 ? 4 : block ? 999999 : -1);
+        put(no_spots, i == 0 ? 4 : block ? 0 : -1);
+        // Kind 0, the shorn sheep and kind 18 above the block.
+        const int spot = r != 3 ? -1 : c == 4 ? 100 : c == 8 ? 103 : c == 12 ? 118 : -1;
+        put(empty_spots, i == 0 ? 4 : block ? 0 : spot);
     }
     const std::string board = "/data/levelz/board-005-1.lvl";
-    for (const std::string& bytes : {no_cells, unknown_codes}) {
-        SCOPED_TRACE(&bytes == &no_cells ? "no cells" : "unknown codes");
+    const std::pair<const char*, const std::string*> shapes[] = {
+        {"no cells", &no_cells}, {"unknown codes", &unknown_codes}, {"no spots", &no_spots},
+        {"spots that order nothing", &empty_spots}};
+    for (const auto& shape : shapes) {
+        const std::string& bytes = *shape.second;
+        SCOPED_TRACE(shape.first);
         write_bytes(run + board, bytes);
         start_game();
         helpon = 0;

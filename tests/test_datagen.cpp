@@ -344,8 +344,9 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
     const Case cases[] = {
         {empty_board("no-cells.lvl", -1), 1, "refused: the game refuses it: board file has no cell to play on"},
         {empty_board("unknown-codes.lvl", 999999), 1, "refused: the game refuses it: board file holds 999999"},
-        {board("no-spot.lvl", 0), 1, "refused: no order spot"},
-        {board("shorn-sheep.lvl", 103), 1, "refused: value 103"},   // an animal that orders nothing
+        {board("no-spot.lvl", 0), 1, "refused: the game refuses it: board file has no order spot"},
+        {board("shorn-sheep.lvl", 103), 1,   // an animal that orders nothing
+         "refused: the game refuses it: board file has no order spot whose animal orders anything"},
         {kBuild + "/data/levelz/board-001-1.lvl", 0, ": ok"},
         // The border pieces edge at most one side of each axis: a column one
         // cell wide standing up out of the board, or a row one cell tall.

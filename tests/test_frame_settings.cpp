@@ -77,25 +77,31 @@ TEST_F(SettingsTest, SecondRunKeepsWhatWasSaved)
     EXPECT_EQ(musiklaut, 143);
 }
 
-TEST_F(SettingsTest, MissingLinesAndValuesNotAllowedTakeTheirDefaults)
+TEST_F(SettingsTest, MissingLinesReadAsZeroAndValuesNotAllowedTakeTheirDefaults)
 {
+    // A missing line, or one without a number, reads as 0. A value the
+    // setting cannot take gets its default: the display mode and the player
+    // slot have no 0, and a pointer setting of 0 could never be flipped by
+    // the options again.
     struct Case {
         const char* why;
         std::string file;
         NineSettings want;
     };
     const Case cases[] = {
-        {"six lines", "0\r\n3\r\n100\r\n50\r\n4\r\n1\r\n", {{0, 3, 100, 50, 4, 1, 1, 1, 1}}},
-        {"four lines: no player 0", "0\r\n3\r\n100\r\n50\r\n", {{0, 3, 100, 50, -1, 0, 1, 1, 1}}},
-        {"empty file", "", {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
+        {"six lines", "0\r\n3\r\n100\r\n50\r\n4\r\n1\r\n", {{0, 3, 100, 50, 4, 1, 1, 0, 0}}},
+        {"seven lines", "1\r\n2\r\n280\r\n280\r\n-1\r\n0\r\n-1\r\n", {{1, 2, 280, 280, -1, 0, -1, 0, 0}}},
+        {"eight lines", "1\r\n2\r\n280\r\n280\r\n-1\r\n0\r\n1\r\n1\r\n", {{1, 2, 280, 280, -1, 0, 1, 1, 0}}},
+        {"four lines: no player 0", "0\r\n3\r\n100\r\n50\r\n", {{0, 3, 100, 50, -1, 0, 1, 0, 0}}},
+        {"empty file", "", {{0, 1, 0, 0, -1, 0, 1, 0, 0}}},
         {"every value one past its range", "2\r\n7\r\n281\r\n-1\r\n16\r\n2\r\n0\r\n2\r\n-1\r\n",
          {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
         {"player slot 0 and mode 0", "1\r\n0\r\n280\r\n280\r\n0\r\n0\r\n1\r\n1\r\n1\r\n",
          {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
         {"lower edges", "0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n-1\r\n0\r\n0\r\n", {{0, 1, 0, 0, 1, 0, -1, 0, 0}}},
         {"upper edges", "1\r\n6\r\n280\r\n280\r\n15\r\n1\r\n1\r\n1\r\n1\r\n", {{1, 6, 280, 280, 15, 1, 1, 1, 1}}},
-        {"lines without a number", "x\r\n\r\nabc\r\n-\r\n \r\n1\r\n1\r\n1\r\n1\r\n",
-         {{1, 1, 280, 280, -1, 1, 1, 1, 1}}},
+        {"lines without a number", "x\r\n\r\nabc\r\n-\r\n \r\n1\r\n\r\n1\r\n1\r\n",
+         {{0, 1, 0, 0, -1, 1, 1, 1, 1}}},
         {"LF only, blanks, signs, trailing text", "0\n  2\n+99\n\t7\n-1\n1x\n -1\n0\n0",
          {{0, 2, 99, 7, -1, 1, -1, 0, 0}}},
         {"a huge number", "1\r\n1\r\n99999999999999\r\n280\r\n-1\r\n0\r\n1\r\n1\r\n1\r\n",
@@ -247,7 +253,8 @@ TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
     EXPECT_EQ(read_bytes(settings_file()), file);
 
     // A file that is short or whose values are allowed says nothing; a line
-    // that holds no number is replaced and said like any other.
+    // that holds no number reads as 0, replaced and said where 0 is not
+    // allowed, like any other value.
     struct Case {
         const char* why;
         std::string file;
@@ -258,6 +265,8 @@ TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
         {"edges", "1\r\n6\r\n0\r\n280\r\n15\r\n1\r\n-1\r\n0\r\n0\r\n", 0},
         {"every value one past its range", "2\r\n7\r\n281\r\n-1\r\n16\r\n2\r\n0\r\n2\r\n-1\r\n", 9},
         {"a line without a number", "1\r\nx\r\n280\r\n", 1},
+        {"a line without a number where 0 is allowed", "x\r\n", 0},
+        {"seven lines: the pointer line present, the rest missing", "1\r\n1\r\n280\r\n280\r\n-1\r\n0\r\n0\r\n", 1},
     };
     for (const Case& c : cases) {
         write_bytes(settings_file(), c.file);

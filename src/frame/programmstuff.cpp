@@ -386,18 +386,6 @@ const Setting* settings_table()
     };
     return table;
 }
-
-// The line's leading integer (white space skipped, optional sign); false
-// when the line holds none, as a missing line does.
-bool line_value(const String& line, int& v)
-{
-    size_t i = 0;
-    while (i < line.size() && (line[i] == u' ' || (line[i] >= 9 && line[i] <= 13))) ++i;
-    if (i < line.size() && (line[i] == u'-' || line[i] == u'+')) ++i;
-    if (i >= line.size() || line[i] < u'0' || line[i] > u'9') return false;
-    v = Val(line);
-    return true;
-}
 }  // namespace
 
 void loadsettings()
@@ -409,15 +397,21 @@ void loadsettings()
     const Setting* table = settings_table();
     for (int i = 0; i < 9; ++i) {
         const Setting& s = table[i];
-        int v = 0;
-        const String line = f ? ReadLine(f) : String();
-        const bool there = f && !ReadShort(f);
-        const bool read = there && line_value(line, v);
-        const bool allowed = read && ((v >= s.lo && v <= s.hi) || v == s.other);
+        if (!f) {
+            *s.value = s.standard;
+            continue;
+        }
+        const String line = ReadLine(f);
+        const bool there = !ReadShort(f);
+        // A line reads as its leading number; a line that is missing (an
+        // older, shorter file) or holds no number reads as 0.
+        const int v = Val(line);
+        const bool allowed = (v >= s.lo && v <= s.hi) || v == s.other;
         *s.value = allowed ? v : s.standard;
-        // A value the game cannot use is replaced, and the player told which
-        // and by what, one line each; a file that ends before the line (an
-        // older, shorter one) simply gives the default.
+        // A value the game cannot use (a display mode of -7, a volume of two
+        // billion, a player slot 0, a pointer setting 0 that the options
+        // could never flip again) is replaced, and the player told which and
+        // by what, one line each; a missing line is replaced without a word.
         if (there && !allowed) {
             String shown = Trim(line);
             if (shown.size() > 24) shown = Left(shown, 24) + u"...";

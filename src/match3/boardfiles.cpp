@@ -4,16 +4,18 @@
 // board's order spots for the map and the task cards).
 //
 // A file shorter than 301 ints, holding a value that is no cell code (one
-// large enough to overflow the readers' sums among them), or without a
-// single cell the board reader would make, is treated as damaged: it is
-// reported, and neither the statistics nor a board is taken from it, so no
-// board is ever built from the leftovers of another file and no level opens
-// on a board that can never be won. A longer file is read from its first
-// 301 ints.
+// large enough to overflow the readers' sums among them), without a single
+// cell the board reader would make, or without a single order spot whose
+// animal ever orders anything, is treated as damaged: it is reported, and
+// neither the statistics nor a board is taken from it, so no board is ever
+// built from the leftovers of another file and no level opens on a board
+// that can never be won. A longer file is read from its first 301 ints.
 #include "match3/boardfiles.h"
 
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
+#include "farm/animal.h"
+#include "match3/orders.h"
 #include "platform/platform.h"
 
 int hla[311];
@@ -49,14 +51,15 @@ bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why)
                   std::to_string(minboardvalue) + ".." + std::to_string(maxboardvalue);
             return false;
         }
-    return boardplayable(F, why);
+    return boardplayable(F, why) && boardordersready(F, why);
 }
 
 bool boardvaluedefined(int v)
 {
     // -1 and below no cell, 0..97 a cell, 98 and 99 nothing, 100 + kind an
-    // order spot of an animal of the tables.
-    return v <= 99 || (v >= 101 && v <= 100 + maxanimalkind);
+    // order spot of a kind of the animal tables (0 and those past the farm
+    // animals among them: such a spot is a spot, whose orders are empty).
+    return v <= 99 || v <= 100 + maxanimalkind;
 }
 
 bool boardplayable(const int F[boardfileints], std::string& why)
@@ -76,6 +79,26 @@ bool boardplayable(const int F[boardfileints], std::string& why)
             if (v >= 0 && v <= 97) return true;
         }
     why = "board file has no cell to play on";
+    return false;
+}
+
+bool boardordersready(const int F[boardfileints], std::string& why)
+{
+    // The board reader's view, as construction records the spots: the
+    // first twenty in reading order, the background number in place 1.
+    // Every order of the board draws its customer from these kinds; when
+    // none of them orders anything (no spot at all, kinds without an order
+    // size, or the mole, whose orders are never counted) the board's quota
+    // can never be met.
+    int k = 0;
+    for (int n = 1; n <= 300 && k < maxorderspots; ++n) {
+        const int code = F[n - 1] + 1;
+        if (!isspot(code)) continue;
+        k += 1;
+        const int kind = spotkind(code);
+        if (kind != mole && ordersize(kind, false, false, false) > 0) return true;
+    }
+    why = k == 0 ? "board file has no order spot" : "board file has no order spot whose animal orders anything";
     return false;
 }
 
@@ -129,13 +152,9 @@ int levelmaxorders(int l)
     return o;
 }
 
-int spotkind(int code)
-{
-    if (code <= 100) return 0;
-    int kind = code - 101;
-    if (kind < 1 || kind > maxanimalkind) return 0;
-    return kind;
-}
+bool isspot(int code) { return code > 100 && code - 101 <= maxanimalkind; }
+
+int spotkind(int code) { return isspot(code) ? code - 101 : 0; }
 
 void takeboardstatistics(int l, int t)
 {
@@ -147,7 +166,7 @@ void takeboardstatistics(int l, int t)
     for (int n = 1; n <= 300; ++n) {
         int code = hla[n];
         if (code == 4) levelmossmax[l] += 1;
-        if (code > 100 && spotkind(code) > 0 && k < maxorderspots) {
+        if (isspot(code) && k < maxorderspots) {
             k += 1;
             preview_order_animaltype[l][t][k] = spotkind(code);
             preview_order_animaltypemax[l][t] = k;

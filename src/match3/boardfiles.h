@@ -10,10 +10,10 @@
 // code (0 or below nothing, 1..98 a cell, above 100 an order spot).
 //
 // A file of at least 301 ints, its first 301 each within
-// minboardvalue..maxboardvalue, its grid values all cell codes and at least
-// one of them a cell the board reader makes, is read from its first 301; a
-// missing or shorter file, or one that fails any of this, is reported and
-// leaves hla untouched.
+// minboardvalue..maxboardvalue, its grid values all cell codes, at least one
+// of them a cell the board reader makes and at least one an order spot whose
+// animal orders anything, is read from its first 301; a missing or shorter
+// file, or one that fails any of this, is reported and leaves hla untouched.
 #pragma once
 
 #include "frame/framestat.h"
@@ -49,15 +49,19 @@ bool readboardints(const std::string& path, int F[boardfileints]);
 
 // The same from an open stream (a file, or bytes in memory): false with the
 // reason, unreported, when it holds fewer than 301 ints, one out of range, or
-// fails boardplayable.
+// fails boardplayable or boardordersready.
 bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why);
 
 // Whether the grid values F[1..300] are all cell codes the game knows (no
-// cell, a cell, nothing, or an order spot of animal kind 1..maxanimalkind)
+// cell, a cell, nothing, or an order spot of animal kind 0..maxanimalkind)
 // and the board reader makes at least one cell of them; false with the
 // reason when not. The background number F[0] is not looked at.
 bool boardvaluedefined(int v);
 bool boardplayable(const int F[boardfileints], std::string& why);
+// Whether one of the board's order spots (the first twenty the board reader
+// sees) names an animal that orders anything, so that its orders can ever
+// be served; false with the reason when none does.
+bool boardordersready(const int F[boardfileints], std::string& why);
 
 // The board and preview readers: hla[n] = F[n - 1] + 1 for n = 1..300 of the
 // board file of (level, t). False when the file is not readable (hla unchanged).
@@ -78,6 +82,9 @@ int levelmaxorders(int l);
 // Reads the board files of levels 1..120, boards 1..5, into the statistics.
 void load_preview_level_data();
 
-// An order spot's animal kind from a cell code: 1..30, or 0 when the code is
-// no usable spot (not above 100, or a kind outside the animal tables).
+// Whether a cell code is an order spot: above 100, of an animal kind
+// 0..maxanimalkind (kinds without an order size give empty orders).
+bool isspot(int code);
+// An order spot's animal kind from a cell code: 0..30, and 0 for a code that
+// is no spot.
 int spotkind(int code);

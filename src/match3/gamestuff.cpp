@@ -11,12 +11,12 @@
 // once it was written completely, so an interrupted save never leaves a
 // short file. A file that is missing or too short at start-up is taken as
 // new: the records are reset and written afresh, and nothing is read past
-// the end of what is there. A damaged file (too short, holding a time below
-// -1, which neither a play time nor an empty record is, or there but not
-// readable) is first moved aside to besttimes.ppp.damaged (or .damaged2 and
-// on when that name is taken), as damaged profiles are, so its records are
-// never overwritten; when it cannot be moved it is left alone and not
-// written over.
+// the end of what is there. The values of a whole file are taken as read:
+// nothing in the game shows or uses them. A damaged file (too short, or
+// there but not readable) is first moved aside to besttimes.ppp.damaged (or
+// .damaged2 and on when that name is taken), as damaged profiles are, so its
+// records are never overwritten; when it cannot be moved it is left alone
+// and not written over.
 #include "match3/gamestuff.h"
 
 #include "frame/bugreport.h"
@@ -107,14 +107,8 @@ int loadbesttimes(int how)
     }
     const bool shortfile = ReadShort(f);
     CloseFile(f);
-    std::string damage;
-    if (shortfile) damage = "best times too short, written new";
-    for (int l = 1; l <= maxlevel && damage.empty(); ++l)
-        if (times[l] < -1)   // a time is a play time, or -1 for none
-            damage = "best times out of range (level " + std::to_string(l) + " holds " + std::to_string(times[l]) +
-                     "), written new";
-    if (!damage.empty()) {
-        protokoll(damage, path);
+    if (shortfile) {
+        protokoll("best times too short, written new", path);
         resetbesttimes();
         if (keepbesttimesaside(path)) savebesttimes();
         return 0;

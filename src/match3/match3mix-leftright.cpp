@@ -294,9 +294,11 @@ static bool no3pass(const int before[201], const int after[201])
     return changed;
 }
 
-// The generated boards settle within a dozen rounds. A big board that allows
-// kind 4 alone (with the rare 8 now and then) keeps making new lines as it
-// mends old ones and may go on without end: it is given up instead.
+// The generated boards settle within a dozen rounds. A big board that allowed
+// kind 4 alone (with the rare 8 now and then) would keep making new lines as
+// it mends old ones and might go on without end. Every board the readers
+// take has an animal that orders at least three kinds, yet the rounds stay
+// bounded: a board that does not settle is given up instead.
 bool makeno3groups()
 {
     // Items only change kind here, never place, and every kind drawn is in
@@ -435,7 +437,7 @@ int preparelevelmatch3()
                 if (x > 50 && y > 50) instcell(x, y, 1, moss, kaefer, stone, door);
             }
             // Spots past the twentieth and animals outside the tables are not spots.
-            if (code > 100 && spotkind(code) > 0 && k < maxorderspots) {
+            if (isspot(code) && k < maxorderspots) {
                 k += 1;
                 order_animaltypemax = k;
                 order_animaltype[k] = spotkind(code);

@@ -138,7 +138,7 @@ void load_for_map_levelmatch3(int l)
                 const int code = hla[(r - 1) * 20 + c];
                 if (code <= 0 || c * cellsize <= 50 || r * cellsize <= 50) continue;
                 // An animal outside the animal tables is no spot.
-                if (code > 100 && spotkind(code) == 0) continue;
+                if (code > 100 && !isspot(code)) continue;
                 instmapcell(t, c * cellsize, r * cellsize, code, code == 4, code == 3, code == 5);
             }
         for (int i = 1; i <= maxcells; ++i) {

@@ -69,7 +69,7 @@ int check_boards(int count, char** paths) {
             // What the game itself refuses first, in the game's words, then
             // everything the generated boards must hold to besides.
             std::string game_why;
-            if (!boardplayable(F, game_why))
+            if (!boardplayable(F, game_why) || !boardordersready(F, game_why))
                 why = "the game refuses it: " + game_why;
             else
                 ok = validate_board(F, why);
