@@ -12,9 +12,9 @@
 // that can never be won. A longer file is read from its first 301 ints.
 #include "match3/boardfiles.h"
 
+#include "farm/animal.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
-#include "farm/animal.h"
 #include "match3/orders.h"
 #include "platform/platform.h"
 
