@@ -68,8 +68,8 @@ const int screentablesize = sizeof(screentable) / sizeof(screentable[0]);
 //
 // To add a popup body: write it in the file of its popups (one file per group
 // of popups, e.g. frontend/flowpopups.cpp), `int body()` drawing one frame at
-// the current alpha, closing its popup with ingamedir = 2; then put its name in
-// place of placeholderpopup on its row here. Keep the order of the rows.
+// the current alpha, closing its popup with ingamedir = 2; give its number a
+// row here, where the manager should test it. Keep the order of the rows.
 const PopupEntry popuptable[] = {
     {popingame, showingamem, true},
     {popquit, showquit, true},

@@ -341,6 +341,39 @@ TEST_F(LevelFlowTest, ClipboardHookLandsAndItsBoxSwitchesItOffForGood)
     EXPECT_EQ(taskon, 0);
 }
 
+// Escape held while the clipboard fades in does nothing; in the frame it
+// stands fully open the key closes it, which moves on to the next board: the
+// fade runs back down over 16 frames and the popup is gone the frame after.
+TEST_F(LevelFlowTest, TheClipboardTakesEscapeOnlyOnceFullyOpen)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    taskon = 1;
+    newplayer(2);
+    ASSERT_TRUE(enter(2, 50));
+    ASSERT_TRUE(until([] { return ingameshow == popclipboard && ingame == 16; }, 30));
+    click_at(clipx(), clipy());
+    ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
+    finishboard();
+    ASSERT_TRUE(until([] { return ingameshow == popclipboard; }, 200));
+    ASSERT_LT(ingame, 15) << "caught while it fades in";
+    const int board = playertask[1];
+    InjectKey(27, true);
+    while (ingame < 15) {
+        oneframe();
+        ASSERT_EQ(ingamedir, 1) << "closed at step " << ingame << " of its fade-in";
+    }
+    oneframe();
+    InjectKey(27, false);
+    EXPECT_EQ(ingame, 16);
+    EXPECT_EQ(ingamedir, 2) << "closed once fully open";
+    EXPECT_EQ(playertask[1], board) << "the next board is the one the clipboard showed";
+    frames(16);
+    EXPECT_EQ(ingame, 0);
+    EXPECT_EQ(ingameshow, popclipboard) << "its last frame at alpha 0";
+    oneframe();
+    EXPECT_EQ(ingameshow, 0);
+}
+
 // On level 1 (no moss) the day runs 0.000336 a unit of play time: it passes
 // the gold limit 0.833 at about 2,480 units and 1.0 at about 2,977; the bar
 // then fills 308 x day x 0.8 px, gold to 204, silver to 256, bronze beyond.

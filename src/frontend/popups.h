@@ -30,7 +30,3 @@ extern int helpanicount;      // ... and its frame counter
 
 // openpopup (what pop(w) calls) is declared in frame/framestat.h and
 // showingamemenu (the manager's frame) in match3/playstat.h.
-// The body of every popup whose own body is not built yet: the small popup
-// frame, closed by Escape or a click once it is fully open, so that no popup
-// can lock a screen.
-int placeholderpopup();
