@@ -1,9 +1,10 @@
 // The wiring file. The frame, the board and the farm never include the
-// headers of the layers above them; where they must call up (run a screen,
-// by number (run a screen, run a popup's body) they go through the two tables
-// defined here; the few other upward calls are declared in the low state
-// headers and called directly. This file also holds the start-up loading,
-// which touches every module.
+// headers of the layers above them; where they must call up by number (run a
+// screen, run a popup's body) they go through the two tables defined here;
+// the few other upward calls are declared in the low state headers and called
+// directly. This file also holds the start-up loading, which touches every
+// module, and playlevel, which starts a level for the headless runner and the
+// tests.
 #include "screens.h"
 
 #include "farm/animal.h"
