@@ -85,6 +85,20 @@ protected:
     int clipy() const { return hheight - 12 + 238; }
     int boxx() const { return hwidth + 227; }
     int boxy() const { return hheight - 12 - 227; }
+    // Level 2 (three boards) with the clipboard wanted, played until the
+    // clipboard after its first board comes up, still fading in; false when
+    // the level never got there.
+    bool clipboard_after_first_board()
+    {
+        taskon = 1;
+        newplayer(2);
+        if (!enter(2, 50)) return false;
+        if (!until([] { return ingameshow == popclipboard && ingame == 16; }, 30)) return false;
+        click_at(clipx(), clipy());
+        if (!until([] { return ingame == 0 && taskdir == 0; }, 200)) return false;
+        finishboard();
+        return until([] { return ingameshow == popclipboard; }, 200);
+    }
 };
 
 // The bar runs from -120 in 36 frames to rest at 111, eased by a tenth of
@@ -285,14 +299,7 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
 TEST_F(LevelFlowTest, ClipboardHookLandsAndItsBoxSwitchesItOffForGood)
 {
     if (!startat(0)) GTEST_SKIP() << "boards not generated";
-    taskon = 1;
-    newplayer(2);
-    ASSERT_TRUE(enter(2, 50));
-    ASSERT_TRUE(until([] { return ingameshow == popclipboard && ingame == 16; }, 30));
-    click_at(clipx(), clipy());
-    ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
-    finishboard();
-    ASSERT_TRUE(until([] { return ingameshow == popclipboard; }, 200));
+    ASSERT_TRUE(clipboard_after_first_board());
     ASSERT_EQ(playertask[1], 2);
     int burst_at = 0, seen_at_fade = 0;
     for (int i = 0; i < 50; ++i) {
@@ -347,14 +354,7 @@ TEST_F(LevelFlowTest, ClipboardHookLandsAndItsBoxSwitchesItOffForGood)
 TEST_F(LevelFlowTest, TheClipboardTakesEscapeOnlyOnceFullyOpen)
 {
     if (!startat(0)) GTEST_SKIP() << "boards not generated";
-    taskon = 1;
-    newplayer(2);
-    ASSERT_TRUE(enter(2, 50));
-    ASSERT_TRUE(until([] { return ingameshow == popclipboard && ingame == 16; }, 30));
-    click_at(clipx(), clipy());
-    ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
-    finishboard();
-    ASSERT_TRUE(until([] { return ingameshow == popclipboard; }, 200));
+    ASSERT_TRUE(clipboard_after_first_board());
     ASSERT_LT(ingame, 15) << "caught while it fades in";
     const int board = playertask[1];
     InjectKey(27, true);
