@@ -501,8 +501,7 @@ void answerpopup()
         // Its close button; should a click not close it, Escape the next time.
         click(hwidth, hheight + 273);
     } else {
-        // Any other popup, and every popup whose own body is still the
-        // placeholder, closes on Escape.
+        // Any other popup closes on Escape.
         key(27);
     }
 }

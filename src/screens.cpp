@@ -1,9 +1,10 @@
 // The wiring file. The frame, the board and the farm never include the
-// headers of the layers above them; where they must call up (run a screen,
-// by number (run a screen, run a popup's body) they go through the two tables
-// defined here; the few other upward calls are declared in the low state
-// headers and called directly. This file also holds the start-up loading,
-// which touches every module.
+// headers of the layers above them; where they must call up by number (run a
+// screen, run a popup's body) they go through the two tables defined here;
+// the few other upward calls are declared in the low state headers and called
+// directly. This file also holds the start-up loading, which touches every
+// module, and playlevel, which starts a level for the headless runner and the
+// tests.
 #include "screens.h"
 
 #include "farm/animal.h"
@@ -68,8 +69,8 @@ const int screentablesize = sizeof(screentable) / sizeof(screentable[0]);
 //
 // To add a popup body: write it in the file of its popups (one file per group
 // of popups, e.g. frontend/flowpopups.cpp), `int body()` drawing one frame at
-// the current alpha, closing its popup with ingamedir = 2; then put its name in
-// place of placeholderpopup on its row here. Keep the order of the rows.
+// the current alpha, closing its popup with ingamedir = 2; give its number a
+// row here, where the manager should test it. Keep the order of the rows.
 const PopupEntry popuptable[] = {
     {popingame, showingamem, true},
     {popquit, showquit, true},

@@ -91,19 +91,6 @@ protected:
         return aktplayer == 1;
     }
 
-    // Menu, play, continue: the map, its bars at rest.
-    bool to_map()
-    {
-        frames(20);
-        click(hwidth, static_cast<int>(menubuttyreal[6]));
-        frames(16);
-        if (ingameshow != popresume) return false;
-        click(hwidth + 82, hheight + 173);
-        for (int i = 0; i < 40 && show != adventuremap; ++i) oneframe();
-        for (int i = 0; i < 80 && uiy != 111; ++i) oneframe();
-        return show == adventuremap && mapmovedir == 1 && uiy == 111;
-    }
-
     // The build bar (its row is 61 with the bars at rest), then the slide.
     bool to_farm()
     {

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -318,13 +320,32 @@ TEST_F(SettingsTest, TheFallbackFolderIsReportedInOneLineWithWhereAndWhy)
 // environment: no home at all, or a home the user may not write in. It keeps
 // its files below the data folder and says why in one line, instead of
 // keeping them below wherever it was started or nowhere.
+//
+// The stranger starts a copy of the runner in the test's own folder: the
+// build's may lie where only its owner may pass (a clone below a home of mode
+// 700, as a root user's in a container is).
 TEST_F(SettingsTest, WithNoHomeOrOneThatCannotBeWrittenTheFallbackIsUsedAndSaid)
 {
+    namespace fs = std::filesystem;
     const uid_t stranger = 54321;
     if (getuid() != 0) GTEST_SKIP() << "needs to start the game as a user the system does not know";
     if (getpwuid(stranger)) GTEST_SKIP() << "user " << stranger << " exists here";
     chmod(root.c_str(), 0755);
     chmod(run.c_str(), 0777);
+    for (fs::path above = fs::path(root).parent_path();; above = above.parent_path()) {
+        struct stat st;
+        if (stat(above.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH))
+            GTEST_SKIP() << "a user the system does not know may not pass " << above
+                         << ", so no copy of the runner can be put where one could start it";
+        if (above == above.root_path()) break;
+    }
+    const std::string bin = root + "/bin", runner = bin + "/tillbrook-headless";
+    std::error_code failed;
+    fs::create_directories(bin, failed);
+    if (!failed) fs::copy_file(TILLBROOK_HEADLESS, runner, failed);
+    if (failed) GTEST_SKIP() << "no copy of the runner could be made in " << bin << ": " << failed.message();
+    chmod(bin.c_str(), 0755);
+    chmod(runner.c_str(), 0755);
     const std::string home = root + "/home";   // root's, so the stranger may not write in it
     std::filesystem::create_directories(home);
     chmod(home.c_str(), 0755);
@@ -352,11 +373,13 @@ TEST_F(SettingsTest, WithNoHomeOrOneThatCannotBeWrittenTheFallbackIsUsedAndSaid)
             if (fd < 0 || dup2(fd, 2) < 0 || chdir(run.c_str()) != 0 || setgroups(0, nullptr) != 0 ||
                 setgid(stranger) != 0 || setuid(stranger) != 0)
                 _exit(97);
-            char* const argv[] = {const_cast<char*>(TILLBROOK_HEADLESS), const_cast<char*>("--frames"),
+            char* const argv[] = {const_cast<char*>(runner.c_str()), const_cast<char*>("--frames"),
                                   const_cast<char*>("3"), nullptr};
             char* const none[] = {nullptr};
             char* const with_home[] = {const_cast<char*>(c.env.c_str()), nullptr};
-            execve(TILLBROOK_HEADLESS, argv, c.env.empty() ? none : with_home);
+            execve(runner.c_str(), argv, c.env.empty() ? none : with_home);
+            const std::string why = runner + " cannot be started: " + std::strerror(errno) + "\n";
+            if (write(2, why.data(), why.size()) < 0) _exit(99);
             _exit(98);
         }
         int status = 0;

@@ -85,6 +85,20 @@ protected:
     int clipy() const { return hheight - 12 + 238; }
     int boxx() const { return hwidth + 227; }
     int boxy() const { return hheight - 12 - 227; }
+    // Level 2 (three boards) with the clipboard wanted, played until the
+    // clipboard after its first board comes up, still fading in; false when
+    // the level never got there.
+    bool clipboard_after_first_board()
+    {
+        taskon = 1;
+        newplayer(2);
+        if (!enter(2, 50)) return false;
+        if (!until([] { return ingameshow == popclipboard && ingame == 16; }, 30)) return false;
+        click_at(clipx(), clipy());
+        if (!until([] { return ingame == 0 && taskdir == 0; }, 200)) return false;
+        finishboard();
+        return until([] { return ingameshow == popclipboard; }, 200);
+    }
 };
 
 // The bar runs from -120 in 36 frames to rest at 111, eased by a tenth of
@@ -285,14 +299,7 @@ TEST_F(LevelFlowTest, BoardsFollowEachOtherWithTheClipboardBetweenWhenWanted)
 TEST_F(LevelFlowTest, ClipboardHookLandsAndItsBoxSwitchesItOffForGood)
 {
     if (!startat(0)) GTEST_SKIP() << "boards not generated";
-    taskon = 1;
-    newplayer(2);
-    ASSERT_TRUE(enter(2, 50));
-    ASSERT_TRUE(until([] { return ingameshow == popclipboard && ingame == 16; }, 30));
-    click_at(clipx(), clipy());
-    ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
-    finishboard();
-    ASSERT_TRUE(until([] { return ingameshow == popclipboard; }, 200));
+    ASSERT_TRUE(clipboard_after_first_board());
     ASSERT_EQ(playertask[1], 2);
     int burst_at = 0, seen_at_fade = 0;
     for (int i = 0; i < 50; ++i) {
@@ -339,6 +346,32 @@ TEST_F(LevelFlowTest, ClipboardHookLandsAndItsBoxSwitchesItOffForGood)
     c.base_dir = TILLBROOK_BUILD_DIR;
     ASSERT_TRUE(startgame(c));
     EXPECT_EQ(taskon, 0);
+}
+
+// Escape held while the clipboard fades in does nothing; in the frame it
+// stands fully open the key closes it, which moves on to the next board: the
+// fade runs back down over 16 frames and the popup is gone the frame after.
+TEST_F(LevelFlowTest, TheClipboardTakesEscapeOnlyOnceFullyOpen)
+{
+    if (!startat(0)) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(clipboard_after_first_board());
+    ASSERT_LT(ingame, 15) << "caught while it fades in";
+    const int board = playertask[1];
+    InjectKey(27, true);
+    while (ingame < 15) {
+        oneframe();
+        ASSERT_EQ(ingamedir, 1) << "closed at step " << ingame << " of its fade-in";
+    }
+    oneframe();
+    InjectKey(27, false);
+    EXPECT_EQ(ingame, 16);
+    EXPECT_EQ(ingamedir, 2) << "closed once fully open";
+    EXPECT_EQ(playertask[1], board) << "the next board is the one the clipboard showed";
+    frames(16);
+    EXPECT_EQ(ingame, 0);
+    EXPECT_EQ(ingameshow, popclipboard) << "its last frame at alpha 0";
+    oneframe();
+    EXPECT_EQ(ingameshow, 0);
 }
 
 // On level 1 (no moss) the day runs 0.000336 a unit of play time: it passes

@@ -46,6 +46,20 @@ Coverage coverage(const TImage& img, int x0, int y0, int x1, int y1) {
     return c;
 }
 
+// One picture of a series loaded: the first sets the series' size (w, h, -1
+// until then), every other must have it. Null when it does not load.
+TImage series_member(const std::string& path, int& w, int& h) {
+    TImage img = LoadImage(path);
+    if (!img) return img;
+    if (w < 0) {
+        w = ImageWidth(img);
+        h = ImageHeight(img);
+    }
+    EXPECT_EQ(ImageWidth(img), w);
+    EXPECT_EQ(ImageHeight(img), h);
+    return img;
+}
+
 // ALPHA: a clear surround; OPAQUE: no transparency; SOLID: a clear surround and
 // a solid body; MASK: a pointer mask, solid (its opaque pixels are the click);
 // VEIL: translucent everywhere, neither clear nor opaque anywhere.
@@ -264,14 +278,7 @@ TEST_F(Pictures2, EverySeriesIsCompleteAndOfOneSize) {
         for (int n : s.members) {
             const std::string path = s.prefix + std::to_string(n) + s.suffix;
             SCOPED_TRACE(path);
-            TImage img = LoadImage(path);
-            ASSERT_TRUE(img);
-            if (w < 0) {
-                w = ImageWidth(img);
-                h = ImageHeight(img);
-            }
-            EXPECT_EQ(ImageWidth(img), w);
-            EXPECT_EQ(ImageHeight(img), h);
+            ASSERT_TRUE(series_member(path, w, h));
         }
     }
     for (const char* path : {"data/ui/ui-menu-down-", "data/map/map-ui-up-", "data/map/map-ui-down-"})
@@ -312,16 +319,10 @@ TEST_F(Pictures2, AnimalsHaveEveryRowAndTheirFeetOverTheShadow) {
                 const std::string path =
                     std::string("data\\animals/") + k.word + std::to_string(row) + "-" + std::to_string(f) + ".png";
                 SCOPED_TRACE(path);
-                TImage img = LoadImage(path);
+                // One size per row; rows 1 and 2 share it, since both set
+                // the half sizes the animals turn by when they bump.
+                TImage img = series_member(path, w, h);
                 ASSERT_TRUE(img);
-                if (w < 0) {
-                    w = ImageWidth(img);
-                    h = ImageHeight(img);
-                }
-                // One size per row (rows 1 and 2 share it: both set the
-                // half sizes the animals turn by when they bump).
-                EXPECT_EQ(ImageWidth(img), w);
-                EXPECT_EQ(ImageHeight(img), h);
                 if (row < 3) {
                     if (w12 < 0) {
                         w12 = w;

@@ -101,18 +101,6 @@ protected:
         return show == game && gamerun >= g;
     }
 
-    bool to_map()
-    {
-        frames(20);
-        click(hwidth, static_cast<int>(menubuttyreal[6]));
-        frames(16);
-        if (ingameshow != popresume) return false;
-        click(hwidth + 82, hheight + 173);
-        for (int i = 0; i < 40 && show != adventuremap; ++i) oneframe();
-        for (int i = 0; i < 80 && uiy != 111; ++i) oneframe();
-        return show == adventuremap;
-    }
-
     // The splash pages and the loading screen, as the game starts.
     void intro_at(int w)
     {

@@ -1,6 +1,5 @@
 // The screen table and the popup table: every screen and every popup number
-// has its row, the popup rows stand in the manager's test order, and a popup
-// without a body of its own can always be closed.
+// has its row, and the popup rows stand in the manager's test order.
 #include <set>
 #include <vector>
 
@@ -38,54 +37,6 @@ TEST(PopupTable, RowsStandInTheManagersTestOrder)
         const bool farmhelp = order[k] == popbg0help1 || order[k] == popbg0help2;
         EXPECT_EQ(popuptable[k].darkens, !farmhelp) << popuptable[k].number;
     }
-}
-
-using PlaceholderPopupTest = FrameTest;
-
-// Each popup that has no body of its own yet opens, ignores the keys while it
-// fades in, and closes on Escape or on a click once it is fully open: the
-// fade runs back down and the popup is gone the frame after.
-TEST_F(PlaceholderPopupTest, OpensAndClosesOnEscapeOrAClick)
-{
-    start_platform();
-    int tried = 0;
-    for (int k = 0; k < popuptablesize; ++k) {
-        if (popuptable[k].body != placeholderpopup) continue;
-        const int n = popuptable[k].number;
-        const bool byclick = tried % 2 == 1;
-        ++tried;
-        fade = in;
-        pause_ = -1;
-        layer = 1;
-        ingame = ingameshow = 0;
-        pop(n);
-        EXPECT_EQ(ingameshow, n);
-        for (int f = 0; f < 14; ++f) {
-            esc = byclick ? 0 : 1;
-            fireleft = byclick ? 1 : 0;
-            showingamemenu();
-        }
-        EXPECT_EQ(ingame, 15) << n;
-        EXPECT_EQ(ingamedir, 1) << n << ": not closed while it fades in";
-        esc = fireleft = 0;
-        showingamemenu();
-        ASSERT_EQ(ingame, 16) << n;
-        if (byclick) fireleft = 1;
-        else esc = 1;
-        showingamemenu();
-        EXPECT_EQ(ingamedir, 2) << n;
-        if (byclick) {
-            EXPECT_EQ(fireleft, 0) << n << ": the click is taken";
-        }
-        esc = fireleft = 0;
-        for (int f = 0; f < 16; ++f) showingamemenu();
-        EXPECT_EQ(ingame, 0) << n;
-        EXPECT_EQ(ingameshow, n) << n << ": its last frame at alpha 0";
-        showingamemenu();
-        EXPECT_EQ(ingameshow, 0) << n;
-    }
-    // The rows get bodies of their own one by one; those still waiting were
-    // all tried above.
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void bee(int i, int x, int y)
 
 }  // namespace
 
-void resetfarm() { hiverun = 0; }
+void resethive() { hiverun = 0; }
 
 int killbees()
 {

@@ -17,4 +17,4 @@ int instbee(int x, int y, int c);
 int killbees();
 // A new visit of the game screen: the hive starts afresh (colour 1, no bees)
 // on its next frame in play.
-void resetfarm();
+void resethive();

@@ -77,10 +77,9 @@ inline void resetpopups()
     helpwanted = 0;
 }
 
-// Opens popup w at once, replacing an open one (the popup manager's own
-// call; any layer may open a popup).
-int openpopup(int w);
-inline int pop(int w) { return openpopup(w); }
+// Opens popup w at once, replacing an open one. Defined with the popup
+// manager (frontend/popups.cpp); any layer may open a popup.
+int pop(int w);
 
 // ---------------------------------------------------------------------------
 // Interface pictures (owned by frontend/uipictures.cpp) and screen state

@@ -10,7 +10,8 @@
 // view the icons and bars slide out again.
 //
 // The stage and level arithmetic the rest of the game uses every frame lives
-// here too, as does dropping a saved level when another one is started.
+// here too, as does starting a level from the map or its stage popup, which
+// drops a saved level when another one is started.
 #include "frontend/map.h"
 #include "frontend/stagemedals.h"
 
@@ -214,6 +215,14 @@ void reset_player_data_for_new_level()
     resetbonustasks();
 }
 
+void startlevel(int n)
+{
+    if (adload[aktplayer] > 0 && adlevel[aktplayer] != n) reset_player_data_for_new_level();
+    adlevel[aktplayer] = n;
+    level = n;
+    go_to(level);
+}
+
 int stageday(int i)
 {
     if (!validplayer() || i < 1 || i > 12) return 0;
@@ -292,12 +301,8 @@ int draw_adventure_map_texts_and_buttons()
     const int h = next >= 1 && next <= maxlevels ? 1 : 0;
     const float py = static_cast<float>(height - uiy + 61);
     if (butt3(static_cast<float>(hwidth), py, 1, h, mentext(14, 6)) == 3 && has) {
-        // A saved game of the next level itself is resumed; any other is dropped.
-        if (adload[aktplayer] > 0 && adlevel[aktplayer] != next) reset_player_data_for_new_level();
-        adlevel[aktplayer] = next;
-        level = next;
         PlayS(soundlevelselection, mx);
-        go_to(level);
+        startlevel(next);
     }
     if (h == 1) {
         SetBlend(LIGHTBLEND);

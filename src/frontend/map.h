@@ -46,6 +46,10 @@ void calculate_ranks(int i);
 // Drops the current player's level in progress (its board, time, honey and
 // orders) and the farm's bonus tasks, before another level is started.
 void reset_player_data_for_new_level();
+// Starts level n for the current player, as the play button and the stage
+// popup do: a saved game of level n itself is resumed, any other is dropped;
+// then the level is set and go_to fades to it.
+void startlevel(int n);
 // Pieces of the map's frame: the frame bars; the header, the build bar and
 // the buttons.
 int draw_map_ui_and_decor();

@@ -1,9 +1,8 @@
 // The popup manager. It keeps the popup state the screens and the frame read
-// (declared in frame/framestat.h), opens popups (`pop` of frame/framestat.h ends
-// here) and, once a frame, steps the open popup's fade, darkens the screen and
+// (declared in frame/framestat.h), opens popups (`pop`, declared there too)
+// and, once a frame, steps the open popup's fade, darkens the screen and
 // runs the popup's body. The bodies live in the files of their popups and are
-// found through the popup table (src/screens.cpp); a popup without a body of
-// its own has the placeholder body below.
+// found through the popup table (src/screens.cpp).
 #include "frontend/popups.h"
 
 #include "frame/bugreport.h"
@@ -30,7 +29,7 @@ int helpppage = 0;
 int helpani = 0;
 int helpanicount = 0;
 
-int openpopup(int w)
+int pop(int w)
 {
     where = "pop(" + std::to_string(w) + ")";
     // The key that opened the popup does not act on it in the same frame.
@@ -55,17 +54,6 @@ int openpopup(int w)
     ingame = 1;
     ingamedir = 1;
     ingameshow = w;
-    return 0;
-}
-
-int placeholderpopup()
-{
-    sdrawimage(ddpopupsmall, hwidth, hheight);
-    if (fade != in || pause_ != -1) return 0;
-    if (ingamedir == 1 && ingame == 16 && (esc == 1 || fireleft == 1)) {
-        fireleft = 0;
-        ingamedir = 2;
-    }
     return 0;
 }
 

@@ -28,9 +28,5 @@ extern int helpppage;         // sub-page of the help dialog
 extern int helpani;           // the help dialog's animation step
 extern int helpanicount;      // ... and its frame counter
 
-// openpopup (what pop(w) calls) is declared in frame/framestat.h and
-// showingamemenu (the manager's frame) in match3/playstat.h.
-// The body of every popup whose own body is not built yet: the small popup
-// frame, closed by Escape or a click once it is fully open, so that no popup
-// can lock a screen.
-int placeholderpopup();
+// pop (opens a popup) is declared in frame/framestat.h and showingamemenu
+// (the manager's frame) in match3/playstat.h.

@@ -131,10 +131,7 @@ int showmapstage()
                 // Only a click on the fully open popup counts.
                 if (fireleft == 1 && al > 0.95f) {
                     PlayS(soundbutton1, mx);
-                    if (adload[aktplayer] > 0 && adlevel[aktplayer] != i) reset_player_data_for_new_level();
-                    adlevel[aktplayer] = i;
-                    level = i;
-                    go_to(level);
+                    startlevel(i);
                 }
                 preview(i, x, y, al);
                 touched = i;

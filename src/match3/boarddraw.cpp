@@ -30,7 +30,7 @@ bool pastedborder(int shape, int& dx, int& dy)
     return false;
 }
 
-static bool liveborder(int shape)
+bool liveborder(int shape)
 {
     switch (shape) {
     case 11: case 12: case 15: case 16: case 21: case 22: case 23: case 24:

@@ -27,3 +27,6 @@ void show_game_help_first_level();
 int levelpicturex(int w);
 // True for the border shapes composed into ddlevel (the others are drawn live).
 bool pastedborder(int shape, int& dx, int& dy);
+// True for the border shapes drawn live, under the composed picture: they lie
+// under the tiles' neighbours. The previews draw the same shapes live.
+bool liveborder(int shape);

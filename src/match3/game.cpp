@@ -185,7 +185,7 @@ int instgame()
     // Each module the screen uses starts the visit afresh.
     killanimals();
     resetbonustasks();
-    resetfarm();
+    resethive();
     resethints();
     resetboardrules();
     resetpopups();

@@ -1,3 +1,5 @@
+// Hints and the help bomb (what they do is told in hints.h).
+//
 // The search tries, for each direction in turn (partner to the left, right,
 // above, below) and each item in slot order, the exchange with that partner
 // and looks at the moved-in kind at the item's place: an equal item below

@@ -142,41 +142,45 @@ void loadmatch3stuff()
     for (int n = 1; n <= 4; ++n) ddcellarrow[n] = LoadIm(datapath + "match3/arrow" + std::to_string(n) + ".png");
 }
 
-int instcell(int x, int y, int a, int moss, int kaefer, int stone, int door)
+namespace {
+// One set of cell tables: the live board's, or a preview board's.
+struct CellTables {
+    int *a, *x, *y, *moss, *bug, *stone, *bord;
+};
+
+// Puts a cell into the lowest free slot 1..maxcells of the tables; a full
+// table stores nothing and gives maxcells + 1.
+int addcell(const CellTables& t, int x, int y, int a, int moss, int kaefer, int stone)
 {
-    (void)door;   // door cells are plain cells
     for (int i = 1; i <= maxcells; ++i) {
-        if (cella[i] != 0) continue;
-        cella[i] = a;
-        cellx[i] = x;
-        celly[i] = y;
-        cellmoss[i] = moss;
-        cellbug[i] = kaefer;
-        cellstone[i] = stone;
-        cellglow[i] = 0;
-        cellfumm[i] = 0;
-        cellri[i] = 0;
-        cellbord[i] = 0;
+        if (t.a[i] != 0) continue;
+        t.a[i] = a;
+        t.x[i] = x;
+        t.y[i] = y;
+        t.moss[i] = moss;
+        t.bug[i] = kaefer;
+        t.stone[i] = stone;
+        t.bord[i] = 0;
         return i;
     }
     return maxcells + 1;
+}
+}  // namespace
+
+int instcell(int x, int y, int a, int moss, int kaefer, int stone, int door)
+{
+    (void)door;   // door cells are plain cells
+    const int i = addcell({cella, cellx, celly, cellmoss, cellbug, cellstone, cellbord}, x, y, a, moss, kaefer, stone);
+    if (i <= maxcells) cellglow[i] = cellfumm[i] = cellri[i] = 0;
+    return i;
 }
 
 int instmapcell(int t, int x, int y, int a, int moss, int kaefer, int stone)
 {
     if (t < 0 || t > 4) return maxcells + 1;
-    for (int i = 1; i <= maxcells; ++i) {
-        if (map_cella[t][i] != 0) continue;
-        map_cella[t][i] = a;
-        map_cellx[t][i] = x;
-        map_celly[t][i] = y;
-        map_cellmoss[t][i] = moss;
-        map_cellbug[t][i] = kaefer;
-        map_cellstone[t][i] = stone;
-        map_cellbord[t][i] = 0;
-        return i;
-    }
-    return maxcells + 1;
+    return addcell({map_cella[t], map_cellx[t], map_celly[t], map_cellmoss[t], map_cellbug[t], map_cellstone[t],
+                    map_cellbord[t]},
+                   x, y, a, moss, kaefer, stone);
 }
 
 int institem(int x, int y, int a, int fall)
@@ -198,6 +202,19 @@ int institem(int x, int y, int a, int fall)
     return institemslots + 1;
 }
 
+namespace {
+// No exchange under way: no partners, nothing sliding.
+void dropswap()
+{
+    gt3partner1 = 0;
+    gt3partner2 = 0;
+    gt3swap = 0;
+    gt3swapdir = 0;
+    gt3partner1fumm = 0;
+    gt3partner2fumm = 0;
+}
+}  // namespace
+
 void resetboardrules()
 {
     erstfumm = 0;
@@ -205,12 +222,7 @@ void resetboardrules()
     letztfumm = 0;
     fummcount = 0;
     for (int i = 1; i <= 200; ++i) fummpipe[i] = 0;
-    gt3partner1 = 0;
-    gt3partner2 = 0;
-    gt3swap = 0;
-    gt3swapdir = 0;
-    gt3partner1fumm = 0;
-    gt3partner2fumm = 0;
+    dropswap();
     swapping = 0;
 }
 
@@ -662,12 +674,7 @@ int playmatch3()
     if (gamerun > 150) gt3checkmove(0);
     if (forcematch3swap == 1) playergametype[p] = 3;
     if (gt3swap > 0 && playergametype[p] == 2) {
-        gt3partner1 = 0;
-        gt3partner2 = 0;
-        gt3swap = 0;
-        gt3swapdir = 0;
-        gt3partner1fumm = 0;
-        gt3partner2fumm = 0;
+        dropswap();
         Print("sicherung! Wenn Spiel stockt, war ein bug");
     }
     if (forcematch3swap == 1) playergametype[p] = 3;

@@ -50,16 +50,6 @@ int mapslotat(int t, int x, int y, int self)
         if (j != self && map_cella[t][j] > 0 && map_cellx[t][j] == x && map_celly[t][j] == y) return 1;
     return 0;
 }
-
-bool liveborder(int shape)
-{
-    switch (shape) {
-    case 11: case 12: case 15: case 16: case 21: case 22: case 23: case 24:
-        return true;
-    default:
-        return false;
-    }
-}
 }  // namespace
 
 int mappreviewx(int w)

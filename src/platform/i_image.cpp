@@ -330,10 +330,12 @@ bool ValidFrame(const TImage& image, int frame)
     return image && frame >= 0 && frame < int(image->frames.size());
 }
 
-// The frame's texture in the current renderer, made from the CPU copy when
-// missing or left over from before a renderer reset (whose textures are gone).
+// What SetDrawHook installs: DrawImage calls it for every picture it really
+// draws (null: none).
 DrawHook draw_hook = nullptr;
 
+// The frame's texture in the current renderer, made from the CPU copy when
+// missing or left over from before a renderer reset (whose textures are gone).
 SDL_Texture* MakeTexture(const ImageData& img, ImageFrame& f, int which, SDL_Renderer* r)
 {
     FrameTexture& ft = f.tex[which];

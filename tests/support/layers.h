@@ -1,8 +1,11 @@
 // The layer rule of src/: each folder is a layer, and a file may include
-// only headers of its own layer or of a lower one, so that the low layers
-// build and test without the screens above them. Calls that must go up are
-// declared in the low state headers, or go by number through the screen table
-// and the popup table of the wiring file.
+// only headers of its own layer or of a lower one, so that a low file reads
+// without the layers above it. The game is still one library and the low
+// layers do not build alone: state of a higher layer that a lower one reads,
+// and the few calls that must go up, are declared in the low state headers
+// (frame/framestat.h, match3/playstat.h) and defined by their owners above;
+// running a screen or a popup body goes by number through the tables of the
+// wiring file.
 #pragma once
 
 #include <filesystem>

@@ -1,12 +1,14 @@
-// The game started on the generated data, run to the main menu and driven
-// through the platform's input (pointer, buttons, keys, typed text) one real
-// frame at a time, with a way to save the screen of a frame.
+// The game started on the generated data, run to the main menu (and from
+// there to the map) and driven through the platform's input (pointer,
+// buttons, keys, typed text) one real frame at a time, with a way to save the
+// screen of a frame.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "frame_support.h"
+#include "frontend/menu.h"
 #include "frontend/popups.h"
 #include "text/texter.h"
 
@@ -63,6 +65,19 @@ protected:
     {
         pop(w);
         frames(16);
+    }
+    // From the menu through its play button and the resume popup's continue
+    // to the map, until its bars are at rest; false when it never got there.
+    bool to_map()
+    {
+        frames(20);
+        click(hwidth, static_cast<int>(menubuttyreal[6]));
+        frames(16);
+        if (ingameshow != popresume) return false;
+        click(hwidth + 82, hheight + 173);
+        for (int i = 0; i < 40 && show != adventuremap; ++i) oneframe();
+        for (int i = 0; i < 80 && uiy != 111; ++i) oneframe();
+        return show == adventuremap && mapmovedir == 1 && uiy == 111;
     }
     // Runs until no popup is up (at most n frames); true when none is.
     bool closes(int n = 40)

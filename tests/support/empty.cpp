@@ -1,1 +1,0 @@
-// Keeps the test program buildable before any test exists.
