@@ -33,14 +33,9 @@ namespace {
 const std::string kBuild = TILLBROOK_BUILD_DIR;
 const std::string kSource = TILLBROOK_SOURCE_DIR;
 
-// The manifest's sections: name -> paths; `later` holds the names of the
-// sections that are not generated yet.
+// The manifest's sections: name -> paths.
 struct Manifest {
     std::map<std::string, std::vector<std::string>> sections;
-    std::vector<std::string> later;
-    bool generated(const std::string& name) const {
-        return std::find(later.begin(), later.end(), name) == later.end();
-    }
 };
 
 Manifest read_manifest() {
@@ -53,7 +48,6 @@ Manifest read_manifest() {
             size_t end = line.find(']');
             current = line.substr(3, end - 3);
             m.sections[current];
-            if (line.find("(later)", end) != std::string::npos) m.later.push_back(current);
             continue;
         }
         if (line.empty() || line[0] == '#') continue;
@@ -80,10 +74,9 @@ TEST(DataGen, ManifestNamesEveryGeneratedKind) {
     const Expect table[] = {{"sounds", 78}, {"music", 5}, {"icon", 1}, {"texts", 5}, {"boards", 264}};
     for (const Expect& e : table) {
         ASSERT_TRUE(m.sections.count(e.section)) << e.section;
-        EXPECT_TRUE(m.generated(e.section)) << e.section;
         EXPECT_EQ(m.sections.at(e.section).size(), e.count) << e.section;
     }
-    // The fonts and pictures are listed too (checked once they are generated).
+    // The fonts and pictures are listed too.
     EXPECT_EQ(m.sections.count("fonts"), 1u);
     EXPECT_EQ(m.sections.count("pictures"), 1u);
     // No path is listed twice.
@@ -119,7 +112,6 @@ TEST(DataGen, EveryGeneratedFileExists) {
     const Manifest m = read_manifest();
     int checked = 0;
     for (const auto& s : m.sections) {
-        if (!m.generated(s.first)) continue;
         for (const std::string& rel : s.second) {
             const fs::path p = fs::path(kBuild) / rel;
             EXPECT_TRUE(fs::is_regular_file(p)) << s.first << ": " << rel;
@@ -283,7 +275,6 @@ TEST(DataGen, TwoRunsWriteTheSameBytes) {
     const Manifest m = read_manifest();
     int compared = 0;
     for (const auto& s : m.sections) {
-        if (!m.generated(s.first)) continue;
         for (const std::string& rel : s.second) {
             const std::vector<char> x = read_bytes(kBuild + "/" + rel), y = read_bytes((base / rel).string());
             EXPECT_FALSE(x.empty()) << rel;
