@@ -351,6 +351,86 @@ TEST_F(StoryScreenTest, TheMapButtonLeadsToTheMapWithAdlevel1)
     }
 }
 
+// The speech tail, as the scene draws it for the farmer of every dialog of
+// every story at each width: the whole tail and its outline inside its
+// picture (no edge cut straight), its base under the text field's top rim,
+// and its tip just below the farmer's boots, under one of them.
+TEST_F(StoryScreenTest, TheSpeechTailPointsAtTheFarmerWhole)
+{
+    if (!to_story1()) GTEST_SKIP() << "no generated data";
+    const std::string dir = std::string(TILLBROOK_BUILD_DIR) + "/data/story/";
+    TImage tail = LoadImage(dir + "arrow.png");
+    TImage field = LoadImage(dir + "storytextfield.png");
+    ASSERT_TRUE(tail);
+    ASSERT_TRUE(field);
+    // The first and last visible rows of a picture, and the visible
+    // columns of the given rows.
+    struct Rows {
+        int top = -1, bottom = -1;
+    };
+    auto rows = [](const TPixmap& p) {
+        Rows r;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (p.pixels[y * p.pitch + x * 4 + 3] > 0) {
+                    if (r.top < 0) r.top = y;
+                    r.bottom = y;
+                }
+        return r;
+    };
+    TPixmap t = LockImage(tail, 0, 1, 0);
+    for (int x = 0; x < t.width; ++x)
+        for (int y : {0, t.height - 1}) ASSERT_EQ(t.pixels[y * t.pitch + x * 4 + 3], 0) << "tail cut at x " << x;
+    for (int y = 0; y < t.height; ++y)
+        for (int x : {0, t.width - 1}) ASSERT_EQ(t.pixels[y * t.pitch + x * 4 + 3], 0) << "tail cut at y " << y;
+    const Rows tr = rows(t);
+    ASSERT_GE(tr.top, 0);
+    int tipx = 0;
+    while (t.pixels[tr.top * t.pitch + tipx * 4 + 3] == 0) ++tipx;
+    UnlockImage(tail, 0);
+    TPixmap f = LockImage(field, 0, 1, 0);
+    const int fieldtop = rows(f).top;
+    UnlockImage(field, 0);
+
+    int farmers = 0;
+    for (int a = 1; a <= 4; ++a) {
+        preparestory(a);
+        for (int i = 1; i <= lastdialog; ++i) {
+            const int j = dialogzeiger[i];
+            if (per[i] != u"farmer" || showx[j][i] <= -999) continue;
+            ++farmers;
+            TImage farmer = LoadImage(dir + "farmer" + std::to_string(showstate[j][i]) + ".png");
+            ASSERT_TRUE(farmer) << showstate[j][i];
+            TPixmap fp = LockImage(farmer, 0, 1, 0);
+            const Rows fr = rows(fp);
+            for (int w : {1366, 1280, 1024}) {
+                SCOPED_TRACE("story " + std::to_string(a) + ", dialog " + std::to_string(i) + ", width " +
+                             std::to_string(w));
+                const int hw = w / 2, stx = w == 1024 ? hw + 85 : hw, sy = 768 - 65;
+                const int talker = hw + showx[j][i];
+                ASSERT_TRUE(talker < hw - 300 || talker > hw + 300) << "no tail between the bounds";
+                const int side = talker > hw + 300 ? 1 : -1;   // the tail is mirrored for the right
+                const int ax = stx + side * 70, ay = sy - 83;
+                const int tx = ax - side * (tipx - t.width / 2), ty = ay + tr.top - t.height / 2;
+                const int ybase = ay + tr.bottom - t.height / 2;
+                EXPECT_GT(ybase, sy - f.height / 2 + fieldtop) << "the tail's base shows above the field";
+                // The farmer's picture, centred at his place.
+                const int fx0 = talker - fp.width / 2, fy0 = showy[j][i] - fp.height / 2;
+                const int soles = fy0 + fr.bottom;
+                EXPECT_GT(ty, soles) << "the tip reaches into the farmer";
+                EXPECT_LE(ty, soles + 12) << "the tip stops short of the farmer";
+                int boot = 0;
+                for (int y = fr.bottom - 12; y <= fr.bottom; ++y)
+                    if (tx - fx0 >= 0 && tx - fx0 < fp.width && fp.pixels[y * fp.pitch + (tx - fx0) * 4 + 3] > 0) ++boot;
+                EXPECT_GT(boot, 0) << "the tip at x " << tx << " is not under the farmer (" << fx0 << ".."
+                                   << fx0 + fp.width << ")";
+            }
+            UnlockImage(farmer, 0);
+        }
+    }
+    EXPECT_GE(farmers, 8);
+}
+
 // Stories 2, 3 and 4 play from their scripts and are skipped the same way.
 TEST_F(StoryScreenTest, EveryStoryPlaysFromItsScript)
 {
