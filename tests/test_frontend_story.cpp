@@ -6,8 +6,6 @@
 #include "support/frame_support.h"
 #include "support/text_support.h"
 
-#include <vector>
-
 #include "frontend/map.h"
 #include "frontend/story.h"
 
@@ -144,10 +142,13 @@ TEST_F(StoryScriptTest, ScriptsStayInsideTheTables)
 }
 
 // The scene's animals stand at fixed places by screen width: a calf, a hen
-// and three chicks, the wide layout shifted by xkorr, none below 1024.
+// and three chicks, the wide layout shifted by xkorr, none below 1024. A
+// script cannot add to them: a line that names an animal is a key like any
+// other unknown one.
 TEST_F(StoryScriptTest, TheStoryAnimalsStandByTheWidth)
 {
-    load("---001---\nnote\nnote\n" + kv("person", "---"));
+    load("---001---\nnote\nnote\n" + kv("animal", "1 -250 520") + kv("person", "farmer") + kv("animal", "4 300 540") +
+         kv("line1", "Look at the calf!") + kv("person", "---"));
     struct Case {
         int w, korr;
         int x[5], y[5];
@@ -177,41 +178,6 @@ TEST_F(StoryScriptTest, TheStoryAnimalsStandByTheWidth)
             ++n;
         }
         EXPECT_EQ(n, c.w >= 1024 ? 5 : 0);
-    }
-}
-
-// A script's own animals come after the farm's, at x from the middle and
-// standing; a line that does not give three numbers, or a kind outside the
-// animal table, places nothing.
-TEST_F(StoryScriptTest, AScriptPlacesItsOwnAnimalsStanding)
-{
-    load("---001---\nnote\nnote\n" + kv("animal", "1 -250 520") + kv("animal", "4 300 540") +
-         kv("animal", "2 -60") + kv("animal", "99 0 500") + kv("animal", "sheep 0 500") + kv("person", "farmer") +
-         kv("line1", "Look at the sheep!") + kv("person", "---"));
-    for (int w : {1366, 1024, 640}) {
-        SCOPED_TRACE(w);
-        width = w;
-        hwidth = w / 2;
-        xkorr = w == 1024 ? -171 : 0;
-        preparestory(1);
-        EXPECT_EQ(lastdialog, 1);
-        std::vector<int> placed;
-        for (int i = 1; i <= maxanimal; ++i)
-            if (animal[i] != 0) placed.push_back(i);
-        if (w < 1024) {
-            EXPECT_TRUE(placed.empty());
-            continue;
-        }
-        ASSERT_EQ(placed.size(), 7u);
-        const int a = placed[5], b = placed[6];
-        EXPECT_EQ(animal[a], sheep);
-        EXPECT_EQ(animalx[a], hwidth - 250);
-        EXPECT_EQ(animaly[a], 520);
-        EXPECT_EQ(animal[b], cow);
-        EXPECT_EQ(animalx[b], hwidth + 300);
-        EXPECT_EQ(animaly[b], 540);
-        EXPECT_EQ(animalanitype[a], 1);
-        EXPECT_EQ(animalanitype[b], 1);
     }
 }
 
