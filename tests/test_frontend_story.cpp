@@ -6,8 +6,12 @@
 #include "support/frame_support.h"
 #include "support/text_support.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frontend/map.h"
 #include "frontend/story.h"
+#include "match3/orderbox.h"
 
 namespace {
 
@@ -312,6 +316,75 @@ TEST_F(StoryScreenTest, TheMapButtonLeadsToTheMapWithAdlevel1)
         EXPECT_EQ(storyend, 0) << w;
         frames(20);
         EXPECT_EQ(show, adventuremap) << w;
+        TearDown();
+        SetUp();
+    }
+}
+
+// The screen pixels a picture covers where the game draws it: its handle at
+// (x, y), scaled by sx (negative mirrors) and sy; every pixel whose centre
+// falls on a visible pixel of the picture is marked with `mark`.
+void cover(std::vector<int>& screen, const TImage& im, float x, float y, float sx, float sy, int mark)
+{
+    TPixmap p = LockImage(im, 0, 1, 0);
+    const float hx = ImageHandleX(im), hy = ImageHandleY(im);
+    const float ax = std::abs(sx), ay = std::abs(sy);
+    const int x0 = static_cast<int>(std::floor(x - hx * ax)) - 1, x1 = static_cast<int>(std::ceil(x + p.width * ax)) + 1;
+    const int y0 = static_cast<int>(std::floor(y - hy * ay)) - 1, y1 = static_cast<int>(std::ceil(y + p.height * ay)) + 1;
+    for (int sy0 = std::max(0, y0); sy0 < std::min(height, y1); ++sy0)
+        for (int sx0 = std::max(0, x0); sx0 < std::min(width, x1); ++sx0) {
+            const int px = static_cast<int>(std::floor(hx + (sx0 + 0.5f - x) / sx));
+            const int py = static_cast<int>(std::floor(hy + (sy0 + 0.5f - y) / sy));
+            if (px < 0 || py < 0 || px >= p.width || py >= p.height) continue;
+            if (p.pixels[py * p.pitch + px * 4 + 3] > 0) screen[static_cast<size_t>(sy0) * width + sx0] = mark;
+        }
+    UnlockImage(im, 0);
+}
+
+// Every story, on a farm with nothing built and with all sixteen buildings:
+// where the scene places its calf, hen and chicks, no visible pixel of an
+// animal falls on a visible pixel of a building, at each width.
+TEST_F(StoryScreenTest, TheStoryAnimalsStandClearOfEveryBuilding)
+{
+    for (int w : {1366, 1280, 1024}) {
+        SCOPED_TRACE(w);
+        if (!to_story1(w, 768)) GTEST_SKIP() << "no generated data";
+        for (int built : {0, 1}) {
+            for (int e = 1; e <= 16; ++e) playerbg0elrun[1][e] = built ? 50 : 0;
+            for (int a = 1; a <= 4; ++a) {
+                SCOPED_TRACE(std::to_string(built ? 16 : 0) + " buildings, story " + std::to_string(a));
+                fadeout(story, a, 0);
+                frames(18);
+                ASSERT_EQ(show, story);
+                ASSERT_EQ(dialog, 1) << "the scene's first frame";
+                std::vector<int> screen(static_cast<size_t>(width) * height, 0);
+                int standing = 0;
+                for (int e = 1; e <= 16; ++e) {
+                    if (playerbg0elrun[1][e] <= 1) continue;
+                    ASSERT_TRUE(ddbg0element[bg0z[e]]) << e;
+                    cover(screen, ddbg0element[bg0z[e]], static_cast<float>(bg0elzx[e]),
+                          static_cast<float>(bg0elzy[e]), 1, 1, e);
+                    ++standing;
+                }
+                EXPECT_EQ(standing, built ? 16 : 0);
+                int animals = 0;
+                for (int i = 1; i <= maxanimal; ++i) {
+                    if (animal[i] == 0) continue;
+                    ++animals;
+                    TImage im = animalpicture(i);
+                    ASSERT_TRUE(im) << "animal " << i << " of kind " << animal[i];
+                    std::vector<int> mine(screen.size(), 0);
+                    const float sc = animalscale(animaly[i]);
+                    cover(mine, im, animalx[i], animaly[i], static_cast<float>(animaldir[i]) * sc, sc, 1);
+                    int shared = 0, under = 0;
+                    for (size_t k = 0; k < mine.size(); ++k)
+                        if (mine[k] && screen[k]) ++shared, under = screen[k];
+                    EXPECT_EQ(shared, 0) << "kind " << animal[i] << " at (" << animalx[i] << ", " << animaly[i]
+                                         << ") stands on building " << under << " (" << shared << " pixels)";
+                }
+                EXPECT_EQ(animals, 5);
+            }
+        }
         TearDown();
         SetUp();
     }
