@@ -123,7 +123,7 @@ std::vector<Pic> all_pictures() {
     // farm buildings: each picture holds its building's box on the farm
     const int ew[17] = {0, 150, 130, 130, 100, 104, 70, 194, 180, 88, 140, 80, 290, 1366, 50, 54, 56};
     const int eh[17] = {0, 200, 140, 124, 180, 94, 230, 210, 92, 62, 96, 110, 214, 134, 254, 74, 132};
-    const int nw[17] = {0, 104, 110, 120, 80, 96, 53, 144, 150, 74, 117, 66, 230, 1024, 38, 48, 50};
+    const int nw[17] = {0, 104, 94, 120, 80, 96, 53, 144, 150, 74, 117, 66, 230, 1024, 38, 48, 50};
     const int nh[17] = {0, 150, 106, 140, 150, 86, 190, 170, 84, 52, 78, 90, 186, 100, 220, 66, 170};
     for (int n = 1; n <= 16; ++n) {
         v.push_back({"data\\bg\\bg0\\el-1366-" + std::to_string(n) + ".png", ew[n], eh[n], CLEAR});
