@@ -52,10 +52,12 @@ void story(const std::string& out, int& fails) {
         art2::farmer(c.cr, 120, 300, 296, m);
         if (m == 3) {
             // Only the mole's story makes the farmer angry: the mole peeks
-            // out of its mound beside his feet while he fumes.
+            // out of its mound between his boots while he fumes. It stays
+            // inside his own outline, so that wherever he stands on the farm
+            // the mound is on his ground and never on a building beside him.
             cairo_save(c.cr);
-            cairo_translate(c.cr, 212, 302);
-            cairo_scale(c.cr, 1.3, 1.3);
+            cairo_translate(c.cr, 120, 303);
+            cairo_scale(c.cr, 1.2, 1.2);
             draw_mole(c.cr, 2, 1);
             cairo_restore(c.cr);
         }
