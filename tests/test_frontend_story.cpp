@@ -321,22 +321,23 @@ TEST_F(StoryScreenTest, TheMapButtonLeadsToTheMapWithAdlevel1)
     }
 }
 
-// The screen pixels a picture covers where the game draws it: its handle at
-// (x, y), scaled by sx (negative mirrors) and sy; every pixel whose centre
-// falls on a visible pixel of the picture is marked with `mark`.
-void cover(std::vector<int>& screen, const TImage& im, float x, float y, float sx, float sy, int mark)
+// Calls on(x, y) for each screen pixel a picture covers where the game draws
+// it: its handle at (x, y), scaled by sx (negative mirrors) and sy; a pixel
+// counts when its centre falls on a visible pixel of the picture.
+template <class F>
+void cover(const TImage& im, float x, float y, float sx, float sy, F on)
 {
     TPixmap p = LockImage(im, 0, 1, 0);
     const float hx = ImageHandleX(im), hy = ImageHandleY(im);
     const float ax = std::abs(sx), ay = std::abs(sy);
-    const int x0 = static_cast<int>(std::floor(x - hx * ax)) - 1, x1 = static_cast<int>(std::ceil(x + p.width * ax)) + 1;
-    const int y0 = static_cast<int>(std::floor(y - hy * ay)) - 1, y1 = static_cast<int>(std::ceil(y + p.height * ay)) + 1;
-    for (int sy0 = std::max(0, y0); sy0 < std::min(height, y1); ++sy0)
-        for (int sx0 = std::max(0, x0); sx0 < std::min(width, x1); ++sx0) {
-            const int px = static_cast<int>(std::floor(hx + (sx0 + 0.5f - x) / sx));
-            const int py = static_cast<int>(std::floor(hy + (sy0 + 0.5f - y) / sy));
+    const int x0 = static_cast<int>(std::floor(x - p.width * ax)) - 1, x1 = static_cast<int>(std::ceil(x + p.width * ax)) + 1;
+    const int y0 = static_cast<int>(std::floor(y - p.height * ay)) - 1, y1 = static_cast<int>(std::ceil(y + p.height * ay)) + 1;
+    for (int v = std::max(0, y0); v < std::min(height, y1); ++v)
+        for (int u = std::max(0, x0); u < std::min(width, x1); ++u) {
+            const int px = static_cast<int>(std::floor(hx + (u + 0.5f - x) / sx));
+            const int py = static_cast<int>(std::floor(hy + (v + 0.5f - y) / sy));
             if (px < 0 || py < 0 || px >= p.width || py >= p.height) continue;
-            if (p.pixels[py * p.pitch + px * 4 + 3] > 0) screen[static_cast<size_t>(sy0) * width + sx0] = mark;
+            if (p.pixels[py * p.pitch + px * 4 + 3] > 0) on(u, v);
         }
     UnlockImage(im, 0);
 }
@@ -362,25 +363,36 @@ TEST_F(StoryScreenTest, TheStoryAnimalsStandClearOfEveryBuilding)
                 for (int e = 1; e <= 16; ++e) {
                     if (playerbg0elrun[1][e] <= 1) continue;
                     ASSERT_TRUE(ddbg0element[bg0z[e]]) << e;
-                    cover(screen, ddbg0element[bg0z[e]], static_cast<float>(bg0elzx[e]),
-                          static_cast<float>(bg0elzy[e]), 1, 1, e);
+                    cover(ddbg0element[bg0z[e]], static_cast<float>(bg0elzx[e]), static_cast<float>(bg0elzy[e]), 1,
+                          1, [&](int u, int v) { screen[static_cast<size_t>(v) * width + u] = e; });
                     ++standing;
                 }
                 EXPECT_EQ(standing, built ? 16 : 0);
+                // Each animal in every picture it shows where it stands, eating
+                // or setting off (rows 1 and 2), facing the way it was placed.
                 int animals = 0;
                 for (int i = 1; i <= maxanimal; ++i) {
                     if (animal[i] == 0) continue;
                     ++animals;
-                    TImage im = animalpicture(i);
-                    ASSERT_TRUE(im) << "animal " << i << " of kind " << animal[i];
-                    std::vector<int> mine(screen.size(), 0);
+                    ASSERT_TRUE(animalpicture(i)) << "animal " << i << " of kind " << animal[i];
+                    const int k = animal[i];
                     const float sc = animalscale(animaly[i]);
-                    cover(mine, im, animalx[i], animaly[i], static_cast<float>(animaldir[i]) * sc, sc, 1);
-                    int shared = 0, under = 0;
-                    for (size_t k = 0; k < mine.size(); ++k)
-                        if (mine[k] && screen[k]) ++shared, under = screen[k];
-                    EXPECT_EQ(shared, 0) << "kind " << animal[i] << " at (" << animalx[i] << ", " << animaly[i]
-                                         << ") stands on building " << under << " (" << shared << " pixels)";
+                    int pictures = 0;
+                    for (int row = 1; row <= 2; ++row)
+                        for (int f = 1; f <= 5; ++f) {
+                            if (!ddanimal[k][row][f]) continue;
+                            ++pictures;
+                            int shared = 0, under = 0;
+                            cover(ddanimal[k][row][f], animalx[i], animaly[i], static_cast<float>(animaldir[i]) * sc, sc,
+                                  [&](int u, int v) {
+                                      const int e = screen[static_cast<size_t>(v) * width + u];
+                                      if (e) ++shared, under = e;
+                                  });
+                            EXPECT_EQ(shared, 0) << "kind " << k << " (row " << row << ", frame " << f << ") at ("
+                                                 << animalx[i] << ", " << animaly[i] << ") stands on building "
+                                                 << under << " (" << shared << " pixels)";
+                        }
+                    EXPECT_GE(pictures, 4) << k;
                 }
                 EXPECT_EQ(animals, 5);
             }
