@@ -6,10 +6,12 @@
 #include "support/frame_support.h"
 #include "support/text_support.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
 #include "frontend/map.h"
 #include "frontend/story.h"
+#include "match3/orderbox.h"
 
 namespace {
 
@@ -144,10 +146,13 @@ TEST_F(StoryScriptTest, ScriptsStayInsideTheTables)
 }
 
 // The scene's animals stand at fixed places by screen width: a calf, a hen
-// and three chicks, the wide layout shifted by xkorr, none below 1024.
+// and three chicks, the wide layout shifted by xkorr, none below 1024. A
+// script cannot add to them: a line that names an animal is a key like any
+// other unknown one.
 TEST_F(StoryScriptTest, TheStoryAnimalsStandByTheWidth)
 {
-    load("---001---\nnote\nnote\n" + kv("person", "---"));
+    load("---001---\nnote\nnote\n" + kv("animal", "1 -250 520") + kv("person", "farmer") + kv("animal", "4 300 540") +
+         kv("line1", "Look at the calf!") + kv("person", "---"));
     struct Case {
         int w, korr;
         int x[5], y[5];
@@ -177,41 +182,6 @@ TEST_F(StoryScriptTest, TheStoryAnimalsStandByTheWidth)
             ++n;
         }
         EXPECT_EQ(n, c.w >= 1024 ? 5 : 0);
-    }
-}
-
-// A script's own animals come after the farm's, at x from the middle and
-// standing; a line that does not give three numbers, or a kind outside the
-// animal table, places nothing.
-TEST_F(StoryScriptTest, AScriptPlacesItsOwnAnimalsStanding)
-{
-    load("---001---\nnote\nnote\n" + kv("animal", "1 -250 520") + kv("animal", "4 300 540") +
-         kv("animal", "2 -60") + kv("animal", "99 0 500") + kv("animal", "sheep 0 500") + kv("person", "farmer") +
-         kv("line1", "Look at the sheep!") + kv("person", "---"));
-    for (int w : {1366, 1024, 640}) {
-        SCOPED_TRACE(w);
-        width = w;
-        hwidth = w / 2;
-        xkorr = w == 1024 ? -171 : 0;
-        preparestory(1);
-        EXPECT_EQ(lastdialog, 1);
-        std::vector<int> placed;
-        for (int i = 1; i <= maxanimal; ++i)
-            if (animal[i] != 0) placed.push_back(i);
-        if (w < 1024) {
-            EXPECT_TRUE(placed.empty());
-            continue;
-        }
-        ASSERT_EQ(placed.size(), 7u);
-        const int a = placed[5], b = placed[6];
-        EXPECT_EQ(animal[a], sheep);
-        EXPECT_EQ(animalx[a], hwidth - 250);
-        EXPECT_EQ(animaly[a], 520);
-        EXPECT_EQ(animal[b], cow);
-        EXPECT_EQ(animalx[b], hwidth + 300);
-        EXPECT_EQ(animaly[b], 540);
-        EXPECT_EQ(animalanitype[a], 1);
-        EXPECT_EQ(animalanitype[b], 1);
     }
 }
 
@@ -349,6 +319,167 @@ TEST_F(StoryScreenTest, TheMapButtonLeadsToTheMapWithAdlevel1)
         TearDown();
         SetUp();
     }
+}
+
+// Calls on(x, y) for each screen pixel a picture covers where the game draws
+// it: its handle at (x, y), scaled by sx (negative mirrors) and sy; a pixel
+// counts when its centre falls on a visible pixel of the picture.
+template <class F>
+void cover(const TImage& im, float x, float y, float sx, float sy, F on)
+{
+    TPixmap p = LockImage(im, 0, 1, 0);
+    const float hx = ImageHandleX(im), hy = ImageHandleY(im);
+    const float ax = std::abs(sx), ay = std::abs(sy);
+    const int x0 = static_cast<int>(std::floor(x - p.width * ax)) - 1, x1 = static_cast<int>(std::ceil(x + p.width * ax)) + 1;
+    const int y0 = static_cast<int>(std::floor(y - p.height * ay)) - 1, y1 = static_cast<int>(std::ceil(y + p.height * ay)) + 1;
+    for (int v = std::max(0, y0); v < std::min(height, y1); ++v)
+        for (int u = std::max(0, x0); u < std::min(width, x1); ++u) {
+            const int px = static_cast<int>(std::floor(hx + (u + 0.5f - x) / sx));
+            const int py = static_cast<int>(std::floor(hy + (v + 0.5f - y) / sy));
+            if (px < 0 || py < 0 || px >= p.width || py >= p.height) continue;
+            if (p.pixels[py * p.pitch + px * 4 + 3] > 0) on(u, v);
+        }
+    UnlockImage(im, 0);
+}
+
+// Every story, on a farm with nothing built and with all sixteen buildings:
+// where the scene places its calf, hen and chicks, no visible pixel of an
+// animal falls on a visible pixel of a building, at each width.
+TEST_F(StoryScreenTest, TheStoryAnimalsStandClearOfEveryBuilding)
+{
+    for (int w : {1366, 1280, 1024}) {
+        SCOPED_TRACE(w);
+        if (!to_story1(w, 768)) GTEST_SKIP() << "no generated data";
+        for (int built : {0, 1}) {
+            for (int e = 1; e <= 16; ++e) playerbg0elrun[1][e] = built ? 50 : 0;
+            for (int a = 1; a <= 4; ++a) {
+                SCOPED_TRACE(std::to_string(built ? 16 : 0) + " buildings, story " + std::to_string(a));
+                fadeout(story, a, 0);
+                frames(18);
+                ASSERT_EQ(show, story);
+                ASSERT_EQ(dialog, 1) << "the scene's first frame";
+                std::vector<int> screen(static_cast<size_t>(width) * height, 0);
+                int standing = 0;
+                for (int e = 1; e <= 16; ++e) {
+                    if (playerbg0elrun[1][e] <= 1) continue;
+                    ASSERT_TRUE(ddbg0element[bg0z[e]]) << e;
+                    cover(ddbg0element[bg0z[e]], static_cast<float>(bg0elzx[e]), static_cast<float>(bg0elzy[e]), 1,
+                          1, [&](int u, int v) { screen[static_cast<size_t>(v) * width + u] = e; });
+                    ++standing;
+                }
+                EXPECT_EQ(standing, built ? 16 : 0);
+                // Each animal in every picture it shows where it stands, eating
+                // or setting off (rows 1 and 2), facing the way it was placed.
+                int animals = 0;
+                for (int i = 1; i <= maxanimal; ++i) {
+                    if (animal[i] == 0) continue;
+                    ++animals;
+                    ASSERT_TRUE(animalpicture(i)) << "animal " << i << " of kind " << animal[i];
+                    const int k = animal[i];
+                    const float sc = animalscale(animaly[i]);
+                    int pictures = 0;
+                    for (int row = 1; row <= 2; ++row)
+                        for (int f = 1; f <= 5; ++f) {
+                            if (!ddanimal[k][row][f]) continue;
+                            ++pictures;
+                            int shared = 0, under = 0;
+                            cover(ddanimal[k][row][f], animalx[i], animaly[i], static_cast<float>(animaldir[i]) * sc, sc,
+                                  [&](int u, int v) {
+                                      const int e = screen[static_cast<size_t>(v) * width + u];
+                                      if (e) ++shared, under = e;
+                                  });
+                            EXPECT_EQ(shared, 0) << "kind " << k << " (row " << row << ", frame " << f << ") at ("
+                                                 << animalx[i] << ", " << animaly[i] << ") stands on building "
+                                                 << under << " (" << shared << " pixels)";
+                        }
+                    EXPECT_GE(pictures, 4) << k;
+                }
+                EXPECT_EQ(animals, 5);
+            }
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// The speech tail, as the scene draws it for the farmer of every dialog of
+// every story at each width: the whole tail and its outline inside its
+// picture (no edge cut straight), its base under the text field's top rim,
+// and its tip just below the farmer's boots, under one of them.
+TEST_F(StoryScreenTest, TheSpeechTailPointsAtTheFarmerWhole)
+{
+    if (!to_story1()) GTEST_SKIP() << "no generated data";
+    const std::string dir = std::string(TILLBROOK_BUILD_DIR) + "/data/story/";
+    TImage tail = LoadImage(dir + "arrow.png");
+    TImage field = LoadImage(dir + "storytextfield.png");
+    ASSERT_TRUE(tail);
+    ASSERT_TRUE(field);
+    // The first and last visible rows of a picture, and the visible
+    // columns of the given rows.
+    struct Rows {
+        int top = -1, bottom = -1;
+    };
+    auto rows = [](const TPixmap& p) {
+        Rows r;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (p.pixels[y * p.pitch + x * 4 + 3] > 0) {
+                    if (r.top < 0) r.top = y;
+                    r.bottom = y;
+                }
+        return r;
+    };
+    TPixmap t = LockImage(tail, 0, 1, 0);
+    for (int x = 0; x < t.width; ++x)
+        for (int y : {0, t.height - 1}) ASSERT_EQ(t.pixels[y * t.pitch + x * 4 + 3], 0) << "tail cut at x " << x;
+    for (int y = 0; y < t.height; ++y)
+        for (int x : {0, t.width - 1}) ASSERT_EQ(t.pixels[y * t.pitch + x * 4 + 3], 0) << "tail cut at y " << y;
+    const Rows tr = rows(t);
+    ASSERT_GE(tr.top, 0);
+    int tipx = 0;
+    while (t.pixels[tr.top * t.pitch + tipx * 4 + 3] == 0) ++tipx;
+    UnlockImage(tail, 0);
+    TPixmap f = LockImage(field, 0, 1, 0);
+    const int fieldtop = rows(f).top;
+    UnlockImage(field, 0);
+
+    int farmers = 0;
+    for (int a = 1; a <= 4; ++a) {
+        preparestory(a);
+        for (int i = 1; i <= lastdialog; ++i) {
+            const int j = dialogzeiger[i];
+            if (per[i] != u"farmer" || showx[j][i] <= -999) continue;
+            ++farmers;
+            TImage farmer = LoadImage(dir + "farmer" + std::to_string(showstate[j][i]) + ".png");
+            ASSERT_TRUE(farmer) << showstate[j][i];
+            TPixmap fp = LockImage(farmer, 0, 1, 0);
+            const Rows fr = rows(fp);
+            for (int w : {1366, 1280, 1024}) {
+                SCOPED_TRACE("story " + std::to_string(a) + ", dialog " + std::to_string(i) + ", width " +
+                             std::to_string(w));
+                const int hw = w / 2, stx = w == 1024 ? hw + 85 : hw, sy = 768 - 65;
+                const int talker = hw + showx[j][i];
+                ASSERT_TRUE(talker < hw - 300 || talker > hw + 300) << "no tail between the bounds";
+                const int side = talker > hw + 300 ? 1 : -1;   // the tail is mirrored for the right
+                const int ax = stx + side * 70, ay = sy - 83;
+                const int tx = ax - side * (tipx - t.width / 2), ty = ay + tr.top - t.height / 2;
+                const int ybase = ay + tr.bottom - t.height / 2;
+                EXPECT_GT(ybase, sy - f.height / 2 + fieldtop) << "the tail's base shows above the field";
+                // The farmer's picture, centred at his place.
+                const int fx0 = talker - fp.width / 2, fy0 = showy[j][i] - fp.height / 2;
+                const int soles = fy0 + fr.bottom;
+                EXPECT_GT(ty, soles) << "the tip reaches into the farmer";
+                EXPECT_LE(ty, soles + 12) << "the tip stops short of the farmer";
+                int boot = 0;
+                for (int y = fr.bottom - 12; y <= fr.bottom; ++y)
+                    if (tx - fx0 >= 0 && tx - fx0 < fp.width && fp.pixels[y * fp.pitch + (tx - fx0) * 4 + 3] > 0) ++boot;
+                EXPECT_GT(boot, 0) << "the tip at x " << tx << " is not under the farmer (" << fx0 << ".."
+                                   << fx0 + fp.width << ")";
+            }
+            UnlockImage(farmer, 0);
+        }
+    }
+    EXPECT_GE(farmers, 8);
 }
 
 // Stories 2, 3 and 4 play from their scripts and are skipped the same way.

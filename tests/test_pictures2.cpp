@@ -180,7 +180,7 @@ const Case kCases[] = {
     {"data\\/trophies/curtain2.png", 700, 768, OPAQUE},
     {"data\\/texts/trophyroom.jpg", 1366, 768, OPAQUE},
     {"data\\story\\storytextfield.png", 800, 132, ALPHA},
-    {"data\\story\\arrow.png", 380, 176, ALPHA},
+    {"data\\story\\arrow.png", 600, 176, ALPHA},
     {"data\\story\\farmer1.png", 240, 304, ALPHA},
     {"data\\story\\farmer2.png", 240, 304, ALPHA},
     {"data\\story\\farmer3.png", 240, 304, ALPHA},

@@ -197,15 +197,23 @@ protected:
             }
         }
 
-        // Story scenes, each at three moments.
-        for (int a = 1; a <= 4; ++a) {
-            fadeout(story, a, 0);
-            frames(40);
-            for (int f : {1, 2, 3}) {
-                frames(f == 1 ? 160 : 200);
-                take("story" + std::to_string(a) + "-" + std::to_string(f));
+        // Story scenes, each at three moments, on the farm as the player has
+        // built it: with every building (storyN-M), then with none
+        // (storyN-none-M). They are met from the map, where no level runs, so
+        // no customer of the level above stands in them.
+        for (int s = 1; s <= 22; ++s) ordsize[1][s] = 0;
+        for (int built : {1, 0}) {
+            for (int e = 1; e <= 16; ++e) playerbg0elrun[1][e] = built ? 50 : 0;
+            for (int a = 1; a <= 4; ++a) {
+                fadeout(story, a, 0);
+                frames(40);
+                for (int f : {1, 2, 3}) {
+                    frames(f == 1 ? 160 : 200);
+                    take("story" + std::to_string(a) + (built ? "-" : "-none-") + std::to_string(f));
+                }
             }
         }
+        for (int e = 1; e <= 16; ++e) playerbg0elrun[1][e] = 50;
     }
 
     // One sheet per screen: its shots at the three widths, read back from

@@ -6,18 +6,14 @@
 // enters the screen, showstory plays it. The player may hurry a dialog
 // (continue), skip the whole story or go to the map instead.
 //
-// Besides the farm's own animals of every scene, a script may place story
-// animals of its own where its words speak of them: an "animal" line gives
-// the kind, x from the middle of the screen and y, and puts the animal there
-// from the first frame (on the narrow screen and up, like the others),
-// standing rather than walking off.
+// Every scene has the same animals, a calf, a hen and three chicks, at the
+// same places; a script moves only its speakers, so its words may speak of
+// no other animal.
 //
 // A script holds at most 99 dialogs, since the scene shows the entry after
 // the last one as its end; a hundredth speaker line ends the script, as does
 // the last line of the story texts when no ending line comes before it.
 #include "frontend/story.h"
-
-#include <vector>
 
 #include "farm/animal.h"
 #include "farm/effects.h"
@@ -64,30 +60,6 @@ float persal = 0.0f, al = 0.0f;   // alpha of a speaker fading in, and of the ar
 TImage ddstoryarrow, ddstoryfarmer[4];
 
 const int none = -999;
-
-// The story animals a script asks for, placed after the farm's own.
-struct ScriptAnimal {
-    int kind, x, y;
-};
-std::vector<ScriptAnimal> scriptanimals;
-
-// "KIND X Y": three integers apart by blanks; false when one is missing.
-bool readanimal(const String& value, ScriptAnimal& a)
-{
-    int got[3] = {0, 0, 0}, n = 0;
-    size_t i = 0;
-    while (n < 3) {
-        while (i < value.size() && value[i] == u' ') ++i;
-        if (i >= value.size()) return false;
-        const size_t start = i;
-        while (i < value.size() && value[i] != u' ') ++i;
-        const String word = value.substr(start, i - start);
-        if (word.find_first_not_of(u"-0123456789") != String::npos) return false;
-        got[n++] = Val(word);
-    }
-    a = {got[0], got[1], got[2]};
-    return true;
-}
 
 bool startsas(const String& s, const char16_t* a, const char16_t* b, const char16_t* c)
 {
@@ -159,7 +131,6 @@ int preparestory(int a)
         dialogzeiger[i] = 0;
     }
     dialogcount = 0;
-    scriptanimals.clear();
 
     const int marker = (a >= 0 && a <= 100) ? sto[a] : 0;
     for (int n = marker + 3; n >= 1 && n <= tstolines; ++n) {
@@ -192,8 +163,6 @@ int preparestory(int a)
         if (k12 == u"position x  ") dialogx[dialogcount] = Val(value);
         if (k12 == u"position y  ") dialogy[dialogcount] = Val(value);
         if (k12 == u"delay       ") dialogdelay[dialogcount] = Val(value);
-        ScriptAnimal sa;
-        if (k12 == u"animal      " && readanimal(value, sa) && sa.kind >= 1 && sa.kind <= 30) scriptanimals.push_back(sa);
     }
     lastdialog = dialogcount;
 
@@ -241,13 +210,6 @@ int preparestory(int a)
         if (width == 1024) inststoryanimal(narrowx[k], narrowy[k], kinds[k]);
         if (width > 1024) inststoryanimal(widex[k] - xkorr, widey[k], kinds[k]);
     }
-    if (width >= 1024)
-        for (const ScriptAnimal& sa : scriptanimals) {
-            // They stand and graze where the words need them rather than
-            // wander off the screen.
-            const int i = inststoryanimal(static_cast<float>(hwidth + sa.x), static_cast<float>(sa.y), sa.kind);
-            if (i < maxanimal) animalanitype[i] = 1;
-        }
     return 0;
 }
 

@@ -28,17 +28,21 @@ void story(const std::string& out, int& fails) {
         art2::save(c, out, "data/story/storytextfield.png", fails);
     }
     {   // Speech tail for a speaker on the left (mirrored for the right).
-        // The scene centres it 70 px beside the middle of the text field,
-        // 83 px above the field's centre, but a speaker stands some 380 px
-        // out from the middle, over the end of the field: so the tail sits
-        // far out in a wide, mostly clear picture, its base under the
-        // field's top rim and its tip rising toward the speaker's legs.
-        const int W = 380, H = 176;
+        // The scene centres it 70 px beside the middle of the text field and
+        // 83 px above the field's centre; the farmer of every story stands
+        // 380 px out from the middle with his soles 148 px below his centre.
+        // So the tail sits far out in a wide, mostly clear picture: its base
+        // under the field's top rim, its tip 260 px out from the centre,
+        // just below his boots. The field stands 85 px right of the middle
+        // on the narrow screen, so the tip meets one boot there and the
+        // other on the wide screens. The whole tail, outline and all, lies
+        // inside the picture.
+        const int W = 600, H = 176;
         const double cx = W / 2.0, cy = H / 2.0;
         Canvas c(W, H);
-        cairo_move_to(c.cr, cx - 184, cy + 26);
-        cairo_curve_to(c.cr, cx - 192, cy - 10, cx - 208, cy - 50, cx - 205, cy - 82);
-        cairo_curve_to(c.cr, cx - 176, cy - 46, cx - 146, cy - 10, cx - 132, cy + 26);
+        cairo_move_to(c.cr, cx - 222, cy + 34);
+        cairo_curve_to(c.cr, cx - 230, cy + 8, cx - 244, cy - 16, cx - 260, cy - 32);
+        cairo_curve_to(c.cr, cx - 230, cy - 16, cx - 196, cy + 6, cx - 168, cy + 34);
         cairo_close_path(c.cr);
         body_lined(c.cr, pal::parchment, darken(pal::parchment_dark, 0.3), 2);
         art2::save(c, out, "data/story/arrow.png", fails);
@@ -48,10 +52,12 @@ void story(const std::string& out, int& fails) {
         art2::farmer(c.cr, 120, 300, 296, m);
         if (m == 3) {
             // Only the mole's story makes the farmer angry: the mole peeks
-            // out of its mound beside his feet while he fumes.
+            // out of its mound between his boots while he fumes. It stays
+            // inside his own outline, so that wherever he stands on the farm
+            // the mound is on his ground and never on a building beside him.
             cairo_save(c.cr);
-            cairo_translate(c.cr, 212, 302);
-            cairo_scale(c.cr, 1.3, 1.3);
+            cairo_translate(c.cr, 120, 303);
+            cairo_scale(c.cr, 1.2, 1.2);
             draw_mole(c.cr, 2, 1);
             cairo_restore(c.cr);
         }

@@ -450,19 +450,22 @@ void scarecrow(cairo_t* cr, double w, double h) {
 }
 
 // Picture numbers 1..16 as the building table names them. The comments give
-// each box on screen (x0..x1 x y0..y1) at 1366, then at 1024.
+// each box on screen (x0..x1 x y0..y1) at 1366, then at 1024. The story
+// scenes put a calf, a hen and three chicks on the farm at places of their
+// own; three boxes stop short of them, so that no animal stands on a
+// building.
 const Building kBuildings[17] = {
     {0, 0, nullptr, {}, {}},
     // 1 tree1: 312..462 x 410..610; 234..338 x 351..501
     {170, 190, tree1, {0, 0, 150, 200}, {0, 0, 104, 150}},
-    // 2 tree2: 474..604 x 508..648; 348..458 x 412..542
-    {160, 180, tree2, {0, 0, 130, 140}, {0, 0, 110, 130}},
+    // 2 tree2: 474..604 x 508..648; 348..442 x 412..518, above the story calf at 1024
+    {160, 180, tree2, {0, 0, 130, 140}, {0, 0, 94, 106}},
     // 3 tree3: 1106..1236 x 526..650; 830..950 x 451..591
     {180, 200, tree3, {0, 0, 130, 124}, {0, 0, 120, 140}},
     // 4 water tower: 198..298 x 288..468; 148..228 x 245..395
     {130, 210, water_tower, {0, 0, 100, 180}, {0, 0, 80, 150}},
-    // 5 doghouse: 12..122 x 490..590; 10..106 x 416..502
-    {120, 100, doghouse, {0, 0, 110, 100}, {0, 0, 96, 86}},
+    // 5 doghouse: 12..116 x 490..584, clear of the story hen at 1366; 10..106 x 416..502
+    {120, 100, doghouse, {0, 0, 104, 94}, {0, 0, 96, 86}},
     // 6 tree4: -4..66 x 242..472; -3..50 x 206..396
     {70, 230, tree4, {0, 0, 70, 230}, {0, 0, 53, 190}},
     // 7 house, right of the old tree: 72..194 x 350..480; 56..144 x 291..401
@@ -483,8 +486,9 @@ const Building kBuildings[17] = {
     {110, 300, silo, {0, 0, 50, 254}, {0, 0, 38, 220}},
     // 15 hive: 880..934 x 360..434; 660..708 x 330..396
     {70, 90, hive, {0, 0, 54, 74}, {0, 0, 48, 66}},
-    // 16 scarecrow, below the barn's eaves at 1024: 940..996 x 440..590; 720..770 x 450..580
-    {90, 150, scarecrow, {0, 0, 56, 150}, {0, 40, 50, 130}},
+    // 16 scarecrow, below the barn's eaves at 1024: 940..996 x 440..572 (897..953 at 1280,
+    // above a story chick); 720..770 x 450..580
+    {90, 150, scarecrow, {0, 0, 56, 132}, {0, 40, 50, 130}},
 };
 
 }  // namespace
