@@ -75,9 +75,9 @@ std::vector<Pic> all_pictures() {
         {"data\\game\\foxarrow1.png", 64, 60, CLEAR},
         {"data\\game\\foxarrow2.png", 64, 60, CLEAR},
         {"data\\game\\foxscared.png", 64, 64, CLEAR},
-        {"data\\game\\tasknumber1.png", 312, 152, CLEAR},
-        {"data\\game\\tasknumber2.png", 312, 152, CLEAR},
-        {"data\\game\\tasknumber3.png", 312, 152, CLEAR},
+        {"data\\game\\tasknumber1.png", 528, 152, CLEAR},
+        {"data\\game\\tasknumber2.png", 528, 152, CLEAR},
+        {"data\\game\\tasknumber3.png", 528, 152, CLEAR},
         {"data\\game/coin.png", 40, 40, CLEAR},
         {"data\\match3/cell.png", 48, 48, SOLID},
         {"data\\match3/mapcell.png", 24, 24, SOLID},
@@ -403,6 +403,31 @@ TEST_F(Pictures1, TaskCardsHoldEveryAnimalAndTheSmallestFillsItsWindow) {
         Box whole = drawn_box(c, 0, 0, 1);
         EXPECT_LT(whole.y1 - whole.y0, 120 - 8);
         UnlockImage(card, 0);
+    }
+}
+
+// The clipboard draws each card 90 px left of and 37 px below its point,
+// the points one above the other at the popup's middle, and a finished
+// task's tick 140 px right of and 26 px below the point: each card is
+// centred on its point (the column stands in the middle of the popup), and
+// the tick, at its landed size, lies on its own card.
+TEST_F(Pictures1, TaskCardsStandCentredWithTheirTickOnThem) {
+    TImage hook = LoadImage("data\\game\\hook.png");
+    ASSERT_TRUE(hook != nullptr);
+    TPixmap h = LockImage(hook, 0, 1, 0);
+    const Box tick = drawn_box(h, 140, 26, 1);
+    UnlockImage(hook, 0);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("card " + std::to_string(n));
+        TImage card = LoadImage("data\\game\\tasknumber" + std::to_string(n) + ".png");
+        ASSERT_TRUE(card != nullptr);
+        TPixmap c = LockImage(card, 0, 1, 0);
+        const Box b = drawn_box(c, -90, 37, 1);
+        UnlockImage(card, 0);
+        EXPECT_NEAR((b.x0 + b.x1) / 2, 0, 2) << "the card spans " << b.x0 << ".." << b.x1;
+        EXPECT_TRUE(tick.x0 >= b.x0 && tick.x1 <= b.x1 && tick.y0 >= b.y0 && tick.y1 <= b.y1)
+            << "the tick at " << tick.x0 << ".." << tick.x1 << " x " << tick.y0 << ".." << tick.y1
+            << " is off the card at " << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1;
     }
 }
 
