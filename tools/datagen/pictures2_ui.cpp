@@ -383,7 +383,7 @@ void panels(const std::string& out, int& fails) {
     for (int t = 1; t <= 2; ++t) {
         Canvas c(340, 380);
         cairo_t* cr = c.cr;
-        art2::plank(cr, 4, 4, 332, 372, 20, t == 1 ? pal::wood : hex(0xb87a44), 720 + t);
+        art2::plank(cr, 4, 4, 332, 372, 20, t == 1 ? pal::wood : hex(0xb87a44), 720 + t, 16);
         round_rect(cr, 20, 20, 300, 340, 14);
         fill_vgrad(cr, 20, 360, pal::sky_day_top, pal::sky_day_bottom);
         // A parchment band behind the four description lines (140 to 80
