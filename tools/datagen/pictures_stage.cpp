@@ -10,7 +10,10 @@
 // drawn behind it) and opaque below. The board covers the middle, so scenes
 // keep the lower middle calm and put their landmarks at the sides; the
 // narrow picture is composed for its own width, with the side landmarks
-// measured from its own edges.
+// measured from its own edges, and the wide one from the edges of its middle
+// 1280 columns, which is all that width 1280 shows of it. Every landmark
+// stands whole at every width; the generator lists where each lies
+// (review/stage-pieces.txt) for the test that checks it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
