@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,9 +75,9 @@ std::vector<Pic> all_pictures() {
         {"data\\game\\foxarrow1.png", 64, 60, CLEAR},
         {"data\\game\\foxarrow2.png", 64, 60, CLEAR},
         {"data\\game\\foxscared.png", 64, 64, CLEAR},
-        {"data\\game\\tasknumber1.png", 312, 152, CLEAR},
-        {"data\\game\\tasknumber2.png", 312, 152, CLEAR},
-        {"data\\game\\tasknumber3.png", 312, 152, CLEAR},
+        {"data\\game\\tasknumber1.png", 528, 152, CLEAR},
+        {"data\\game\\tasknumber2.png", 528, 152, CLEAR},
+        {"data\\game\\tasknumber3.png", 528, 152, CLEAR},
         {"data\\game/coin.png", 40, 40, CLEAR},
         {"data\\match3/cell.png", 48, 48, SOLID},
         {"data\\match3/mapcell.png", 24, 24, SOLID},
@@ -121,7 +123,7 @@ std::vector<Pic> all_pictures() {
         v.push_back({"data\\bg\\bg" + std::to_string(n) + "\\1-1024.png", 1024, 768, SOME});
     }
     // farm buildings: each picture holds its building's box on the farm
-    const int ew[17] = {0, 150, 130, 130, 100, 104, 70, 194, 180, 88, 140, 80, 290, 1366, 50, 54, 56};
+    const int ew[17] = {0, 150, 130, 130, 100, 142, 100, 194, 180, 88, 140, 80, 290, 1366, 50, 54, 56};
     const int eh[17] = {0, 200, 140, 124, 180, 94, 230, 210, 92, 62, 96, 110, 214, 134, 254, 74, 132};
     const int nw[17] = {0, 104, 94, 120, 80, 96, 53, 144, 150, 74, 117, 66, 230, 1024, 38, 48, 50};
     const int nh[17] = {0, 150, 106, 140, 150, 86, 190, 170, 84, 52, 78, 90, 186, 100, 220, 66, 170};
@@ -267,6 +269,30 @@ TEST_F(Pictures1, StagePicturesShowTheSkyAboveAndCoverTheGroundBelow) {
         }
 }
 
+// The generator lists where each landmark of a stage picture came to lie
+// (review/stage-pieces.txt: set, picture width, box, name). The game draws
+// the picture centred, so a screen S wide shows picture columns (W - S) / 2
+// to (W + S) / 2: the wide picture at 1366 and 1280, the narrow one at 1024.
+// Every landmark lies inside the columns of every width that shows it.
+TEST_F(Pictures1, StagePicturesKeepEveryLandmarkWholeAtEveryWidth) {
+    std::ifstream f(kBuild + "/review/stage-pieces.txt");
+    ASSERT_TRUE(f.good()) << "the generator wrote no list of landmarks";
+    std::map<std::pair<int, int>, int> listed;
+    int set = 0, w = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string name;
+    while (f >> set >> w >> x0 >> y0 >> x1 >> y1 && std::getline(f, name)) {
+        ++listed[{set, w}];
+        for (int screen : w == 1366 ? std::vector<int>{1366, 1280} : std::vector<int>{1024}) {
+            const int first = (w - screen) / 2, last = (w + screen) / 2;
+            EXPECT_TRUE(x0 > first && x1 < last)
+                << "set " << set << ", the" << name << " at " << x0 << ".." << x1 << " of the " << w
+                << " picture is cut at width " << screen << " (columns " << first << ".." << last << " show)";
+        }
+    }
+    for (int s = 0; s <= 12; ++s)
+        for (int pw : {1366, 1024}) EXPECT_GT(listed[std::make_pair(s, pw)], 0) << "set " << s << " at " << pw << " lists no landmark";
+}
+
 TEST_F(Pictures1, TimeBarSegmentsFillTheWellAboveTheMenuButton) {
     // Segments are drawn from (x0, y0) over the frame centred at y0 + 17; they
     // fill its well (rows 4..29) and leave its wooden rim visible. The menu
@@ -377,6 +403,31 @@ TEST_F(Pictures1, TaskCardsHoldEveryAnimalAndTheSmallestFillsItsWindow) {
         Box whole = drawn_box(c, 0, 0, 1);
         EXPECT_LT(whole.y1 - whole.y0, 120 - 8);
         UnlockImage(card, 0);
+    }
+}
+
+// The clipboard draws each card 90 px left of and 37 px below its point,
+// the points one above the other at the popup's middle, and a finished
+// task's tick 140 px right of and 26 px below the point: each card is
+// centred on its point (the column stands in the middle of the popup), and
+// the tick, at its landed size, lies on its own card.
+TEST_F(Pictures1, TaskCardsStandCentredWithTheirTickOnThem) {
+    TImage hook = LoadImage("data\\game\\hook.png");
+    ASSERT_TRUE(hook != nullptr);
+    TPixmap h = LockImage(hook, 0, 1, 0);
+    const Box tick = drawn_box(h, 140, 26, 1);
+    UnlockImage(hook, 0);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("card " + std::to_string(n));
+        TImage card = LoadImage("data\\game\\tasknumber" + std::to_string(n) + ".png");
+        ASSERT_TRUE(card != nullptr);
+        TPixmap c = LockImage(card, 0, 1, 0);
+        const Box b = drawn_box(c, -90, 37, 1);
+        UnlockImage(card, 0);
+        EXPECT_NEAR((b.x0 + b.x1) / 2, 0, 2) << "the card spans " << b.x0 << ".." << b.x1;
+        EXPECT_TRUE(tick.x0 >= b.x0 && tick.x1 <= b.x1 && tick.y0 >= b.y0 && tick.y1 <= b.y1)
+            << "the tick at " << tick.x0 << ".." << tick.x1 << " x " << tick.y0 << ".." << tick.y1
+            << " is off the card at " << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1;
     }
 }
 

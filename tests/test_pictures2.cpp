@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -163,8 +165,8 @@ const Case kCases[] = {
     {"data\\map\\map-ui-down-1280.png", 628, 111, ALPHA},
     {"data\\map\\map-icon1-1.png", 150, 100, ALPHA},
     {"data\\map\\map-icon12-2.png", 100, 124, ALPHA},
-    {"data\\map\\stagebg1.png", 300, 232, ALPHA},
-    {"data\\map\\stagebg12.png", 300, 232, ALPHA},
+    {"data\\map\\stagebg1.png", 504, 300, ALPHA},
+    {"data\\map\\stagebg12.png", 504, 300, ALPHA},
     {"data\\map\\mapsign.png", 178, 46, ALPHA},
     {"data\\map\\mapbar1.png", 192, 12, ALPHA},
     {"data\\map\\mapbar4.png", 192, 12, ALPHA},
@@ -290,6 +292,102 @@ TEST_F(Pictures2, EverySeriesIsCompleteAndOfOneSize) {
             const int inset = w == 1366 ? 11 : (w == 1280 ? 12 : 20);
             EXPECT_EQ(ImageWidth(img), w / 2 - inset);
         }
+}
+
+// Each of the twelve stages has a landmark of its own on the map, stages
+// that share a farm place included: any two landmark pictures differ in
+// much of what they show (their visible pixels, by place and colour).
+TEST_F(Pictures2, EveryStageHasALandmarkOfItsOwn) {
+    std::vector<std::vector<uint8_t>> pics;
+    int w = 0, h = 0;
+    for (int stage = 1; stage <= 12; ++stage) {
+        TImage img = LoadImage("data/map/map-icon" + std::to_string(stage) + "-2.png");
+        ASSERT_TRUE(img) << stage;
+        w = ImageWidth(img);
+        h = ImageHeight(img);
+        TPixmap p = LockImage(img, 0, 1, 0);
+        std::vector<uint8_t> px;
+        for (int y = 0; y < h; ++y) px.insert(px.end(), p.pixels + y * p.pitch, p.pixels + y * p.pitch + w * 4);
+        UnlockImage(img, 0);
+        pics.push_back(px);
+    }
+    for (int a = 0; a < 12; ++a)
+        for (int b = a + 1; b < 12; ++b) {
+            int shown = 0, differ = 0;
+            for (size_t i = 0; i < pics[a].size(); i += 4) {
+                const bool sa = pics[a][i + 3] > 128, sb = pics[b][i + 3] > 128;
+                if (!sa && !sb) continue;
+                ++shown;
+                int d = 0;
+                for (int k = 0; k < 3; ++k) d += std::abs(int(pics[a][i + k]) - int(pics[b][i + k]));
+                if (sa != sb || d > 60) ++differ;
+            }
+            EXPECT_GT(differ, shown / 2) << "stages " << a + 1 << " and " << b + 1 << " look alike: " << differ
+                                          << " of " << shown << " pixels differ";
+        }
+}
+
+// The stage popup's preview of a level: the backdrop of the board's place
+// centred 4 px right of the popup's middle and 45 px above it, and each
+// customer of the board at 0.4 of its size on its order spot (column i, row
+// j: 24 i - 267 px right of the backdrop's middle, 24 j - 187 px below it).
+// On every board with a backdrop, every customer stands inside the
+// backdrop's panel.
+TEST_F(Pictures2, StagePreviewCustomersStandInsideTheBackdrop) {
+    const char* words[18] = {nullptr, "sheep", "lamb", nullptr, "cow", "calf", nullptr, nullptr, nullptr, nullptr,
+                             "goat", "goatling", "horse", "foal", "pig", "piglet", "hen", "chick"};
+    // The visible box of a picture drawn centred at (x, y) at `scale`.
+    struct Box {
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    };
+    auto box_of = [](const std::string& path, double x, double y, double scale) {
+        Box b;
+        TImage img = LoadImage(path);
+        if (!img) return b;
+        TPixmap p = LockImage(img, 0, 1, 0);
+        for (int py = 0; py < p.height; ++py)
+            for (int px = 0; px < p.width; ++px)
+                if (p.pixels[py * p.pitch + px * 4 + 3] > 128) {
+                    b.x0 = std::min(b.x0, x + (px - p.width / 2.0) * scale);
+                    b.x1 = std::max(b.x1, x + (px + 1 - p.width / 2.0) * scale);
+                    b.y0 = std::min(b.y0, y + (py - p.height / 2.0) * scale);
+                    b.y1 = std::max(b.y1, y + (py + 1 - p.height / 2.0) * scale);
+                }
+        UnlockImage(img, 0);
+        return b;
+    };
+    std::map<int, Box> panel;
+    for (int set : {1, 3, 4, 5, 6, 7, 8, 10, 11, 12}) panel[set] = box_of("data/map/stagebg" + std::to_string(set) + ".png", 0, 0, 1);
+    std::map<int, Box> animal;
+    for (int k = 1; k < 18; ++k)
+        if (words[k]) animal[k] = box_of(std::string("data/animals/") + words[k] + "1-1.png", 0, 0, 0.4);
+    int customers = 0;
+    for (int l = 1; l <= 120; ++l)
+        for (int t = 1; t <= 3; ++t) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/data/levelz/board-%03d-%d.lvl", l, t);
+            std::ifstream f(std::string(TILLBROOK_BUILD_DIR) + name, std::ios::binary);
+            if (!f) continue;
+            std::vector<int32_t> v(301, 0);
+            f.read(reinterpret_cast<char*>(v.data()), 301 * 4);
+            const int set = std::clamp(static_cast<int>(v[0]), 1, 12);
+            if (set == 2 || set == 9) continue;
+            const Box& bg = panel[set];
+            for (int n = 1; n <= 300; ++n) {
+                const int code = v[n - 1] + 1, i = (n - 1) % 20 + 1, j = (n - 1) / 20 + 1;
+                if (code <= 100 || i < 2 || j < 2) continue;
+                const int kind = code - 101;
+                if (kind < 1 || kind >= 18 || !words[kind]) continue;
+                const Box& a = animal[kind];
+                const double x = 24 * i - 267, y = 24 * j - 187;
+                ++customers;
+                EXPECT_TRUE(x + a.x0 >= bg.x0 && x + a.x1 <= bg.x1 && y + a.y0 >= bg.y0 && y + a.y1 <= bg.y1)
+                    << "level " << l << " board " << t << ": the " << words[kind] << " at column " << i << ", row "
+                    << j << " stands outside the backdrop (" << bg.x0 << ".." << bg.x1 << " x " << bg.y0 << ".."
+                    << bg.y1 << ")";
+            }
+        }
+    EXPECT_GT(customers, 500);
 }
 
 // Every animal row in the five frames the game loads (the frames past a

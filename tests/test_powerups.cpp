@@ -203,6 +203,53 @@ TEST_F(PowerupTest, ChargeIconsStand40PxApart)
     }
 }
 
+// The grass tufts stand in front of the characters' feet, and the lowest
+// charge of each character stands just above them: no pixel of the charge's
+// picture is hidden by the grass (the frame as drawn against the same frame
+// drawn without the tufts). The bar's places are measured from the screen's
+// edges, so one width tells for all three.
+TEST_F(PowerupTest, TheLowestChargeOfEachCharacterShowsAboveTheGrass)
+{
+    if (!start_on_data(1366)) GTEST_SKIP() << "boards not generated";
+    loadbg0stuff();
+    playertask[1] = 0;
+    playlevel(8);
+    ASSERT_TRUE(run_until_gamerun(300));
+    pointaway();
+    for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 1;
+    const int at = frame;
+    Screen grass = grabframe();
+    ASSERT_TRUE(ddgras1 && ddgras2);
+    TImage keep1 = ddgras1, keep2 = ddgras2;
+    ddgras1 = ddgras2 = nullptr;
+    frame = at;
+    Screen bare = grabframe();
+    ddgras1 = keep1;
+    ddgras2 = keep2;
+    int tufts = 0;   // the grass shows at all
+    for (int y = height - 60; y < height; ++y)
+        for (int x = 0; x < width; ++x) tufts += !near(grass.at(x, y), bare.at(x, y), 12);
+    ASSERT_GT(tufts, 2000);
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const TImage& badge = dditem[12 + n];
+        ASSERT_TRUE(badge);
+        const int bw = ImageWidth(badge), bh = ImageHeight(badge);
+        const int x0 = pux[n] + purankposix[n] - bw / 2, y0 = puy[n] - 40 - bh / 2;
+        TPixmap p = LockImage(badge, 0, 1, 0);
+        int solid = 0, hidden = 0;
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) {
+                if (p.pixels[y * p.pitch + x * 4 + 3] < 200) continue;
+                ++solid;
+                hidden += !near(grass.at(x0 + x, y0 + y), bare.at(x0 + x, y0 + y), 12);
+            }
+        UnlockImage(badge, 0);
+        ASSERT_GT(solid, 400);
+        EXPECT_LE(hidden, solid / 100) << hidden << " of the charge's " << solid << " pixels are hidden";
+    }
+}
+
 // A token that reaches the floor flies to its character's next charge place
 // and becomes a charge there; without the building a second one leaves the
 // count at 1.

@@ -15,6 +15,7 @@
 #include "frontend/buildpopups.h"
 #include "frontend/farmview.h"
 #include "frontend/map.h"
+#include "match3/game.h"
 #include "match3/playstat.h"
 #include "match3/win.h"
 
@@ -87,18 +88,35 @@ protected:
         frames(4);
     }
 
-    // After a level is asked for: through its story (skipped) and any help
-    // that opens by itself, until the game screen has run g frames.
-    bool reach_game(int g)
+    // After level lev is asked for: through its story (skipped) and any help
+    // that opens by itself, until its game screen has run g frames. The
+    // screen left behind runs on while the fade-out lasts, so the level's
+    // number tells the new game screen from the old one.
+    bool reach_game(int g, int lev)
     {
-        for (int i = 0; i < 1500 && !(show == game && gamerun >= g); ++i) {
+        auto there = [&] { return show == game && showlevel == lev && gamerun >= g; };
+        for (int i = 0; i < 1500 && !there(); ++i) {
             if (show == story && storyend == 0 && fade == in)
                 click_at(skipx(), skipy());
             else if (show == game && ingame > 0 && ingamedir == 1 && fade == in)
                 ingamedir = 2;
             oneframe();
         }
-        return show == game && gamerun >= g;
+        return there();
+    }
+
+    // Until the map's stage icons have slid to their places (at most n
+    // frames); true when they stand still.
+    bool icons_at_rest(int n = 400)
+    {
+        std::vector<float> before(mapx + 1, mapx + 13);
+        for (int i = 0; i < n; ++i) {
+            oneframe();
+            std::vector<float> now(mapx + 1, mapx + 13);
+            if (now == before) return true;
+            before = now;
+        }
+        return false;
     }
 
     // The splash pages and the loading screen, as the game starts.
@@ -156,6 +174,7 @@ protected:
 
         // Map, stage popup, adventure help, farm view with every building.
         if (to_map()) {
+            icons_at_rest();
             take("map");
             popup(popadventurehelp, "popup-adventurehelp");
             seite = 1;
@@ -181,13 +200,23 @@ protected:
         // clipboard and the in-game menu over the first.
         for (int s = 1; s <= 12; ++s) {
             const int lev = 10 * (s - 1) + 1;
+            playertask[1] = 0;   // each level from its first board, as a player meets it
             if (playlevel(lev) != 0) continue;
-            if (!reach_game(120)) continue;
+            if (!reach_game(120, lev)) continue;
             for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 3;
             frames(90);
             take("game-stage" + std::to_string(s));
             if (s == 1) {
-                popup(popclipboard, "popup-clipboard");
+                // The clipboard as it comes up after the first board: the
+                // first card's tick landed, the second card next.
+                playertask[1] = 2;
+                taskhookrun = 0;
+                open(popclipboard);
+                frames(30);
+                take("popup-clipboard");
+                ingamedir = 2;
+                closes();
+                frames(4);
                 popup(popingame, "popup-ingame");
                 winrun = 1;
                 frames(260);

@@ -16,12 +16,13 @@ void save(const Canvas& c, const std::string& out, const std::string& rel, int& 
     }
 }
 
-void plank(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base, uint64_t seed) {
+void plank(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base, uint64_t seed, double band) {
     Rng rng(seed);
     round_rect(cr, x, y, w, h, r);
     // The outline grows with the board up to 3 px, so big panels keep the
     // same soft rim as buttons.
-    body_lined(cr, base, pal::outline, std::min(3.0, std::max(1.5, std::min(w, h) * 0.03)), std::min(h, w) * 0.12);
+    body_lined(cr, base, pal::outline, std::min(3.0, std::max(1.5, std::min(w, h) * 0.03)),
+               band > 0 ? band : std::min(h, w) * 0.12);
     // Grain: a few soft lines running along the board, clipped to it.
     cairo_save(cr);
     round_rect(cr, x + 2, y + 2, w - 4, h - 4, std::max(0.0, r - 2));

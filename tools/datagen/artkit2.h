@@ -18,9 +18,12 @@ void save(const art::Canvas& c, const std::string& out, const std::string& rel, 
           bool opaque = false);
 
 // A wooden board with grain lines and a soft outline, in the shape of a
-// rounded rectangle (x, y, w, h, corner r). `seed` varies the grain.
+// rounded rectangle (x, y, w, h, corner r). `seed` varies the grain. `band`
+// is the width of its lit and shaded rims (0: in proportion to its size); a
+// board that shows only as a frame round something takes the frame's width,
+// so that the rims meet at the corners instead of stopping short of them.
 void plank(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base,
-           uint64_t seed);
+           uint64_t seed, double band = 0);
 // A parchment sheet with a slightly darker rim.
 void sheet(cairo_t* cr, double x, double y, double w, double h, double r);
 // A dialog frame: a wooden border of width `border` (grain along each rail,

@@ -66,11 +66,64 @@ void round_tree(cairo_t* cr, double x, double y, double s, Rgb crown, bool fruit
         }
 }
 
-// The landmark of stage n, standing on (x, y), about 60 * s tall.
-void landmark(cairo_t* cr, int n, double x, double y, double s) {
-    Rng rng(800 + n);
-    switch (n) {
-        case 6:   // meadow with a windmill, flowers and a sheep
+// A daisy on a stalk: white petals round a yellow heart.
+void daisy(cairo_t* cr, double x, double y, double h, double s) {
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, y - h);
+    line(cr, pal::grass_dark, 1.6 * s);
+    for (int i = 0; i < 6; ++i) circle(cr, x + std::cos(kTau * i / 6) * 3.6 * s, y - h + std::sin(kTau * i / 6) * 3.6 * s, 2.6 * s);
+    body(cr, hex(0xfbfbf6), 0.9);
+    circle(cr, x, y - h, 2.2 * s);
+    body(cr, pal::yellow, 0.8);
+}
+
+// A bee: a striped body with two wings.
+void bee(cairo_t* cr, double x, double y, double s) {
+    for (int w = -1; w <= 1; w += 2) {
+        ellipse(cr, x + w * 2 * s, y - 4.5 * s, 3 * s, 4 * s, w * 20);
+        body(cr, hex(0xe6f4ff), 0.8);
+    }
+    ellipse(cr, x, y, 5.5 * s, 4 * s);
+    body(cr, pal::yellow, 1);
+    for (int i = -1; i <= 1; i += 2) {
+        cairo_move_to(cr, x + i * 1.8 * s, y - 3.6 * s);
+        cairo_line_to(cr, x + i * 1.8 * s, y + 3.6 * s);
+        line(cr, pal::outline, 1.6 * s);
+    }
+}
+
+// The landmark of a stage, standing on (x, y), about 60 * s tall: one of its
+// own for each of the twelve, so that stages sharing a farm place still
+// look apart on the map.
+void landmark(cairo_t* cr, int stage, double x, double y, double s) {
+    Rng rng(800 + stage);
+    switch (stage) {
+        case 1:   // Sunny Meadow: the sun over a green knoll, daisies in front
+            for (int i = 0; i < 10; ++i) {
+                const double a = kPi + kPi * (i + 0.5) / 10;
+                cairo_move_to(cr, x + 4 * s + std::cos(a) * 20 * s, y - 30 * s + std::sin(a) * 20 * s);
+                cairo_line_to(cr, x + 4 * s + std::cos(a) * 27 * s, y - 30 * s + std::sin(a) * 27 * s);
+                line(cr, hex(0xf6b820), 3 * s);
+            }
+            circle(cr, x + 4 * s, y - 30 * s, 16 * s);
+            body(cr, pal::yellow, 1.6);
+            cairo_move_to(cr, x - 34 * s, y);
+            cairo_curve_to(cr, x - 20 * s, y - 36 * s, x + 22 * s, y - 34 * s, x + 34 * s, y);
+            cairo_close_path(cr);
+            body(cr, pal::grass_light, 1.6);
+            for (int i = 0; i < 3; ++i) daisy(cr, x - 18 * s + i * 17 * s, y - 2 * s, (10 + (i % 2) * 6) * s, s);
+            break;
+        case 2:   // Pine Hollow: three pines and a stump
+            fir(cr, x - 16 * s, y - 4 * s, s * 0.85, false);
+            fir(cr, x + 16 * s, y - 2 * s, s * 0.95, false);
+            fir(cr, x, y + 4 * s, s * 1.15, false);
+            ellipse(cr, x - 27 * s, y - 2 * s, 6 * s, 3 * s);
+            round_rect(cr, x - 33 * s, y - 9 * s, 12 * s, 8 * s, 2 * s);
+            body(cr, pal::wood, 1.2);
+            ellipse(cr, x - 27 * s, y - 9 * s, 6 * s, 2.4 * s);
+            body(cr, hex(0xe8c48a), 1);
+            break;
+        case 6:   // Windy Heights: a windmill, flowers and a sheep
             cairo_move_to(cr, x - 24 * s, y - 20 * s);
             cairo_line_to(cr, x - 21 * s, y - 44 * s);
             cairo_line_to(cr, x - 11 * s, y - 44 * s);
@@ -101,24 +154,30 @@ void landmark(cairo_t* cr, int n, double x, double y, double s) {
             ellipse(cr, x - 4 * s, y - 26 * s, 6 * s, 5 * s);
             body(cr, hex(0x4a4040), 1.2);
             break;
-        case 1: round_tree(cr, x, y, s * 1.4, pal::grass, true); break;
-        case 2:   // pond with a duck
-            ellipse(cr, x, y - 8 * s, 30 * s, 11 * s);
-            body(cr, hex(0x5ab4e6), 1.6);
-            shine(cr, x - 12 * s, y - 11 * s, 7 * s, 2 * s, 0.7, 0);
-            ellipse(cr, x + 6 * s, y - 13 * s, 8 * s, 5 * s);
-            body(cr, hex(0xfbfbf6), 1.2);
-            circle(cr, x, y - 20 * s, 4 * s);
-            body(cr, hex(0xfbfbf6), 1.2);
-            cairo_move_to(cr, x - 3.5 * s, y - 21 * s);
-            cairo_line_to(cr, x - 8 * s, y - 19 * s);
-            cairo_line_to(cr, x - 3.5 * s, y - 18 * s);
+        case 9:   // Apple Orchard: an apple tree and a basket of apples
+            round_tree(cr, x - 6 * s, y, s * 1.3, pal::grass, true);
+            cairo_move_to(cr, x + 14 * s, y - 12 * s);
+            cairo_line_to(cr, x + 38 * s, y - 12 * s);
+            cairo_line_to(cr, x + 34 * s, y);
+            cairo_line_to(cr, x + 18 * s, y);
             cairo_close_path(cr);
-            flat(cr, pal::orange);
+            for (int i = 0; i < 3; ++i) circle(cr, x + (19 + i * 7) * s, y - 14 * s - (i % 2) * 3 * s, 4 * s);
+            body(cr, pal::red, 1);
+            cairo_move_to(cr, x + 14 * s, y - 12 * s);
+            cairo_line_to(cr, x + 38 * s, y - 12 * s);
+            cairo_line_to(cr, x + 34 * s, y);
+            cairo_line_to(cr, x + 18 * s, y);
+            cairo_close_path(cr);
+            body(cr, pal::wood, 1.3);
+            for (int i = 1; i < 3; ++i) {
+                cairo_move_to(cr, x + (15 + i * 0.5) * s, y - (12 - i * 4) * s);
+                cairo_line_to(cr, x + (37 - i * 0.5) * s, y - (12 - i * 4) * s);
+                line(cr, pal::wood_deep, 1, 0.7);
+            }
             break;
-        case 3:   // wheat sheaf
-        case 11:  // hay bale
-            if (n == 3) {
+        case 5:   // Harvest Fields: a wheat sheaf
+        case 11:  // Haystack Lane: a haystack with a pitchfork
+            if (stage == 5) {
                 for (int i = -3; i <= 3; ++i) {
                     cairo_move_to(cr, x, y - 16 * s);
                     cairo_line_to(cr, x + i * 5 * s, y - 44 * s + std::abs(i) * 3 * s);
@@ -136,29 +195,32 @@ void landmark(cairo_t* cr, int n, double x, double y, double s) {
                 cairo_line_to(cr, x + 6 * s, y - 14 * s);
                 line(cr, hex(0xc8353a), 2.5 * s);
             } else {
-                ellipse(cr, x, y - 16 * s, 26 * s, 16 * s);
+                // the pitchfork leans on the stack's far side
+                cairo_move_to(cr, x + 30 * s, y);
+                cairo_line_to(cr, x + 14 * s, y - 52 * s);
+                line(cr, pal::wood_deep, 2.4 * s);
+                for (int i = -1; i <= 1; ++i) {
+                    cairo_move_to(cr, x + 14 * s + i * 3 * s, y - 50 * s);
+                    cairo_line_to(cr, x + 12 * s + i * 3 * s, y - 60 * s);
+                    line(cr, pal::stone, 1.4 * s);
+                }
+                cairo_move_to(cr, x - 26 * s, y);
+                cairo_curve_to(cr, x - 26 * s, y - 34 * s, x - 12 * s, y - 48 * s, x, y - 48 * s);
+                cairo_curve_to(cr, x + 12 * s, y - 48 * s, x + 26 * s, y - 34 * s, x + 26 * s, y);
+                cairo_close_path(cr);
                 body(cr, hex(0xe8c45a), 1.6);
-                for (int i = 0; i < 3; ++i) {
-                    cairo_arc(cr, x + 10 * s, y - 16 * s, (4 + i * 4) * s, 0, kTau);
+                for (int i = 0; i < 9; ++i) {
+                    const double hx = x + rng.range(-18, 18) * s, hy = y - rng.range(6, 38) * s;
+                    cairo_move_to(cr, hx, hy);
+                    cairo_line_to(cr, hx + rng.range(-4, 4) * s, hy + 6 * s);
                     line(cr, hex(0xc89a30), 1.2, 0.8);
                 }
+                cairo_move_to(cr, x - 22 * s, y - 18 * s);
+                cairo_curve_to(cr, x - 8 * s, y - 13 * s, x + 8 * s, y - 13 * s, x + 22 * s, y - 18 * s);
+                line(cr, hex(0xb8502e), 2 * s);
             }
             break;
-        case 4:   // hill with a flag
-            cairo_move_to(cr, x - 32 * s, y);
-            cairo_curve_to(cr, x - 20 * s, y - 40 * s, x + 20 * s, y - 40 * s, x + 32 * s, y);
-            cairo_close_path(cr);
-            body(cr, pal::grass_light, 1.6);
-            cairo_move_to(cr, x, y - 30 * s);
-            cairo_line_to(cr, x, y - 54 * s);
-            line(cr, pal::wood_deep, 2 * s);
-            cairo_move_to(cr, x, y - 54 * s);
-            cairo_line_to(cr, x - 14 * s, y - 49 * s);
-            cairo_line_to(cr, x, y - 44 * s);
-            cairo_close_path(cr);
-            body(cr, pal::red, 1);
-            break;
-        case 5:   // pumpkin and carrots
+        case 3:   // Pumpkin Patch: a pumpkin and carrots
             ellipse(cr, x, y - 12 * s, 17 * s, 12 * s);
             body(cr, hex(0xf08a24), 1.6);
             for (int i = -1; i <= 1; i += 2) {
@@ -178,19 +240,51 @@ void landmark(cairo_t* cr, int n, double x, double y, double s) {
                 body(cr, pal::orange, 1);
             }
             break;
-        case 7:   // hive among flowers
-            for (int i = 0; i < 3; ++i) {
-                double w = (30 - i * 8) * s;
-                round_rect(cr, x - w / 2, y - (10 + i * 10) * s, w, 10 * s, 5 * s);
-                body(cr, hex(0xe8b84a), 1.3);
+        case 4:   // Bee Meadow: a hive on a stand, bees about it
+            round_rect(cr, x - 16 * s, y - 8 * s, 32 * s, 5 * s, 1.5 * s);
+            body(cr, pal::wood, 1.1);
+            for (int i = -1; i <= 1; i += 2) {
+                round_rect(cr, x + i * 11 * s - 2 * s, y - 4 * s, 4 * s, 4 * s, 1);
+                body(cr, pal::wood_dark, 1);
             }
             for (int i = 0; i < 4; ++i) {
-                double fx = x + (i < 2 ? -24 : 22) * s + (i % 2) * 6 * s;
-                circle(cr, fx, y - (6 + (i % 2) * 8) * s, 4 * s);
-                body(cr, i % 2 ? hex(0xf4a6d4) : hex(0xb07ae0), 1);
+                double w = (34 - i * 7) * s;
+                round_rect(cr, x - w / 2, y - (18 + i * 9) * s, w, 10 * s, 5 * s);
+                body(cr, hex(0xe8b84a), 1.3);
             }
+            circle(cr, x, y - 13 * s, 3 * s);
+            flat(cr, pal::outline);
+            bee(cr, x - 26 * s, y - 38 * s, s);
+            bee(cr, x + 24 * s, y - 46 * s, s);
+            bee(cr, x + 28 * s, y - 20 * s, s * 0.9);
             break;
-        case 8:   // grapes on a post
+        case 7:   // Flower Garden: a bed of tulips and a watering can
+            for (int i = 0; i < 5; ++i) {
+                const double fx = x - 26 * s + i * 11 * s, top = y - (26 + (i % 2) * 10) * s;
+                const Rgb petals[5] = {hex(0xe0342c), hex(0xf4a6d4), pal::yellow, hex(0xb07ae0), hex(0xf08a24)};
+                cairo_move_to(cr, fx, y - 4 * s);
+                cairo_line_to(cr, fx, top);
+                line(cr, pal::grass_dark, 1.8 * s);
+                leaf(cr, fx, y - 8 * s, fx + (i % 2 ? -7 : 7) * s, y - 18 * s, 3.5 * s);
+                body(cr, pal::grass, 0.9);
+                cairo_move_to(cr, fx - 5 * s, top - 8 * s);
+                cairo_line_to(cr, fx - 2.5 * s, top - 3 * s);
+                cairo_line_to(cr, fx, top - 9 * s);
+                cairo_line_to(cr, fx + 2.5 * s, top - 3 * s);
+                cairo_line_to(cr, fx + 5 * s, top - 8 * s);
+                cairo_curve_to(cr, fx + 5 * s, top + 2 * s, fx - 5 * s, top + 2 * s, fx - 5 * s, top - 8 * s);
+                cairo_close_path(cr);
+                body(cr, petals[i], 1);
+            }
+            round_rect(cr, x - 34 * s, y - 6 * s, 68 * s, 7 * s, 2 * s);
+            body(cr, pal::soil, 1.2);
+            round_rect(cr, x + 22 * s, y - 14 * s, 14 * s, 13 * s, 2.5 * s);
+            body(cr, hex(0x6aa0c8), 1.2);
+            cairo_move_to(cr, x + 24 * s, y - 10 * s);
+            cairo_line_to(cr, x + 14 * s, y - 20 * s);
+            line(cr, hex(0x6aa0c8), 2.6 * s);
+            break;
+        case 8:   // Berry Slopes: grapes on a post
             round_rect(cr, x - 2.5 * s, y - 44 * s, 5 * s, 44 * s, 1.5 * s);
             body(cr, pal::wood_dark, 1.2);
             for (int r = 0; r < 4; ++r)
@@ -201,15 +295,8 @@ void landmark(cairo_t* cr, int n, double x, double y, double s) {
             leaf(cr, x + 4 * s, y - 40 * s, x + 18 * s, y - 48 * s, 8 * s);
             body(cr, pal::grass, 1);
             break;
-        case 9:   // little bridge over a creek
-            ellipse(cr, x, y - 5 * s, 32 * s, 7 * s);
-            body(cr, hex(0x5ab4e6), 1.4);
-            cairo_move_to(cr, x - 24 * s, y - 6 * s);
-            cairo_curve_to(cr, x - 12 * s, y - 24 * s, x + 12 * s, y - 24 * s, x + 24 * s, y - 6 * s);
-            stroke_lined(cr, pal::wood, 6 * s, 1.4);
-            break;
-        case 10: round_tree(cr, x, y, s * 1.4, hex(0xe0803a), false); break;
-        case 12: fir(cr, x - 10 * s, y, s * 1.1, true); fir(cr, x + 14 * s, y, s * 0.8, true); break;
+        case 10: round_tree(cr, x, y, s * 1.4, hex(0xe0803a), false); break;   // Autumn Wood
+        case 12: fir(cr, x - 10 * s, y, s * 1.1, true); fir(cr, x + 14 * s, y, s * 0.8, true); break;   // Frosty Edge
         default: break;
     }
 }
@@ -266,42 +353,53 @@ void icons(const std::string& out, int& fails) {
         }
         {
             Canvas c(100, 124);
-            landmark(c.cr, n, 50, 74, 1.2);   // stands just above the sign
+            landmark(c.cr, stage, 50, 74, 1.2);   // stands just above the sign
             art2::save(c, out, "data/map/map-icon" + std::to_string(stage) + "-2.png", fails);
         }
     }
 }
 
+// The stage popup draws a backdrop 4 px right of its middle and 45 px above
+// it, behind the half-size board preview, whose customers stand at their
+// order spots up to 220 px to either side of the backdrop's middle and
+// 77 px below it. The panel is as wide as the popup's parchment allows (less
+// on the right, where the backdrop's 4 px shift takes it) and reaches from
+// under the popup's title down to above the task dots, so that every
+// customer stands inside it. The landmark is the one of the stage that
+// plays on the place.
+const int kSetLandmark[13] = {0, 9, 0, 5, 2, 3, 6, 4, 8, 0, 10, 11, 12};
+
 void backdrops(const std::string& out, int& fails) {
+    const double W = 496, H = 280;   // the panel, from the picture's top-left
     for (int n = 1; n <= 12; ++n) {
         if (n == 2 || n == 9) continue;   // these two sets show no backdrop
-        Canvas c(300, 232);
+        Canvas c(504, 300);
         cairo_t* cr = c.cr;
-        round_rect(cr, 2, 2, 296, 228, 16);
+        round_rect(cr, 2, 2, W - 4, H - 4, 18);
         cairo_save(cr);
         cairo_clip_preserve(cr);
-        fill_vgrad(cr, 0, 232, pal::sky_day_top, pal::sky_day_bottom);
+        fill_vgrad(cr, 0, H, pal::sky_day_top, pal::sky_day_bottom);
         Rng rng(850 + n);
-        cloud(cr, 30, 24, 70, 30, rng, 4);
+        cloud(cr, 44, 26, 80, 32, rng, 4);
         flat(cr, hex(0xffffff), 0.9);
-        cloud(cr, 190, 40, 60, 24, rng, 4);
+        cloud(cr, 330, 40, 70, 26, rng, 4);
         flat(cr, hex(0xffffff), 0.8);
-        cairo_move_to(cr, 0, 150);
-        cairo_curve_to(cr, 80, 120, 200, 150, 300, 130);
-        cairo_line_to(cr, 300, 232);
-        cairo_line_to(cr, 0, 232);
+        cairo_move_to(cr, 0, 170);
+        cairo_curve_to(cr, 130, 136, 330, 172, W, 148);
+        cairo_line_to(cr, W, H);
+        cairo_line_to(cr, 0, H);
         cairo_close_path(cr);
         body(cr, darken(ground_of(n), 0.12), 1.5);
-        cairo_move_to(cr, 0, 175);
-        cairo_curve_to(cr, 100, 160, 220, 180, 300, 165);
-        cairo_line_to(cr, 300, 232);
-        cairo_line_to(cr, 0, 232);
+        cairo_move_to(cr, 0, 206);
+        cairo_curve_to(cr, 160, 188, 360, 212, W, 192);
+        cairo_line_to(cr, W, H);
+        cairo_line_to(cr, 0, H);
         cairo_close_path(cr);
         body(cr, ground_of(n), 1.5);
-        landmark(cr, n, 56, 178, 1.1);
-        landmark(cr, n, 250, 170, 0.8);
+        landmark(cr, kSetLandmark[n], 64, 206, 1.1);
+        landmark(cr, kSetLandmark[n], 432, 196, 0.8);
         cairo_restore(cr);
-        round_rect(cr, 2, 2, 296, 228, 16);
+        round_rect(cr, 2, 2, W - 4, H - 4, 18);
         line(cr, pal::wood_deep, 4);
         art2::save(c, out, "data/map/stagebg" + std::to_string(n) + ".png", fails);
     }

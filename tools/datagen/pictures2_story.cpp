@@ -117,18 +117,69 @@ void splash(const std::string& out, int& fails) {
         Canvas c(W, H);
         cairo_t* cr = c.cr;
         landscape(cr, W, H, 970);
-        // A red barn on the hill.
-        double bx = 1150, by = 520;
-        cairo_move_to(cr, bx - 110, by);
-        cairo_line_to(cr, bx - 110, by - 120);
-        cairo_line_to(cr, bx, by - 200);
-        cairo_line_to(cr, bx + 110, by - 120);
-        cairo_line_to(cr, bx + 110, by);
+        // A red barn on the hill, with a roof, trim and a hayloft. The page
+        // is drawn centred, so width 1024 shows only columns 171 to 1195:
+        // the barn and the sun stand inside them.
+        const double bx = 1045, by = 540, hw = 100;
+        const Rgb red = hex(0xc8453a), trim = hex(0xfbf6ec), roof = hex(0x6b3a2e);
+        ellipse(cr, bx + 8, by + 4, hw * 1.25, 16);
+        flat(cr, hex(0x2f5a1e), 0.3);
+        // walls: a gambrel gable over a box
+        cairo_move_to(cr, bx - hw, by);
+        cairo_line_to(cr, bx - hw, by - 120);
+        cairo_line_to(cr, bx - hw * 0.62, by - 185);
+        cairo_line_to(cr, bx, by - 215);
+        cairo_line_to(cr, bx + hw * 0.62, by - 185);
+        cairo_line_to(cr, bx + hw, by - 120);
+        cairo_line_to(cr, bx + hw, by);
         cairo_close_path(cr);
-        body(cr, hex(0xc8453a), 3);
+        body(cr, red, 3, 10);
+        cairo_save(cr);
+        cairo_move_to(cr, bx - hw, by);
+        cairo_line_to(cr, bx - hw, by - 120);
+        cairo_line_to(cr, bx - hw * 0.62, by - 185);
+        cairo_line_to(cr, bx, by - 215);
+        cairo_line_to(cr, bx + hw * 0.62, by - 185);
+        cairo_line_to(cr, bx + hw, by - 120);
+        cairo_line_to(cr, bx + hw, by);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        for (double px = bx - hw + 16; px < bx + hw; px += 16) {
+            cairo_move_to(cr, px, by - 220);
+            cairo_line_to(cr, px, by);
+            line(cr, darken(red, 0.3), 1.5, 0.5);
+        }
+        cairo_restore(cr);
+        // the roof: a dark band along the gambrel, with white trim
+        cairo_move_to(cr, bx - hw - 14, by - 112);
+        cairo_line_to(cr, bx - hw * 0.64, by - 190);
+        cairo_line_to(cr, bx, by - 222);
+        cairo_line_to(cr, bx + hw * 0.64, by - 190);
+        cairo_line_to(cr, bx + hw + 14, by - 112);
+        stroke_lined(cr, roof, 16, 2.5);
+        cairo_move_to(cr, bx - hw - 10, by - 112);
+        cairo_line_to(cr, bx - hw * 0.64, by - 190);
+        cairo_line_to(cr, bx, by - 222);
+        cairo_line_to(cr, bx + hw * 0.64, by - 190);
+        cairo_line_to(cr, bx + hw + 10, by - 112);
+        line(cr, trim, 4);
+        // corner trim
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_move_to(cr, bx + s * (hw - 3), by - 2);
+            cairo_line_to(cr, bx + s * (hw - 3), by - 118);
+            line(cr, trim, 5);
+        }
+        // the hayloft: a small door with hay peeking out
+        round_rect(cr, bx - 22, by - 172, 44, 40, 3);
+        body_lined(cr, hex(0x4a2a22), trim, 3);
+        for (int i = 0; i < 5; ++i) {
+            cairo_move_to(cr, bx - 16 + i * 8, by - 132);
+            cairo_line_to(cr, bx - 19 + i * 9, by - 146);
+            line(cr, hex(0xf2cf5a), 3);
+        }
+        // the big door, its cross braces kept inside its frame
         round_rect(cr, bx - 40, by - 90, 80, 90, 4);
-        body(cr, hex(0xfbf6ec), 2.5);
-        // The door's cross braces, kept inside its frame.
+        body(cr, trim, 2.5);
         cairo_save(cr);
         cairo_rectangle(cr, bx - 36, by - 86, 72, 82);
         cairo_clip(cr);
@@ -136,12 +187,17 @@ void splash(const std::string& out, int& fails) {
         cairo_line_to(cr, bx + 36, by - 4);
         cairo_move_to(cr, bx + 36, by - 86);
         cairo_line_to(cr, bx - 36, by - 4);
-        line(cr, hex(0xc8453a), 6);
+        line(cr, red, 6);
         cairo_restore(cr);
         round_rect(cr, bx - 40, by - 90, 80, 90, 4);
-        line(cr, line_of(hex(0xfbf6ec)), 2.5);
-        art::glow(cr, 220, 140, 120, hex(0xfff2a0), 0.8);
-        circle(cr, 220, 140, 50);
+        line(cr, line_of(trim), 2.5);
+        // a window either side of the door
+        for (int s = -1; s <= 1; s += 2) {
+            round_rect(cr, bx + s * 70 - 13, by - 100, 26, 24, 3);
+            body_lined(cr, hex(0x9ad0ee), trim, 3);
+        }
+        art::glow(cr, 300, 140, 120, hex(0xfff2a0), 0.8);
+        circle(cr, 300, 140, 50);
         body(cr, pal::yellow, 3);
         art::text(cr, "Tillbrook", W / 2, 300, 150, hex(0xffd84a), pal::outline, 9);
         art::text(cr, "a match-three farm story", W / 2, 380, 40, pal::cream, pal::outline, 4);

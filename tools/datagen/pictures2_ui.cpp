@@ -121,16 +121,23 @@ void menu(const std::string& out, int& fails) {
         shine(cr, 24, 20, 3, 2, 0.6);
         art2::save(c, out, "data/ui/clover.png", fails);
     }
-    {   // Grass tufts.
+    {   // Grass tufts. The power-up bar draws them at 0.8 of their size
+        // beside each character's feet, 20 px above the bottom edge: gras1
+        // left of the feet, gras2 mirrored right of them. Their tall blades
+        // grow on the side toward the feet; the outer side, where the
+        // characters' lowest charges stand above, keeps to short grass in
+        // the picture's lower half.
         Canvas a(170, 64);
-        art2::tuft(a.cr, 50, 64, 80, 58, 520);
-        art2::tuft(a.cr, 115, 64, 90, 46, 521);
+        for (int i = 0; i < 4; ++i) art2::tuft(a.cr, 14 + i * 21, 64, 28, 18 + (i % 2) * 4, 523 + i);
+        art2::tuft(a.cr, 134, 64, 70, 58, 520);
+        art2::tuft(a.cr, 108, 64, 40, 38, 521);
         art2::save(a, out, "data/ui/gras1.png", fails);
         Canvas b(150, 76);
-        art2::tuft(b.cr, 75, 76, 120, 70, 522);
-        circle(b.cr, 40, 40, 6);
+        for (int i = 0; i < 4; ++i) art2::tuft(b.cr, 12 + i * 20, 76, 26, 22 + (i % 2) * 4, 527 + i);
+        art2::tuft(b.cr, 118, 76, 62, 70, 522);
+        circle(b.cr, 40, 62, 4);
         body(b.cr, hex(0xf7d23e), 1.2);
-        circle(b.cr, 108, 30, 5);
+        circle(b.cr, 116, 22, 5);
         body(b.cr, hex(0xfbfbf6), 1.2);
         art2::save(b, out, "data/ui/gras2.png", fails);
     }
@@ -376,7 +383,7 @@ void panels(const std::string& out, int& fails) {
     for (int t = 1; t <= 2; ++t) {
         Canvas c(340, 380);
         cairo_t* cr = c.cr;
-        art2::plank(cr, 4, 4, 332, 372, 20, t == 1 ? pal::wood : hex(0xb87a44), 720 + t);
+        art2::plank(cr, 4, 4, 332, 372, 20, t == 1 ? pal::wood : hex(0xb87a44), 720 + t, 16);
         round_rect(cr, 20, 20, 300, 340, 14);
         fill_vgrad(cr, 20, 360, pal::sky_day_top, pal::sky_day_bottom);
         // A parchment band behind the four description lines (140 to 80

@@ -490,11 +490,16 @@ void fox_scared(Canvas& c) {
 // lets it, the line's letters ending 39 px above that card's row (the cards
 // stand 120 px apart).
 void task_number(Canvas& c, int n) {
-    const double cx = c.w / 2.0, cy = c.h / 2.0;
-    const double ax = cx + 90, ay = cy - 37;   // the animal's point and the row
-    // The card: 33 px above the row to 68 below it, from left of the disc
-    // to 62 px right of the animal.
-    const double top = ay - 33, bottom = ay + 68, left = cx - 28, right = ax + 62;
+    // The clipboard draws the card 90 px left of its point and 37 px below,
+    // the animal at the point and the tick 140 px right of it: the card is
+    // centred on the point, so that the column of cards stands in the
+    // middle of the popup, and reaches past the tick's spot, so that the
+    // tick lands on its own card.
+    const double ax = c.w / 2.0 + 90, ay = c.h / 2.0 - 37;   // the animal's point and the row
+    const double cx = ax - 118, cy = ay + 26;                 // the number's disc
+    const double tx = ax + 140, ty = ay + 26;                 // the tick's spot
+    // The card: 33 px above the row to 68 below it, 172 px to either side.
+    const double top = ay - 33, bottom = ay + 68, left = ax - 172, right = ax + 172;
     wood_plank(c.cr, left, top, right - left, bottom - top, 12, kWood, 400 + n);
     // The window: sky over a grass bank that the feet stand on.
     const double ww = 46, wx = ax - ww / 2, wy = ay + 6, wb = ay + 58;
@@ -535,12 +540,22 @@ void task_number(Canvas& c, int n) {
     cairo_restore(c.cr);
     window(0);
     line(c.cr, pal::outline, 1.4, 0.8);
-    // Above the disc, a sprig and two nails keep the left of the card busy.
-    for (double ny : {top + 9, bottom - 9}) {
-        circle(c.cr, left + 9, ny, 2.6);
-        body_lined(c.cr, hex(0xb8b0a0), pal::outline, 1);
-    }
+    // Four nails in the corners, a sprig above the disc.
+    for (double nx : {left + 9, right - 9})
+        for (double ny : {top + 9, bottom - 9}) {
+            circle(c.cr, nx, ny, 2.6);
+            body_lined(c.cr, hex(0xb8b0a0), pal::outline, 1);
+        }
     leaf_sprig(c.cr, cx + 4, cy - 40, 0.75, -70);
+    // The tick's spot: a round parchment label with a dashed ring, which
+    // the tick fills once the board is done.
+    circle(c.cr, tx, ty, 26);
+    body_lined(c.cr, pal::cream, pal::outline, 1.6, 2);
+    const double dash[2] = {5, 4};
+    cairo_set_dash(c.cr, dash, 2, 0);
+    circle(c.cr, tx, ty, 20);
+    line(c.cr, hex(0xb89a6a), 1.6, 0.9);
+    cairo_set_dash(c.cr, nullptr, 0, 0);
     // The number's disc.
     const double r = 19;
     circle(c.cr, cx, cy, r);
@@ -734,7 +749,7 @@ bool gen_interface(const std::string& out) {
         fox_scared(fs);
         save(fs, game + "foxscared.png");
         for (int n = 1; n <= 3; ++n) {
-            Canvas t(312, 152);
+            Canvas t(528, 152);
             task_number(t, n);
             save(t, game + "tasknumber" + std::to_string(n) + ".png");
         }
