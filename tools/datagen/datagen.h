@@ -12,9 +12,9 @@ bool gen_sounds(const std::string& out);                           // sounds.cpp
 bool gen_music(const std::string& out);                            // music.cpp: music pieces, win.wav
 bool gen_icon(const std::string& out);                             // icon.cpp: icon32.ico
 bool gen_fonts(const std::string& out);                            // fonts.cpp: font strips, digit sheets
-bool gen_pictures1(const std::string& out);                        // pictures1.cpp, pictures_*.cpp: frame, board, game screen, sky, stages
-bool gen_contact_sheets(const std::string& dir);                   // pictures1.cpp: one review sheet per data folder (OUT/review, never the source tree)
-bool gen_pictures2(const std::string& out);                        // pictures2*.cpp: animals, tasks, effects, front end, map, story, trophies
+bool gen_game_pictures(const std::string& out);    // pictures_game.cpp and its families: frame, board, game screen, sky, stages, farm
+bool gen_contact_sheets(const std::string& dir);   // pictures_game.cpp: one review sheet per data folder (OUT/review, never the source tree)
+bool gen_scene_pictures(const std::string& out);   // pictures_scenes.cpp and its families: animals, tasks, effects, front end, map, story, trophies
 
 // Writes a file whole, creating its folders; false on failure.
 bool write_file(const std::string& path, const void* data, size_t size);

@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
         {"music", [](const std::string& o, const std::string&) { return gen_music(o); }},
         {"icon", [](const std::string& o, const std::string&) { return gen_icon(o); }},
         {"fonts", [](const std::string& o, const std::string&) { return gen_fonts(o); }},
-        {"pictures1", [](const std::string& o, const std::string&) { return gen_pictures1(o); }},
-        {"pictures2", [](const std::string& o, const std::string&) { return gen_pictures2(o); }},
+        {"gamepictures", [](const std::string& o, const std::string&) { return gen_game_pictures(o); }},
+        {"scenepictures", [](const std::string& o, const std::string&) { return gen_scene_pictures(o); }},
         // Review sheets go beside the data in the build folder, never into the
         // source tree.
         {"sheets", [](const std::string& o, const std::string&) {

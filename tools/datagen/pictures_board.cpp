@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "datagen.h"
-#include "pictures1.h"
+#include "pictures_game.h"
 
 using namespace art;
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "datagen.h"
-#include "pictures1.h"
+#include "pictures_game.h"
 
 using namespace art;
 

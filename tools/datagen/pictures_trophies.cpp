@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "pictures2.h"
+#include "pictures_scenes.h"
 
 namespace pics2 {
 
@@ -379,20 +379,20 @@ void room(const std::string& out, int& fails) {
             cairo_line_to(cr, rx, 16);
             line(cr, hex(0x8a6a40), 3);
         }
-        art2::plank(cr, 20, 12, 176, 40, 12, pal::wood, 1010);
+        artpieces::plank(cr, 20, 12, 176, 40, 12, pal::wood, 1010);
         for (int rx : {46, 170}) {
             circle(cr, rx, 17, 2.6);
             body(cr, pal::stone, 1);
         }
-        art2::save(c, out, "data/trophies/uiup.png", fails);
+        artpieces::save(c, out, "data/trophies/uiup.png", fails);
     }
     {   // Bottom bar: a wooden floor board with a grass edge.
         Canvas c(W, 212);
         cairo_t* cr = c.cr;
-        art2::plank(cr, -20, 80, W + 40, 150, 20, pal::wood_dark, 1011);
+        artpieces::plank(cr, -20, 80, W + 40, 150, 20, pal::wood_dark, 1011);
         cairo_rectangle(cr, 0, 78, W, 6);
         flat(cr, pal::outline, 0.3);
-        art2::save(c, out, "data/trophies/uidown.png", fails);
+        artpieces::save(c, out, "data/trophies/uidown.png", fails);
     }
     // Curtains: outer (fixed, narrow) and inner (slides open), left halves.
     // The outer one is a drape gathered by its tie-back; its cloth ends 175 px
@@ -450,7 +450,7 @@ void room(const std::string& out, int& fails) {
             round_rect(cr, 8, 380, 118, 22, 10);
             body(cr, pal::gold, 2);
         }
-        art2::save(c, out, "data/trophies/curtain" + std::to_string(k) + ".png", fails);
+        artpieces::save(c, out, "data/trophies/curtain" + std::to_string(k) + ".png", fails);
     }
 }
 
@@ -461,7 +461,7 @@ int gen_trophies(const std::string& out) {
     for (int n = 1; n <= 20; ++n) {
         Canvas c(90, 90);
         trophy(c.cr, n);
-        art2::save(c, out, "data/trophies/tr" + std::to_string(n) + ".png", fails);
+        artpieces::save(c, out, "data/trophies/tr" + std::to_string(n) + ".png", fails);
     }
     room(out, fails);
     return fails;

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "pictures2.h"
+#include "pictures_scenes.h"
 
 namespace pics2 {
 
@@ -349,12 +349,12 @@ void icons(const std::string& out, int& fails) {
                 circle(cr, rng.range(36, 116), rng.range(44, 76), 1.8);
                 flat(cr, i % 2 ? pal::yellow : hex(0xfbfbf6), 0.9);
             }
-            art2::save(c, out, "data/map/map-icon" + std::to_string(stage) + "-1.png", fails);
+            artpieces::save(c, out, "data/map/map-icon" + std::to_string(stage) + "-1.png", fails);
         }
         {
             Canvas c(100, 124);
             landmark(c.cr, stage, 50, 74, 1.2);   // stands just above the sign
-            art2::save(c, out, "data/map/map-icon" + std::to_string(stage) + "-2.png", fails);
+            artpieces::save(c, out, "data/map/map-icon" + std::to_string(stage) + "-2.png", fails);
         }
     }
 }
@@ -401,7 +401,7 @@ void backdrops(const std::string& out, int& fails) {
         cairo_restore(cr);
         round_rect(cr, 2, 2, W - 4, H - 4, 18);
         line(cr, pal::wood_deep, 4);
-        art2::save(c, out, "data/map/stagebg" + std::to_string(n) + ".png", fails);
+        artpieces::save(c, out, "data/map/stagebg" + std::to_string(n) + ".png", fails);
     }
 }
 
@@ -411,13 +411,13 @@ void parts(const std::string& out, int& fails) {
         int w = widths[i] / 2 - inset[i];
         {
             Canvas c(w, 104);
-            art2::plank(c.cr, 4, 4, w + 30, 70, 16, pal::wood, 860 + i);
+            artpieces::plank(c.cr, 4, 4, w + 30, 70, 16, pal::wood, 860 + i);
             Rng rng(870 + i);
             for (double lx = 24; lx < w; lx += rng.range(50, 90)) {
                 leaf(c.cr, lx, 74, lx + rng.range(-10, 10), 74 + rng.range(14, 26), 10);
                 body(c.cr, pal::grass, 1.2);
             }
-            art2::save(c, out, "data/map/map-ui-up-" + std::to_string(widths[i]) + ".png", fails);
+            artpieces::save(c, out, "data/map/map-ui-up-" + std::to_string(widths[i]) + ".png", fails);
         }
         {
             Canvas c(w, 111);
@@ -428,45 +428,45 @@ void parts(const std::string& out, int& fails) {
             cairo_line_to(cr, 0, 120);
             cairo_close_path(cr);
             body(cr, pal::grass, 2, 8);
-            art2::plank(cr, 6, 40, w + 30, 50, 14, pal::wood, 880 + i);
+            artpieces::plank(cr, 6, 40, w + 30, 50, 14, pal::wood, 880 + i);
             Rng rng(890 + i);
             for (double tx = 20; tx < w; tx += rng.range(70, 120))
-                art2::tuft(cr, tx, 109, 26, 22, 900 + i * 50 + int(tx));
-            art2::save(c, out, "data/map/map-ui-down-" + std::to_string(widths[i]) + ".png", fails);
+                artpieces::tuft(cr, tx, 109, 26, 22, 900 + i * 50 + int(tx));
+            artpieces::save(c, out, "data/map/map-ui-down-" + std::to_string(widths[i]) + ".png", fails);
         }
     }
     {   // Level holder: a plank with ten round slots 43 apart.
         Canvas c(452, 58);
-        art2::plank(c.cr, 2, 4, 448, 50, 20, pal::wood_dark, 910);
+        artpieces::plank(c.cr, 2, 4, 448, 50, 20, pal::wood_dark, 910);
         for (int l = 0; l < 10; ++l) {
             circle(c.cr, 226 - 195 + 43 * l - 2, 29, 19);
             flat(c.cr, pal::outline, 0.3);
         }
-        art2::save(c, out, "data/map/levelholder.png", fails);
+        artpieces::save(c, out, "data/map/levelholder.png", fails);
     }
     {
         Canvas d(12, 12);
         circle(d.cr, 6, 6, 4.6);
         body(d.cr, pal::gold, 1.2);
-        art2::save(d, out, "data/map/mapdot.png", fails);
+        artpieces::save(d, out, "data/map/mapdot.png", fails);
         Canvas e(12, 12);
         circle(e.cr, 6, 6, 4.3);
         body_lined(e.cr, hex(0xe8d8b8), pal::outline, 1.0);
-        art2::save(e, out, "data/map/mapdotempty.png", fails);
+        artpieces::save(e, out, "data/map/mapdotempty.png", fails);
     }
     {   // Level medals: wood (no medal), bronze, silver, gold.
         const char* name[4] = {"wood", "bronze", "silver", "gold"};
         const Rgb col[4] = {pal::wood, pal::bronze, pal::silver, pal::gold};
         for (int i = 0; i < 4; ++i) {
             Canvas c(40, 40);
-            art2::medal(c.cr, 20, 20, 17.5, col[i]);
-            art2::save(c, out, std::string("data/map/levels-") + name[i] + ".png", fails);
+            artpieces::medal(c.cr, 20, 20, 17.5, col[i]);
+            artpieces::save(c, out, std::string("data/map/levels-") + name[i] + ".png", fails);
         }
     }
     {   // Stage sign.
         Canvas c(178, 46);
-        art2::plank(c.cr, 2, 2, 174, 42, 12, pal::wood, 920);
-        art2::save(c, out, "data/map/mapsign.png", fails);
+        artpieces::plank(c.cr, 2, 2, 174, 42, 12, pal::wood, 920);
+        artpieces::save(c, out, "data/map/mapsign.png", fails);
     }
     {   // Progress bars, 192 wide: green, bronze, silver, gold.
         const Rgb col[5] = {{}, hex(0x6ac24a), pal::bronze, pal::silver, pal::gold};
@@ -476,7 +476,7 @@ void parts(const std::string& out, int& fails) {
             fill_vgrad(c.cr, 1, 11, lighten(col[n], 0.35), darken(col[n], 0.15));
             cairo_rectangle(c.cr, 0, 2.5, 192, 2);
             flat(c.cr, hex(0xffffff), 0.35);
-            art2::save(c, out, "data/map/mapbar" + std::to_string(n) + ".png", fails);
+            artpieces::save(c, out, "data/map/mapbar" + std::to_string(n) + ".png", fails);
         }
     }
     {   // Build bar: frame, filling and the left end with a hammer.
@@ -485,11 +485,11 @@ void parts(const std::string& out, int& fails) {
         body(f.cr, pal::wood, 1.8);
         round_rect(f.cr, 8, 7, 276, 22, 10);
         flat(f.cr, pal::outline, 0.55);
-        art2::save(f, out, "data/map/buildbar.png", fails);
+        artpieces::save(f, out, "data/map/buildbar.png", fails);
         Canvas g(276, 22);
         round_rect(g.cr, 0.5, 0.5, 275, 21, 10);
         fill_vgrad(g.cr, 0, 22, lighten(pal::gold, 0.35), darken(pal::gold, 0.1), 0.95);
-        art2::save(g, out, "data/map/buildbarfill.png", fails);
+        artpieces::save(g, out, "data/map/buildbarfill.png", fails);
         Canvas o(46, 46);
         circle(o.cr, 23, 23, 20);
         body(o.cr, pal::wood_dark, 1.8);
@@ -501,7 +501,7 @@ void parts(const std::string& out, int& fails) {
         round_rect(o.cr, -9, -11, 18, 8, 2);
         body(o.cr, pal::stone, 1.2);
         cairo_restore(o.cr);
-        art2::save(o, out, "data/map/buildbarover.png", fails);
+        artpieces::save(o, out, "data/map/buildbarover.png", fails);
     }
     {   // Tick hook on a finished stage.
         Canvas c(40, 40);
@@ -511,7 +511,7 @@ void parts(const std::string& out, int& fails) {
         cairo_line_to(c.cr, 18, 27);
         cairo_line_to(c.cr, 30, 11);
         stroke_lined(c.cr, hex(0x4aa83a), 4.5, 1.4);
-        art2::save(c, out, "data/map/hook.png", fails);
+        artpieces::save(c, out, "data/map/hook.png", fails);
     }
 }
 

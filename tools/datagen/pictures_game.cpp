@@ -3,13 +3,13 @@
 // digit sheets are drawn elsewhere), data/game, data/characters,
 // data/match3, data/effects (the medal rainbows and coloured glows) and
 // data/bg (sky, stage pictures, farm buildings). Each family lives in its own
-// file (see pictures1.h); this one runs them and writes the contact sheets.
+// file (see pictures_game.h); this one runs them and writes the contact sheets.
 #include <string>
 
 #include "datagen.h"
-#include "pictures1.h"
+#include "pictures_game.h"
 
-bool gen_pictures1(const std::string& out) {
+bool gen_game_pictures(const std::string& out) {
     bool ok = true;
     ok = pics::gen_items(out) && ok;
     ok = pics::gen_board(out) && ok;

@@ -19,7 +19,7 @@
 
 namespace {
 
-class Pictures2 : public HeadlessOnData {};
+class PicturesScenes : public HeadlessOnData {};
 
 // Alpha of pixel (x, y) of a loaded picture; 0 outside it.
 int alpha_at(const TImage& img, int x, int y) {
@@ -190,7 +190,7 @@ const Case kCases[] = {
     {"data\\branding\\tillbrook-title.png", 1366, 768, OPAQUE},
 };
 
-TEST_F(Pictures2, EachPictureLoadsAtItsSizeWithItsAlpha) {
+TEST_F(PicturesScenes, EachPictureLoadsAtItsSizeWithItsAlpha) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.path);
         TImage img = LoadImage(c.path);
@@ -220,7 +220,7 @@ TEST_F(Pictures2, EachPictureLoadsAtItsSizeWithItsAlpha) {
 // Every picture of this part, as the data manifest lists it, decodes
 // through the game's loader; all but the full-screen pictures and the
 // darkening tile have a clear surround.
-TEST_F(Pictures2, EveryListedPictureDecodes) {
+TEST_F(PicturesScenes, EveryListedPictureDecodes) {
     std::ifstream f(std::string(TILLBROOK_SOURCE_DIR) + "/tools/datagen/manifest.txt");
     ASSERT_TRUE(f.good());
     std::string line;
@@ -253,7 +253,7 @@ TEST_F(Pictures2, EveryListedPictureDecodes) {
 // Series whose every member must load at one size: the loops of the bonus
 // tasks, the nine colours of each effect, the twelve stage icons, the
 // trophies and the coloured bars.
-TEST_F(Pictures2, EverySeriesIsCompleteAndOfOneSize) {
+TEST_F(PicturesScenes, EverySeriesIsCompleteAndOfOneSize) {
     struct Series {
         std::string prefix, suffix;
         std::vector<int> members;
@@ -297,7 +297,7 @@ TEST_F(Pictures2, EverySeriesIsCompleteAndOfOneSize) {
 // Each of the twelve stages has a landmark of its own on the map, stages
 // that share a farm place included: any two landmark pictures differ in
 // much of what they show (their visible pixels, by place and colour).
-TEST_F(Pictures2, EveryStageHasALandmarkOfItsOwn) {
+TEST_F(PicturesScenes, EveryStageHasALandmarkOfItsOwn) {
     std::vector<std::vector<uint8_t>> pics;
     int w = 0, h = 0;
     for (int stage = 1; stage <= 12; ++stage) {
@@ -333,7 +333,7 @@ TEST_F(Pictures2, EveryStageHasALandmarkOfItsOwn) {
 // j: 24 i - 267 px right of the backdrop's middle, 24 j - 187 px below it).
 // On every board with a backdrop, every customer stands inside the
 // backdrop's panel.
-TEST_F(Pictures2, StagePreviewCustomersStandInsideTheBackdrop) {
+TEST_F(PicturesScenes, StagePreviewCustomersStandInsideTheBackdrop) {
     const char* words[18] = {nullptr, "sheep", "lamb", nullptr, "cow", "calf", nullptr, nullptr, nullptr, nullptr,
                              "goat", "goatling", "horse", "foal", "pig", "piglet", "hen", "chick"};
     // The visible box of a picture drawn centred at (x, y) at `scale`.
@@ -395,7 +395,7 @@ TEST_F(Pictures2, StagePreviewCustomersStandInsideTheBackdrop) {
 // its feet where the shadow goes: the shadow is drawn a fixed number of screen pixels below the
 // animal's centre, at a perspective scale of about 0.8, so the lowest solid
 // pixel of a frame lies about offset / 0.8 below the picture's centre.
-TEST_F(Pictures2, AnimalsHaveEveryRowAndTheirFeetOverTheShadow) {
+TEST_F(PicturesScenes, AnimalsHaveEveryRowAndTheirFeetOverTheShadow) {
     struct Kind {
         const char* word;
         int shadow[3];   // shadow offset per row (0: row not checked)
@@ -454,7 +454,7 @@ TEST_F(Pictures2, AnimalsHaveEveryRowAndTheirFeetOverTheShadow) {
 }
 
 // Shape checks for the pictures whose pixels the game's logic reads.
-TEST_F(Pictures2, ClickTargetsAndPlacesSitOnSolidPixels) {
+TEST_F(PicturesScenes, ClickTargetsAndPlacesSitOnSolidPixels) {
     // The apple places on the tree (offsets from its top-left corner) lie on the crown.
     TImage tree = LoadImage("data\\animals/tree1.png");
     ASSERT_TRUE(tree);
@@ -515,7 +515,7 @@ TEST_F(Pictures2, ClickTargetsAndPlacesSitOnSolidPixels) {
 // (medium; x - 170 and x + 170) and y + 273 (big), the new player's name
 // field, the stage popup's level strip and the clipboard's check box at
 // (+227, -227), the help's farmer at x - 295 and check box at (+350, -230).
-TEST_F(Pictures2, PopupFramesHaveEvenRimsAndHoldWhatThePopupsPlace) {
+TEST_F(PicturesScenes, PopupFramesHaveEvenRimsAndHoldWhatThePopupsPlace) {
     auto half_w = [](const char* path) {
         TImage im = LoadImage(path);
         return im ? ImageWidth(im) / 2 : 999;
@@ -575,7 +575,7 @@ TEST_F(Pictures2, PopupFramesHaveEvenRimsAndHoldWhatThePopupsPlace) {
 // centre, near its top-right corner, whose panel is rounded: the whole of
 // the box's square and 4 px around it lie on the cream panel, none on the
 // wooden rim or its corner.
-TEST_F(Pictures2, ClipboardCheckBoxLiesOnThePanelClearOfTheCorner) {
+TEST_F(PicturesScenes, ClipboardCheckBoxLiesOnThePanelClearOfTheCorner) {
     TImage frame = LoadImage("data\\ui\\popupmedium.png");
     TImage box = LoadImage("data\\ui\\cb.png");
     ASSERT_TRUE(frame && box);
@@ -608,7 +608,7 @@ TEST_F(Pictures2, ClipboardCheckBoxLiesOnThePanelClearOfTheCorner) {
 // field's centre, on a tab of the field: the tab's face under the word is
 // light enough that the font's darkest letter pixels, blended half into it,
 // still stand 90 levels of brightness below it.
-TEST_F(Pictures2, StoryContinueReadsAtHalfStrengthOnItsTab) {
+TEST_F(PicturesScenes, StoryContinueReadsAtHalfStrengthOnItsTab) {
     auto lum = [](const uint8_t* px) { return 0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2]; };
     TImage field = LoadImage("data\\story\\storytextfield.png");
     TImage font = LoadImage("data\\texts\\ftext2.png");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "pictures2.h"
+#include "pictures_scenes.h"
 
 namespace pics2 {
 
@@ -15,8 +15,8 @@ namespace {
 void story(const std::string& out, int& fails) {
     {   // Text field, about 750 x 130, its bottom at the screen's bottom.
         Canvas c(800, 132);
-        art2::plank(c.cr, 3, 3, 794, 126, 20, pal::wood, 950);
-        art2::sheet(c.cr, 19, 10, 762, 112, 12);   // lines run from 32 to 764
+        artpieces::plank(c.cr, 3, 3, 794, 126, 20, pal::wood, 950);
+        artpieces::sheet(c.cr, 19, 10, 762, 112, 12);   // lines run from 32 to 764
         // A tab under "Continue" (right-aligned at 764, 27 px below the
         // middle), written at half strength until the pointer is on it: a
         // near-white face in a wooden rim, so that its brown letters still
@@ -25,7 +25,7 @@ void story(const std::string& out, int& fails) {
         body_lined(c.cr, pal::wood_dark, pal::outline, 1.5);
         round_rect(c.cr, 681, 91, 90, 22, 8);
         flat(c.cr, hex(0xfffcf4));
-        art2::save(c, out, "data/story/storytextfield.png", fails);
+        artpieces::save(c, out, "data/story/storytextfield.png", fails);
     }
     {   // Speech tail for a speaker on the left (mirrored for the right).
         // The scene centres it 70 px beside the middle of the text field and
@@ -45,11 +45,11 @@ void story(const std::string& out, int& fails) {
         cairo_curve_to(c.cr, cx - 230, cy - 16, cx - 196, cy + 6, cx - 168, cy + 34);
         cairo_close_path(c.cr);
         body_lined(c.cr, pal::parchment, darken(pal::parchment_dark, 0.3), 2);
-        art2::save(c, out, "data/story/arrow.png", fails);
+        artpieces::save(c, out, "data/story/arrow.png", fails);
     }
     for (int m = 1; m <= 3; ++m) {
         Canvas c(240, 304);
-        art2::farmer(c.cr, 120, 300, 296, m);
+        artpieces::farmer(c.cr, 120, 300, 296, m);
         if (m == 3) {
             // Only the mole's story makes the farmer angry: the mole peeks
             // out of its mound between his boots while he fumes. It stays
@@ -61,7 +61,7 @@ void story(const std::string& out, int& fails) {
             draw_mole(c.cr, 2, 1);
             cairo_restore(c.cr);
         }
-        art2::save(c, out, "data/story/farmer" + std::to_string(m) + ".png", fails);
+        artpieces::save(c, out, "data/story/farmer" + std::to_string(m) + ".png", fails);
     }
 }
 
@@ -105,13 +105,13 @@ void splash(const std::string& out, int& fails) {
             round_rect(cr, W / 2 + s * 240 - 12, 400, 24, 210, 6);
             body(cr, pal::wood_dark, 2.5);
         }
-        art2::plank(cr, W / 2 - 330, 230, 660, 190, 30, pal::wood, 961);
+        artpieces::plank(cr, W / 2 - 330, 230, 660, 190, 30, pal::wood, 961);
         art::text(cr, "Tillbrook Farm Team", W / 2, 318, 54, pal::cream, pal::outline, 5);
         art::text(cr, "presents", W / 2, 380, 34, pal::cream, pal::outline, 3.5);
-        art2::farmer(cr, 300, 700, 300, 4);
-        art2::tuft(cr, 1000, 700, 80, 50, 962);
-        art2::tuft(cr, 1120, 720, 90, 60, 963);
-        art2::save(c, out, "data/branding/tillbrook-team.png", fails, true);
+        artpieces::farmer(cr, 300, 700, 300, 4);
+        artpieces::tuft(cr, 1000, 700, 80, 50, 962);
+        artpieces::tuft(cr, 1120, 720, 90, 60, 963);
+        artpieces::save(c, out, "data/branding/tillbrook-team.png", fails, true);
     }
     {   // Title page: the game's name over the farm.
         Canvas c(W, H);
@@ -201,7 +201,7 @@ void splash(const std::string& out, int& fails) {
         body(cr, pal::yellow, 3);
         art::text(cr, "Tillbrook", W / 2, 300, 150, hex(0xffd84a), pal::outline, 9);
         art::text(cr, "a match-three farm story", W / 2, 380, 40, pal::cream, pal::outline, 4);
-        art2::save(c, out, "data/branding/tillbrook-title.png", fails, true);
+        artpieces::save(c, out, "data/branding/tillbrook-title.png", fails, true);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "pictures2.h"
+#include "pictures_scenes.h"
 
 namespace pics2 {
 
@@ -25,7 +25,7 @@ void sparks(const std::string& out, int& fails) {
         star(c.cr, 32, 32, 16, 3.2, 4, -90, 0.2);
         fill_radial(c.cr, 32, 32, 16, lighten(g, 0.8), 1.0, g, 0.0);
         glow(c.cr, 32, 32, 8, lighten(g, 0.9), 1.0);
-        art2::save(c, out, "data/effects/glb" + std::to_string(n) + ".png", fails);
+        artpieces::save(c, out, "data/effects/glb" + std::to_string(n) + ".png", fails);
     }
 }
 
@@ -42,7 +42,7 @@ void dirt(const std::string& out, int& fails) {
             circle(c.cr, rng.range(9, 19), rng.range(9, 19), rng.range(1, 2));
             flat(c.cr, n == 7 ? pal::stone_crack : lighten(col[n], 0.35), 0.8);
         }
-        art2::save(c, out, "data/effects/dirt" + std::to_string(n) + ".png", fails);
+        artpieces::save(c, out, "data/effects/dirt" + std::to_string(n) + ".png", fails);
     }
 }
 
@@ -54,7 +54,7 @@ void flakes(const std::string& out, int& fails) {
         for (int i = 0; i < 5; ++i)
             circle(c.cr, 8 + i * 3 + rng.range(-1, 1), 12 + rng.range(-4, 4), rng.range(4.5, 6.5));
         body(c.cr, hex(0xfbf8f0), 1.4, 3);
-        art2::save(c, out, "data/effects/wolle" + std::to_string(n) + ".png", fails);
+        artpieces::save(c, out, "data/effects/wolle" + std::to_string(n) + ".png", fails);
     }
     for (int n = 1; n <= 4; ++n) {
         bool small = n >= 3;
@@ -73,7 +73,7 @@ void flakes(const std::string& out, int& fails) {
         cairo_move_to(cr, -L - 1, 0);
         cairo_line_to(cr, L * 0.8, 0);
         line(cr, darken(col, 0.3), 1.0);
-        art2::save(c, out, "data/effects/feather" + std::to_string(n) + ".png", fails);
+        artpieces::save(c, out, "data/effects/feather" + std::to_string(n) + ".png", fails);
     }
     for (int n = 1; n <= 2; ++n) {
         Canvas c(20, 16);
@@ -91,7 +91,7 @@ void flakes(const std::string& out, int& fails) {
         }
         cairo_close_path(cr);
         body(cr, hex(0xfaf0dc), 1.2);
-        art2::save(c, out, "data/effects/eggpiece" + std::to_string(n) + ".png", fails);
+        artpieces::save(c, out, "data/effects/eggpiece" + std::to_string(n) + ".png", fails);
     }
 }
 
@@ -111,7 +111,7 @@ void singles(const std::string& out, int& fails) {
             cairo_restore(c.cr);
         }
         glow(c.cr, 80, 80, 30, hex(0xffffff), 1.0);
-        art2::save(c, out, "data/effects/bombflare.png", fails);
+        artpieces::save(c, out, "data/effects/bombflare.png", fails);
     }
     {   // Sparkle: a slim four-pointed twinkle.
         Canvas c(48, 48);
@@ -120,7 +120,7 @@ void singles(const std::string& out, int& fails) {
         fill_radial(c.cr, 24, 24, 22, hex(0xffffff), 1.0, hex(0xffe070), 0.2);
         star(c.cr, 24, 24, 10, 2, 4, -45, 0.1);
         flat(c.cr, hex(0xffffff), 0.8);
-        art2::save(c, out, "data/effects/sparkle.png", fails);
+        artpieces::save(c, out, "data/effects/sparkle.png", fails);
     }
     for (int k = 1; k <= 2; ++k) {   // Sound rings.
         Canvas c(64, 64);
@@ -130,14 +130,14 @@ void singles(const std::string& out, int& fails) {
         }
         circle(c.cr, 32, 32, 28);
         line(c.cr, pal::outline, 1.0, 0.35);
-        art2::save(c, out, std::string("data/effects/sound") + (k == 1 ? "" : "2") + ".png", fails);
+        artpieces::save(c, out, std::string("data/effects/sound") + (k == 1 ? "" : "2") + ".png", fails);
     }
     {   // Star.
         Canvas c(44, 44);
         star(c.cr, 22, 23, 19, 8.5, 5, -90, 0.25);
         body(c.cr, pal::gold, 1.8);
         shine(c.cr, 16, 17, 3, 2, 0.8);
-        art2::save(c, out, "data/effects/star.png", fails);
+        artpieces::save(c, out, "data/effects/star.png", fails);
     }
     {   // Cloud puff: drawn additively, white with a soft edge.
         Canvas c(96, 72);
@@ -145,7 +145,7 @@ void singles(const std::string& out, int& fails) {
         glow(c.cr, 48, 38, 40, hex(0xffffff), 0.5);
         cloud(c.cr, 14, 14, 68, 44, rng, 5);
         fill_radial(c.cr, 48, 36, 42, hex(0xffffff), 0.95, hex(0xe6f0ff), 0.55);
-        art2::save(c, out, "data/effects/cloud.png", fails);
+        artpieces::save(c, out, "data/effects/cloud.png", fails);
     }
     {   // Rainbow: its handle is the middle of its bottom edge; the same
         // size as the medal rainbows, so the win sequence can swap them.
@@ -184,7 +184,7 @@ void singles(const std::string& out, int& fails) {
         cairo_fill(c.cr);
         cairo_pattern_destroy(s);
         cairo_restore(c.cr);
-        art2::save(c, out, "data/effects/rainbow.png", fails);
+        artpieces::save(c, out, "data/effects/rainbow.png", fails);
     }
     for (int k = 1; k <= 2; ++k) {   // Glow stars.
         Canvas c(64, 64);
@@ -192,7 +192,7 @@ void singles(const std::string& out, int& fails) {
         glow(c.cr, 32, 32, 31, g, 0.8);
         star(c.cr, 32, 32, 18, 8, 5, -90, 0.3);
         fill_radial(c.cr, 32, 30, 18, hex(0xffffff), 1.0, g, 0.9);
-        art2::save(c, out, std::string("data/effects/glowstar") + (k == 1 ? "" : "2") + ".png", fails);
+        artpieces::save(c, out, std::string("data/effects/glowstar") + (k == 1 ? "" : "2") + ".png", fails);
     }
 }
 

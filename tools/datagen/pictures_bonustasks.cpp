@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "pictures2.h"
+#include "pictures_scenes.h"
 
 namespace pics2 {
 
@@ -36,14 +36,14 @@ void hive(const std::string& out, int& fails) {
     // Entrance.
     ellipse(cr, 42, 72, 9, 6);
     body(cr, hex(0x4a3020), 1.5);
-    art2::save(c, out, "data/animals/hive.png", fails);
+    artpieces::save(c, out, "data/animals/hive.png", fails);
 
     // Halos in the colours of the bee markers (sparks 4, 1 and 3).
     const int glow_of[4] = {0, 4, 1, 3};
     for (int n = 1; n <= 3; ++n) {
         Canvas h(130, 140);
         art::glow(h.cr, 65, 70, 64, glow_colour(glow_of[n]), 0.9);
-        art2::save(h, out, "data/animals/hiveshadow" + std::to_string(n) + ".png", fails);
+        artpieces::save(h, out, "data/animals/hiveshadow" + std::to_string(n) + ".png", fails);
     }
 }
 
@@ -78,7 +78,7 @@ void bees(const std::string& out, int& fails) {
         cairo_move_to(cr, 29, 19 + bob);
         cairo_line_to(cr, 33, 20 + bob);
         line(cr, pal::outline, 1.4);
-        art2::save(c, out, "data/animals/bee" + std::to_string(f) + ".png", fails);
+        artpieces::save(c, out, "data/animals/bee" + std::to_string(f) + ".png", fails);
     }
 }
 
@@ -114,7 +114,7 @@ void skysheep(const std::string& out, int& fails) {
         eye(cr, 25, hy - 1, 3, -0.7, 0);
         circle(cr, 22, hy + 6, 2);
         flat(cr, hex(0xf4a0b0), 0.8);
-        art2::save(c, out, "data/animals/skysheep" + std::to_string(f) + ".png", fails);
+        artpieces::save(c, out, "data/animals/skysheep" + std::to_string(f) + ".png", fails);
     }
 }
 
@@ -157,11 +157,11 @@ void birds(const std::string& out, int& fails) {
         ellipse(cr, 2, -9, 5.5, 11);
         body(cr, lighten(blue, 0.1), 1.2);
         cairo_restore(cr);
-        art2::save(c, out, "data/animals/bird1-" + std::to_string(f) + ".png", fails);
+        artpieces::save(c, out, "data/animals/bird1-" + std::to_string(f) + ".png", fails);
     }
     Canvas s(34, 12);
     ground_shadow(s.cr, 17, 6, 15, 4, 0.3);
-    art2::save(s, out, "data/animals/bird-shadow.png", fails);
+    artpieces::save(s, out, "data/animals/bird-shadow.png", fails);
 }
 
 void scarecrow(const std::string& out, int& fails) {
@@ -224,7 +224,7 @@ void scarecrow(const std::string& out, int& fails) {
         cairo_move_to(cr, 42, 26 + j);
         cairo_line_to(cr, 68, 26 + j);
         line(cr, hex(0xc8353a), 3);
-        art2::save(c, out, "data/animals/scarecrow" + std::to_string(f) + ".png", fails);
+        artpieces::save(c, out, "data/animals/scarecrow" + std::to_string(f) + ".png", fails);
     }
 }
 
@@ -264,7 +264,7 @@ void trees(const std::string& out, int& fails) {
                 flat(cr, hex(0xfbe0ea));
             }
         }
-        art2::save(c, out, "data/animals/tree" + std::to_string(t) + ".png", fails);
+        artpieces::save(c, out, "data/animals/tree" + std::to_string(t) + ".png", fails);
     }
 }
 
@@ -296,7 +296,7 @@ void apples(const std::string& out, int& fails) {
             }
             leaf(cr, 11.5, 6, 17.5, 3, 4);
             body(cr, pal::leaf, 0.9);
-            art2::save(c, out, "data/animals/apple" + std::to_string(k) + std::to_string(s) + ".png", fails);
+            artpieces::save(c, out, "data/animals/apple" + std::to_string(k) + std::to_string(s) + ".png", fails);
         }
 }
 
@@ -335,7 +335,7 @@ void eggs(const std::string& out, int& fails) {
             cairo_close_path(cr);
             body(cr, hex(0xf5a623), 0.8);
         }
-        art2::save(c, out, "data/animals/egg" + std::to_string(n) + ".png", fails);
+        artpieces::save(c, out, "data/animals/egg" + std::to_string(n) + ".png", fails);
     }
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "datagen.h"
-#include "pictures1.h"
+#include "pictures_game.h"
 
 using namespace art;
 

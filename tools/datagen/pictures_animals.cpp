@@ -14,7 +14,7 @@
 
 #include <sys/stat.h>
 
-#include "pictures2.h"
+#include "pictures_scenes.h"
 
 namespace pics2 {
 
@@ -626,7 +626,7 @@ int write_kind(const std::string& out, const Kind& k) {
     int sw = int(std::ceil(shw)) + 4, sh = int(std::ceil(shh)) + 4;
     Canvas s(sw, sh);
     ground_shadow(s.cr, sw / 2.0, sh / 2.0, shw / 2, shh / 2, 0.32);
-    art2::save(s, out, "data/animals/" + std::string(k.word) + "-shadow.png", fails);
+    artpieces::save(s, out, "data/animals/" + std::string(k.word) + "-shadow.png", fails);
     ReviewSheet sheet;
     // One horizontal centre for the whole kind, so that turning round (the
     // game mirrors about the centre) does not shift the animal.
@@ -662,7 +662,7 @@ int write_kind(const std::string& out, const Kind& k) {
             Canvas c(W, H);
             cairo_translate(c.cr, W / 2.0 - cx, H / 2.0 + feet);
             draw_kind(c.cr, k, src, (f - 1) % sn + 1, sn);
-            art2::save(c, out, "data/animals/" + std::string(k.word) + std::to_string(row) + "-" + std::to_string(f) + ".png", fails);
+            artpieces::save(c, out, "data/animals/" + std::string(k.word) + std::to_string(row) + "-" + std::to_string(f) + ".png", fails);
             if (f <= n) sheet.put(c, s, row, f, feet * 0.8);
         }
     }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "pictures2.h"
+#include "pictures_scenes.h"
 
 namespace pics2 {
 
@@ -30,7 +30,7 @@ void masks(const std::string& out, int& fails) {
         cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_NONE);
         circle(c.cr, r, r, r + (i == 0 ? 0.6 : 0.2));
         flat(c.cr, hex(0xffffff));
-        art2::save(c, out, std::string("data/ui/") + name[i] + ".png", fails);
+        artpieces::save(c, out, std::string("data/ui/") + name[i] + ".png", fails);
     }
 }
 
@@ -52,7 +52,7 @@ void bar_half(Canvas& c, bool bottom, uint64_t seed) {
         cairo_close_path(cr);
         body(cr, pal::grass, 2, 8);
         // The beam carries the bar buttons (50 px below the bar's top).
-        art2::plank(cr, 8, h * 0.16, w + 30, h * 0.36, 10, pal::wood, seed);
+        artpieces::plank(cr, 8, h * 0.16, w + 30, h * 0.36, 10, pal::wood, seed);
         for (double px = 40; px < w; px += 210) {
             round_rect(cr, px, h * 0.08, 16, h * 0.56, 4);
             body(cr, pal::wood_dark, 1.8);
@@ -61,9 +61,9 @@ void bar_half(Canvas& c, bool bottom, uint64_t seed) {
         }
         Rng rng(seed);
         for (double tx = 20; tx < w; tx += rng.range(60, 110))
-            art2::tuft(cr, tx, h - 2, 26, 20 + rng.range(0, 10), seed + int(tx));
+            artpieces::tuft(cr, tx, h - 2, 26, 20 + rng.range(0, 10), seed + int(tx));
     } else {
-        art2::plank(cr, 6, 6, w + 30, h * 0.62, 14, pal::wood, seed);
+        artpieces::plank(cr, 6, 6, w + 30, h * 0.62, 14, pal::wood, seed);
         for (double px = 30; px < w; px += 230) {
             circle(cr, px, h * 0.35, 3);
             body(cr, pal::stone, 1);
@@ -83,7 +83,7 @@ void menu(const std::string& out, int& fails) {
     for (int i = 0; i < 3; ++i) {
         Canvas c(widths[i] / 2 - inset[i], 120);
         bar_half(c, true, 500 + i);
-        art2::save(c, out, "data/ui/ui-menu-down-" + std::to_string(widths[i]) + ".png", fails);
+        artpieces::save(c, out, "data/ui/ui-menu-down-" + std::to_string(widths[i]) + ".png", fails);
     }
     {   // Welcome sign hanging from two ropes.
         Canvas c(380, 100);
@@ -94,14 +94,14 @@ void menu(const std::string& out, int& fails) {
             stroke_lined(cr, hex(0xd8b878), 4, 1.2);
         }
         // The greeting is written 13 px above the picture's centre.
-        art2::plank(cr, 8, 12, 364, 76, 16, pal::wood, 510);
+        artpieces::plank(cr, 8, 12, 364, 76, 16, pal::wood, 510);
         round_rect(cr, 20, 22, 340, 56, 10);
         line(cr, pal::wood_deep, 2, 0.5);
         for (int s = 0; s < 2; ++s) {
             circle(cr, 70 + s * 240, 20, 3.5);
             body(cr, pal::stone, 1);
         }
-        art2::save(c, out, "data/ui/welcomesign.png", fails);
+        artpieces::save(c, out, "data/ui/welcomesign.png", fails);
     }
     {   // Clover.
         Canvas c(64, 64);
@@ -119,7 +119,7 @@ void menu(const std::string& out, int& fails) {
             body(cr, i == 0 ? pal::grass_light : pal::grass, 1.8);
         }
         shine(cr, 24, 20, 3, 2, 0.6);
-        art2::save(c, out, "data/ui/clover.png", fails);
+        artpieces::save(c, out, "data/ui/clover.png", fails);
     }
     {   // Grass tufts. The power-up bar draws them at 0.8 of their size
         // beside each character's feet, 20 px above the bottom edge: gras1
@@ -128,30 +128,30 @@ void menu(const std::string& out, int& fails) {
         // characters' lowest charges stand above, keeps to short grass in
         // the picture's lower half.
         Canvas a(170, 64);
-        for (int i = 0; i < 4; ++i) art2::tuft(a.cr, 14 + i * 21, 64, 28, 18 + (i % 2) * 4, 523 + i);
-        art2::tuft(a.cr, 134, 64, 70, 58, 520);
-        art2::tuft(a.cr, 108, 64, 40, 38, 521);
-        art2::save(a, out, "data/ui/gras1.png", fails);
+        for (int i = 0; i < 4; ++i) artpieces::tuft(a.cr, 14 + i * 21, 64, 28, 18 + (i % 2) * 4, 523 + i);
+        artpieces::tuft(a.cr, 134, 64, 70, 58, 520);
+        artpieces::tuft(a.cr, 108, 64, 40, 38, 521);
+        artpieces::save(a, out, "data/ui/gras1.png", fails);
         Canvas b(150, 76);
-        for (int i = 0; i < 4; ++i) art2::tuft(b.cr, 12 + i * 20, 76, 26, 22 + (i % 2) * 4, 527 + i);
-        art2::tuft(b.cr, 118, 76, 62, 70, 522);
+        for (int i = 0; i < 4; ++i) artpieces::tuft(b.cr, 12 + i * 20, 76, 26, 22 + (i % 2) * 4, 527 + i);
+        artpieces::tuft(b.cr, 118, 76, 62, 70, 522);
         circle(b.cr, 40, 62, 4);
         body(b.cr, hex(0xf7d23e), 1.2);
         circle(b.cr, 116, 22, 5);
         body(b.cr, hex(0xfbfbf6), 1.2);
-        art2::save(b, out, "data/ui/gras2.png", fails);
+        artpieces::save(b, out, "data/ui/gras2.png", fails);
     }
     {   // Header field: parchment in a thin wooden rim; text runs 160 px.
         Canvas c(184, 52);
-        art2::plank(c.cr, 1, 1, 182, 50, 12, pal::wood_dark, 530);
-        art2::sheet(c.cr, 6, 6, 172, 40, 8);
-        art2::save(c, out, "data/ui/field.png", fails);
+        artpieces::plank(c.cr, 1, 1, 182, 50, 12, pal::wood_dark, 530);
+        artpieces::sheet(c.cr, 6, 6, 172, 40, 8);
+        artpieces::save(c, out, "data/ui/field.png", fails);
     }
     {   // Menu farmer: big, waving; his hat and raised hand fill the upper
         // left where the sparkles are tested; the bar hides his legs.
         Canvas c(360, 520);
-        art2::farmer(c.cr, 175, 540, 480, 4);
-        art2::save(c, out, "data/ui/menufarmer.png", fails);
+        artpieces::farmer(c.cr, 175, 540, 480, 4);
+        artpieces::save(c, out, "data/ui/menufarmer.png", fails);
     }
     {   // Chicken on the bar.
         // Drawn 40 px left of the sack's centre and as high, in front of the
@@ -185,7 +185,7 @@ void menu(const std::string& out, int& fails) {
             cairo_line_to(cr, -3 + s * 8, -2);
             line(cr, hex(0xf0a030), 2.4);
         }
-        art2::save(c, out, "data/ui/menuchicken.png", fails);
+        artpieces::save(c, out, "data/ui/menuchicken.png", fails);
     }
     {   // Grain sack.
         // Behind the bar: the sack reaches down behind its beam.
@@ -210,7 +210,7 @@ void menu(const std::string& out, int& fails) {
         cairo_move_to(cr, 28, 60);
         cairo_line_to(cr, 68, 60);
         line(cr, darken(hex(0xd8c090), 0.3), 2, 0.6);
-        art2::save(c, out, "data/ui/menugrain.png", fails);
+        artpieces::save(c, out, "data/ui/menugrain.png", fails);
     }
 }
 
@@ -228,8 +228,8 @@ void dialogs(const std::string& out, int& fails) {
     // x - 295, the guide animal's tokens and the buttons at y + 273.
     for (auto& d : ds) {
         Canvas c(d.w, d.h);
-        art2::dialog(c.cr, 0, 0, d.w, d.h, d.border, 600 + d.w);
-        art2::save(c, out, std::string("data/ui/") + d.name + ".png", fails);
+        artpieces::dialog(c.cr, 0, 0, d.w, d.h, d.border, 600 + d.w);
+        artpieces::save(c, out, std::string("data/ui/") + d.name + ".png", fails);
     }
     {   // Slider track.
         Canvas c(304, 26);
@@ -242,7 +242,7 @@ void dialogs(const std::string& out, int& fails) {
             cairo_line_to(c.cr, 12 + i * 70, 7);
             line(c.cr, pal::outline, 1.5, 0.6);
         }
-        art2::save(c, out, "data/ui/optionstrack.png", fails);
+        artpieces::save(c, out, "data/ui/optionstrack.png", fails);
     }
     {   // Check box and tick.
         Canvas c(40, 40);
@@ -250,19 +250,19 @@ void dialogs(const std::string& out, int& fails) {
         body(c.cr, pal::wood, 1.8);
         round_rect(c.cr, 9, 9, 22, 22, 4);
         body_lined(c.cr, pal::parchment, darken(pal::parchment_dark, 0.3), 1.2);
-        art2::save(c, out, "data/ui/cb.png", fails);
+        artpieces::save(c, out, "data/ui/cb.png", fails);
         Canvas h(44, 40);
         cairo_move_to(h.cr, 9, 21);
         cairo_line_to(h.cr, 18, 31);
         cairo_line_to(h.cr, 37, 7);
         stroke_lined(h.cr, hex(0x4aa83a), 6, 1.8);
-        art2::save(h, out, "data/ui/h.png", fails);
+        artpieces::save(h, out, "data/ui/h.png", fails);
     }
     {   // Help arrow (before -> after).
         Canvas c(74, 46);
         round_poly(c.cr, {{6, 15}, {40, 15}, {40, 5}, {68, 23}, {40, 41}, {40, 31}, {6, 31}}, 3);
         body(c.cr, pal::orange, 2);
-        art2::save(c, out, "data/ui/helparrow2.png", fails);
+        artpieces::save(c, out, "data/ui/helparrow2.png", fails);
     }
     {   // Stone explanation: burst and cracks over the right board.
         Canvas c(150, 150);
@@ -285,7 +285,7 @@ void dialogs(const std::string& out, int& fails) {
             blob(cr, 75 + std::cos(a) * 30, 75 + std::sin(a) * 30, 8, 6, 0.3, rng, 6);
             body(cr, pal::stone, 1.5);
         }
-        art2::save(c, out, "data/ui/helpstoneexpl.png", fails);
+        artpieces::save(c, out, "data/ui/helpstoneexpl.png", fails);
     }
     {   // Mole explanation: a "tap" ring with a star over the mole.
         Canvas c(110, 110);
@@ -296,20 +296,20 @@ void dialogs(const std::string& out, int& fails) {
         }
         star(cr, 55, 55, 16, 7, 5, -90, 0.25);
         body(cr, pal::gold, 1.6);
-        art2::save(c, out, "data/ui/helpmoleexpl.png", fails);
+        artpieces::save(c, out, "data/ui/helpmoleexpl.png", fails);
     }
     {   // Help text panel: narrow enough that the power-up tokens stacked
         // beside the guide animal (238 px right of the middle) stay in view.
         Canvas c(432, 234);
-        art2::sheet(c.cr, 2, 2, 428, 230, 14);
-        art2::save(c, out, "data/ui/helpdialog2.png", fails);
+        artpieces::sheet(c.cr, 2, 2, 428, 230, 14);
+        artpieces::save(c, out, "data/ui/helpdialog2.png", fails);
     }
     {   // Darkening tile: near black at 60 %, so the screen behind a popup
         // is dimmed and still seen (never pure black: a black key would eat it).
         Canvas c(200, 200);
         cairo_rectangle(c.cr, 0, 0, 200, 200);
         flat(c.cr, hex(0x0c0906), 0.6);
-        art2::save(c, out, "data/ui/black.png", fails);
+        artpieces::save(c, out, "data/ui/black.png", fails);
     }
     {   // Speech strips behind one help line: farmer, dog, cat, cock, pig.
         const uint32_t tint[6] = {0, 0xfff6dc, 0xf2dcc0, 0xe4e0f0, 0xfbe6c8, 0xfbdde2};
@@ -319,7 +319,7 @@ void dialogs(const std::string& out, int& fails) {
             flat(c.cr, hex(tint[n]), 0.85);
             round_rect(c.cr, 1, 1, 418, 22, 11);
             line(c.cr, darken(hex(tint[n]), 0.3), 1.2, 0.8);
-            art2::save(c, out, "data/ui/htf" + std::to_string(n) + ".png", fails);
+            artpieces::save(c, out, "data/ui/htf" + std::to_string(n) + ".png", fails);
         }
     }
 }
@@ -352,30 +352,30 @@ void panels(const std::string& out, int& fails) {
             round_rect(cr, 14, 37 + r * 35, 452, 30, 8);
             flat(cr, r % 2 ? pal::parchment : pal::parchment_dark, 0.6);
         }
-        art2::save(c, out, "data/ui/scores2.png", fails);
+        artpieces::save(c, out, "data/ui/scores2.png", fails);
     }
     {   // Row highlight.
         Canvas c(464, 26);
         round_rect(c.cr, 2, 2, 460, 22, 11);
         body_lined(c.cr, hex(0xf7d86a), darken(hex(0xf7d86a), 0.35), 1.2);
-        art2::save(c, out, "data/ui/bar.png", fails);
+        artpieces::save(c, out, "data/ui/bar.png", fails);
     }
     {   // Name entry.
         Canvas c(320, 46);
-        art2::plank(c.cr, 1, 1, 318, 44, 12, pal::wood_dark, 700);
+        artpieces::plank(c.cr, 1, 1, 318, 44, 12, pal::wood_dark, 700);
         round_rect(c.cr, 8, 7, 304, 32, 8);
         body_lined(c.cr, hex(0xfffaf0), pal::wood_deep, 1.2);
-        art2::save(c, out, "data/ui/createplayer.png", fails);
+        artpieces::save(c, out, "data/ui/createplayer.png", fails);
     }
     {   // Player list.
         Canvas c(490, 334);
-        art2::sheet(c.cr, 2, 2, 486, 330, 12);
+        artpieces::sheet(c.cr, 2, 2, 486, 330, 12);
         for (int r = 0; r < 12; ++r) {
             cairo_move_to(c.cr, 16, 36 + r * 26);
             cairo_line_to(c.cr, 474, 36 + r * 26);
             line(c.cr, pal::parchment_dark, 1.5, 0.8);
         }
-        art2::save(c, out, "data/ui/playermenu.png", fails);
+        artpieces::save(c, out, "data/ui/playermenu.png", fails);
     }
     // Game-type selectors: a panel with a little scene (calm meadow for the
     // casual game, a clock and running sheep for the action game); solid
@@ -383,7 +383,7 @@ void panels(const std::string& out, int& fails) {
     for (int t = 1; t <= 2; ++t) {
         Canvas c(340, 380);
         cairo_t* cr = c.cr;
-        art2::plank(cr, 4, 4, 332, 372, 20, t == 1 ? pal::wood : hex(0xb87a44), 720 + t, 16);
+        artpieces::plank(cr, 4, 4, 332, 372, 20, t == 1 ? pal::wood : hex(0xb87a44), 720 + t, 16);
         round_rect(cr, 20, 20, 300, 340, 14);
         fill_vgrad(cr, 20, 360, pal::sky_day_top, pal::sky_day_bottom);
         // A parchment band behind the four description lines (140 to 80
@@ -403,7 +403,7 @@ void panels(const std::string& out, int& fails) {
         if (t == 1) {
             circle(cr, 270, 230, 20);
             body(cr, pal::yellow, 1.6);
-            art2::tuft(cr, 70, 330, 40, 26, 730);
+            artpieces::tuft(cr, 70, 330, 40, 26, 730);
             // A resting sheep.
             cairo_new_path(cr);
             for (int i = 0; i < 7; ++i) circle(cr, 150 + std::cos(i * 0.9) * 24, 316 + std::sin(i * 0.9) * 10, 13);
@@ -438,21 +438,21 @@ void panels(const std::string& out, int& fails) {
             body(cr, hex(0x4a4040), 1.4);
             eye(cr, 126, 294, 2.2, -0.8, 0);
         }
-        art2::save(c, out, "data/ui/gametypeselector" + std::to_string(t) + ".png", fails);
+        artpieces::save(c, out, "data/ui/gametypeselector" + std::to_string(t) + ".png", fails);
     }
     // Game-type signs.
     for (int t = 1; t <= 2; ++t) {
         // Low enough that, drawn 170 px above the high-score popup's middle,
         // it clears the headline above it and the list below it.
         Canvas c(136, 44);
-        art2::plank(c.cr, 2, 2, 132, 40, 11, t == 1 ? pal::wood : hex(0xb87a44), 740 + t);
+        artpieces::plank(c.cr, 2, 2, 132, 40, 11, t == 1 ? pal::wood : hex(0xb87a44), 740 + t);
         art::text(c.cr, t == 1 ? "Casual" : "Action", 68, 30, 22, pal::cream, pal::outline, 2.5);
-        art2::save(c, out, std::string("data/texts/") + (t == 1 ? "casual-mode" : "action-mode") + ".png", fails);
+        artpieces::save(c, out, std::string("data/texts/") + (t == 1 ? "casual-mode" : "action-mode") + ".png", fails);
     }
     {   // Help farmer.
         Canvas c(180, 300);
-        art2::farmer(c.cr, 92, 296, 290, 1);
-        art2::save(c, out, "data/characters/farmer1.png", fails);
+        artpieces::farmer(c.cr, 92, 296, 290, 1);
+        artpieces::save(c, out, "data/characters/farmer1.png", fails);
     }
     // Loading-screen strips along the bottom edge.
     for (int w : {1366, 1024}) {
@@ -463,7 +463,7 @@ void panels(const std::string& out, int& fails) {
         cairo_line_to(c.cr, 0, 28);
         cairo_close_path(c.cr);
         body(c.cr, pal::grass, 1.5, 4);
-        art2::save(c, out, "data/ui/loadbgcorr" + std::to_string(w) + ".png", fails);
+        artpieces::save(c, out, "data/ui/loadbgcorr" + std::to_string(w) + ".png", fails);
     }
 }
 

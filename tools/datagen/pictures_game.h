@@ -18,8 +18,8 @@ bool gen_sky(const std::string& out);         // pictures_sky.cpp: day and night
 bool gen_stages(const std::string& out);      // pictures_stage.cpp: stage pictures of sets 0..12
 bool gen_buildings(const std::string& out);   // pictures_farm.cpp: the sixteen farm buildings
 bool gen_characters(const std::string& out);  // pictures_chars.cpp: power-up characters
-bool gen_interface(const std::string& out);   // pictures_ui.cpp: pointers, logo, buttons, panels, signs
-bool gen_effects(const std::string& out);     // pictures_ui.cpp: rainbows, glows
+bool gen_interface(const std::string& out);   // pictures_interface.cpp: pointers, logo, buttons, panels, signs
+bool gen_effects(const std::string& out);     // pictures_interface.cpp: rainbows, glows
 
 // Item kind k (1..16) drawn in a 48 x 48 box with its top-left at the
 // current origin; scale the context first to draw it at another size.

@@ -1,17 +1,17 @@
-// More drawing kit (see artkit2.h): panels, medals, the farmer figure and
+// More drawing kit (see artpieces.h): panels, medals, the farmer figure and
 // grass tufts shared by the farm-scene, front-end, map and story pictures.
-#include "artkit2.h"
+#include "artpieces.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace art2 {
+namespace artpieces {
 
 using namespace art;
 
 void save(const Canvas& c, const std::string& out, const std::string& rel, int& fails, bool opaque) {
     if (!save_png(c, out + "/" + rel, opaque)) {
-        std::fprintf(stderr, "datagen: pictures2: cannot write %s\n", rel.c_str());
+        std::fprintf(stderr, "datagen: scene pictures: cannot write %s\n", rel.c_str());
         ++fails;
     }
 }
@@ -293,4 +293,4 @@ void tuft(cairo_t* cr, double x, double y, double w, double h, uint64_t seed) {
     }
 }
 
-}  // namespace art2
+}  // namespace artpieces

@@ -9,7 +9,7 @@
 
 #include "artkit.h"
 
-namespace art2 {
+namespace artpieces {
 
 using art::Rgb;
 
@@ -39,4 +39,4 @@ void farmer(cairo_t* cr, double x, double y, double h, int mood);
 // A green grass tuft standing on (x, y), about w wide and h tall.
 void tuft(cairo_t* cr, double x, double y, double w, double h, uint64_t seed);
 
-}  // namespace art2
+}  // namespace artpieces

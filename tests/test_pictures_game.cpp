@@ -134,7 +134,7 @@ std::vector<Pic> all_pictures() {
     return v;
 }
 
-class Pictures1 : public HeadlessOnData {};
+class PicturesGame : public HeadlessOnData {};
 
 int alpha_at(const TPixmap& p, int x, int y) { return p.pixels[y * p.pitch + x * 4 + 3]; }
 
@@ -154,7 +154,7 @@ Count count(const TPixmap& p, int x0, int y0, int x1, int y1) {
     return c;
 }
 
-TEST_F(Pictures1, EveryPictureLoadsAtItsSizeWithItsTransparency) {
+TEST_F(PicturesGame, EveryPictureLoadsAtItsSizeWithItsTransparency) {
     std::vector<Pic> pics = all_pictures();
     EXPECT_EQ(pics.size(), 233u);
     for (const Pic& pic : pics) {
@@ -193,7 +193,7 @@ TEST_F(Pictures1, EveryPictureLoadsAtItsSizeWithItsTransparency) {
     EXPECT_TRUE(collected_reports().empty()) << collected_reports().front();
 }
 
-TEST_F(Pictures1, SkiesAreJpegOnlySoTheLoaderFallsBack) {
+TEST_F(PicturesGame, SkiesAreJpegOnlySoTheLoaderFallsBack) {
     // The sky loader opens the ".png" first; only the ".jpg" may exist.
     for (const char* base : {"/data/bg/day/1", "/data/bg/night/1"}) {
         EXPECT_FALSE(std::filesystem::exists(kBuild + base + ".png")) << base;
@@ -201,7 +201,7 @@ TEST_F(Pictures1, SkiesAreJpegOnlySoTheLoaderFallsBack) {
     }
 }
 
-TEST_F(Pictures1, ItemsSitInTheirCellWithASolidMiddle) {
+TEST_F(PicturesGame, ItemsSitInTheirCellWithASolidMiddle) {
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
         TImage img = LoadImage("data\\match3/item-" + std::to_string(n) + ".png");
@@ -216,7 +216,7 @@ TEST_F(Pictures1, ItemsSitInTheirCellWithASolidMiddle) {
     }
 }
 
-TEST_F(Pictures1, CellMaskCoversOneCellAndNoMore) {
+TEST_F(PicturesGame, CellMaskCoversOneCellAndNoMore) {
     TImage img = LoadImage("data\\match3/cellmask.png");
     ASSERT_TRUE(img != nullptr);
     TPixmap p = LockImage(img, 0, 1, 0);
@@ -227,7 +227,7 @@ TEST_F(Pictures1, CellMaskCoversOneCellAndNoMore) {
     UnlockImage(img, 0);
 }
 
-TEST_F(Pictures1, PointerTipIsAtTheTopLeftCorner) {
+TEST_F(PicturesGame, PointerTipIsAtTheTopLeftCorner) {
     // The game draws the pointer's centre 19 right of and 25 below the mouse.
     TImage img = LoadImage("data\\UI\\cursor.png");
     ASSERT_TRUE(img != nullptr);
@@ -236,7 +236,7 @@ TEST_F(Pictures1, PointerTipIsAtTheTopLeftCorner) {
     UnlockImage(img, 0);
 }
 
-TEST_F(Pictures1, CharactersStandOnTheBottomEdge) {
+TEST_F(PicturesGame, CharactersStandOnTheBottomEdge) {
     // Drawn from their bottom middle: the feet reach the last rows, the head
     // stays inside the hover box, and the tops are clear sky.
     for (const char* name : {"dog", "cat", "cock", "pig"}) {
@@ -252,7 +252,7 @@ TEST_F(Pictures1, CharactersStandOnTheBottomEdge) {
     }
 }
 
-TEST_F(Pictures1, StagePicturesShowTheSkyAboveAndCoverTheGroundBelow) {
+TEST_F(PicturesGame, StagePicturesShowTheSkyAboveAndCoverTheGroundBelow) {
     for (int set = 0; set <= 12; ++set)
         for (int w : {1366, 1024}) {
             SCOPED_TRACE(std::to_string(set) + " " + std::to_string(w));
@@ -274,7 +274,7 @@ TEST_F(Pictures1, StagePicturesShowTheSkyAboveAndCoverTheGroundBelow) {
 // the picture centred, so a screen S wide shows picture columns (W - S) / 2
 // to (W + S) / 2: the wide picture at 1366 and 1280, the narrow one at 1024.
 // Every landmark lies inside the columns of every width that shows it.
-TEST_F(Pictures1, StagePicturesKeepEveryLandmarkWholeAtEveryWidth) {
+TEST_F(PicturesGame, StagePicturesKeepEveryLandmarkWholeAtEveryWidth) {
     std::ifstream f(kBuild + "/review/stage-pieces.txt");
     ASSERT_TRUE(f.good()) << "the generator wrote no list of landmarks";
     std::map<std::pair<int, int>, int> listed;
@@ -293,7 +293,7 @@ TEST_F(Pictures1, StagePicturesKeepEveryLandmarkWholeAtEveryWidth) {
         for (int pw : {1366, 1024}) EXPECT_GT(listed[std::make_pair(s, pw)], 0) << "set " << s << " at " << pw << " lists no landmark";
 }
 
-TEST_F(Pictures1, TimeBarSegmentsFillTheWellAboveTheMenuButton) {
+TEST_F(PicturesGame, TimeBarSegmentsFillTheWellAboveTheMenuButton) {
     // Segments are drawn from (x0, y0) over the frame centred at y0 + 17; they
     // fill its well (rows 4..29) and leave its wooden rim visible. The menu
     // button, centred 51 rows lower, starts where the bar ends.
@@ -315,7 +315,7 @@ TEST_F(Pictures1, TimeBarSegmentsFillTheWellAboveTheMenuButton) {
     EXPECT_LE(745 + ImageHeight(button) / 2, 768);
 }
 
-TEST_F(Pictures1, BorderPiecesAreClearWhereTheTileIsPasted) {
+TEST_F(PicturesGame, BorderPiecesAreClearWhereTheTileIsPasted) {
     // Piece 1 (top edge) lies 18 rows above its tile and two rows into it;
     // those two rows are the tile's, so they stay clear, and the rim is solid.
     TImage img = LoadImage("data\\match3/border1.png");
@@ -349,7 +349,7 @@ Box drawn_box(const TPixmap& p, double x, double y, double scale) {
 // the point (by kind). The card's window, the sky in it, is small enough
 // for the smallest animal to fill much of it; every animal, the horse
 // included, stands within the card's solid wood.
-TEST_F(Pictures1, TaskCardsHoldEveryAnimalAndTheSmallestFillsItsWindow) {
+TEST_F(PicturesGame, TaskCardsHoldEveryAnimalAndTheSmallestFillsItsWindow) {
     struct Kind {
         const char* word;
         int dy;   // the animal's centre below the card's point
@@ -411,7 +411,7 @@ TEST_F(Pictures1, TaskCardsHoldEveryAnimalAndTheSmallestFillsItsWindow) {
 // task's tick 140 px right of and 26 px below the point: each card is
 // centred on its point (the column stands in the middle of the popup), and
 // the tick, at its landed size, lies on its own card.
-TEST_F(Pictures1, TaskCardsStandCentredWithTheirTickOnThem) {
+TEST_F(PicturesGame, TaskCardsStandCentredWithTheirTickOnThem) {
     TImage hook = LoadImage("data\\game\\hook.png");
     ASSERT_TRUE(hook != nullptr);
     TPixmap h = LockImage(hook, 0, 1, 0);
@@ -434,7 +434,7 @@ TEST_F(Pictures1, TaskCardsStandCentredWithTheirTickOnThem) {
 // The first level's help panel is drawn at (centre, 130) while the board
 // fades, and the clipboard's check box comes up over it at (centre + 227,
 // 145) on a 768-high screen: the panel ends well left of the box's square.
-TEST_F(Pictures1, FirstLevelHelpPanelEndsLeftOfTheClipboardCheckBox) {
+TEST_F(PicturesGame, FirstLevelHelpPanelEndsLeftOfTheClipboardCheckBox) {
     TImage panel = LoadImage("data\\/trophies/trophypopup.png");
     TImage box = LoadImage("data\\ui\\cb.png");
     ASSERT_TRUE(panel != nullptr && box != nullptr);

@@ -1,4 +1,4 @@
-// The second picture part of the data generator: everything the farm scene,
+// The pictures of the scenes around the game: everything the farm scene,
 // its bonus tasks, the front end, the map, the story and the trophy room
 // show. The families are independent, so each is its own file, and they are
 // drawn on two threads (the animals on one, the rest on the other); every
@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "datagen.h"
-#include "pictures2.h"
+#include "pictures_scenes.h"
 
-bool gen_pictures2(const std::string& out) {
+bool gen_scene_pictures(const std::string& out) {
     int animal_fails = 0;
     std::thread animals([&] { animal_fails = pics2::gen_animals(out); });
     int fails = 0;
@@ -22,6 +22,6 @@ bool gen_pictures2(const std::string& out) {
     fails += pics2::gen_trophies(out);
     animals.join();
     fails += animal_fails;
-    if (fails) std::fprintf(stderr, "datagen: pictures2: %d files failed\n", fails);
+    if (fails) std::fprintf(stderr, "datagen: scene pictures: %d files failed\n", fails);
     return fails == 0;
 }
