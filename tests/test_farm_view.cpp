@@ -441,6 +441,60 @@ TEST_F(FarmViewTest, TheSixteenBuiltBuildingsStandApartAtEveryWidth)
     }
 }
 
+// Every building whole on a real frame at each width: on the farm view, the
+// pixels that building e changes (the frame with only it built against the
+// same frame, at the same frame count, with none built) stay off the
+// screen's outermost columns, and its picture's visible pixels all lie on
+// the screen. The fence alone runs across the whole screen, edge to edge.
+TEST_F(FarmViewTest, EveryBuildingStandsWholeOnTheScreenAtEveryWidth)
+{
+    for (int w : {1366, 1280, 1024}) {
+        SCOPED_TRACE(w);
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+        if (!start_with_player(w, 0)) GTEST_SKIP() << "data not generated";
+        ASSERT_TRUE(to_map());
+        ASSERT_TRUE(to_farm());
+        InjectMouseMove(hwidth, 5);   // the pointer off every building
+        frames(2);
+        const int at = frame;
+        const std::vector<uint8_t> without = frame_pixels();
+        for (int e = 1; e <= 16; ++e) {
+            SCOPED_TRACE(e);
+            playerbg0elrun[1][e] = 50;
+            frame = at;
+            const std::vector<uint8_t> with = frame_pixels();
+            playerbg0elrun[1][e] = 0;
+            ASSERT_EQ(with.size(), static_cast<size_t>(width) * height * 4);
+            ASSERT_EQ(without.size(), with.size());
+            int shown = 0, at_left = 0, at_right = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const size_t i = 4 * (static_cast<size_t>(y) * width + x);
+                    int d = 0;
+                    for (int k = 0; k < 3; ++k) d += std::abs(int(with[i + k]) - int(without[i + k]));
+                    if (d <= 30) continue;
+                    ++shown;
+                    at_left += x == 0;
+                    at_right += x == width - 1;
+                }
+            ASSERT_GT(shown, 100) << "building " << e << " does not show";
+            if (e == bg0el_fence) {
+                EXPECT_GT(at_left, 0);
+                EXPECT_GT(at_right, 0);
+                continue;
+            }
+            EXPECT_EQ(at_left, 0) << "building " << e << " is cut by the left edge";
+            EXPECT_EQ(at_right, 0) << "building " << e << " is cut by the right edge";
+            const Box b = visible_box(e);
+            EXPECT_GE(b.x0, 1) << e;
+            EXPECT_LE(b.x1, width - 1) << e;
+            EXPECT_GE(b.y0, 0) << e;
+        }
+    }
+}
+
 // Not part of the suite: writes the build bar, the farm view, its popups and
 // a complete farm at the three widths to build/review, to look at.
 // Run with --gtest_also_run_disabled_tests --gtest_filter='*FarmReviewShots*'.

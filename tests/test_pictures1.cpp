@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -121,7 +123,7 @@ std::vector<Pic> all_pictures() {
         v.push_back({"data\\bg\\bg" + std::to_string(n) + "\\1-1024.png", 1024, 768, SOME});
     }
     // farm buildings: each picture holds its building's box on the farm
-    const int ew[17] = {0, 150, 130, 130, 100, 110, 70, 194, 180, 88, 140, 80, 290, 1366, 50, 54, 56};
+    const int ew[17] = {0, 150, 130, 130, 100, 148, 100, 194, 180, 88, 140, 80, 290, 1366, 50, 54, 56};
     const int eh[17] = {0, 200, 140, 124, 180, 100, 230, 210, 92, 62, 96, 110, 214, 134, 254, 74, 150};
     const int nw[17] = {0, 104, 110, 120, 80, 96, 53, 144, 150, 74, 117, 66, 230, 1024, 38, 48, 50};
     const int nh[17] = {0, 150, 130, 140, 150, 86, 190, 170, 84, 52, 78, 90, 186, 100, 220, 66, 170};
@@ -265,6 +267,30 @@ TEST_F(Pictures1, StagePicturesShowTheSkyAboveAndCoverTheGroundBelow) {
             EXPECT_EQ(ground.opaque, ground.total);
             UnlockImage(img, 0);
         }
+}
+
+// The generator lists where each landmark of a stage picture came to lie
+// (review/stage-pieces.txt: set, picture width, box, name). The game draws
+// the picture centred, so a screen S wide shows picture columns (W - S) / 2
+// to (W + S) / 2: the wide picture at 1366 and 1280, the narrow one at 1024.
+// Every landmark lies inside the columns of every width that shows it.
+TEST_F(Pictures1, StagePicturesKeepEveryLandmarkWholeAtEveryWidth) {
+    std::ifstream f(kBuild + "/review/stage-pieces.txt");
+    ASSERT_TRUE(f.good()) << "the generator wrote no list of landmarks";
+    std::map<std::pair<int, int>, int> listed;
+    int set = 0, w = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string name;
+    while (f >> set >> w >> x0 >> y0 >> x1 >> y1 && std::getline(f, name)) {
+        ++listed[{set, w}];
+        for (int screen : w == 1366 ? std::vector<int>{1366, 1280} : std::vector<int>{1024}) {
+            const int first = (w - screen) / 2, last = (w + screen) / 2;
+            EXPECT_TRUE(x0 > first && x1 < last)
+                << "set " << set << ", the" << name << " at " << x0 << ".." << x1 << " of the " << w
+                << " picture is cut at width " << screen << " (columns " << first << ".." << last << " show)";
+        }
+    }
+    for (int s = 0; s <= 12; ++s)
+        for (int pw : {1366, 1024}) EXPECT_GT(listed[std::make_pair(s, pw)], 0) << "set " << s << " at " << pw << " lists no landmark";
 }
 
 TEST_F(Pictures1, TimeBarSegmentsFillTheWellAboveTheMenuButton) {

@@ -8,8 +8,10 @@
 // boxes were laid out from the placement table, per width, so that all
 // sixteen built buildings stand apart on free ground: no two boxes meet at
 // 1366 (1280 is the same farm shifted) or at 1024, and the farmyard's paths
-// run between them. Each building is drawn at the scale its box allows,
-// clipped to the box.
+// run between them. Width 1280 shows the 1366 farm 43 px further left, so
+// no box begins left of x 47 in the 1366 farm: the poplar, the house and
+// the doghouse keep a clear margin that the left edge cuts at 1280. Each
+// building is drawn at the scale its box allows, clipped to the box.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -200,29 +202,30 @@ void doghouse(cairo_t* cr, double w, double h) {
 }
 
 void house(cairo_t* cr, double w, double h) {
+    // a narrow cottage: it stands between the poplar and the water tower
     double ground = h - 10;
     ground_shadow(cr, w / 2, ground, w * 0.5, 10, 0.3);
     // chimney behind the roof
-    round_rect(cr, w * 0.66, h * 0.1, 24, 60, 3);
+    round_rect(cr, w * 0.66, h * 0.1, 22, 60, 3);
     body(cr, hex(0xb8604a), 2, 2);
     wall(cr, 12, h * 0.44, w - 24, ground - h * 0.44, hex(0xf2dfb8), false);
     gable(cr, 12, w - 12, h * 0.48, h * 0.12, kRoof);
-    window(cr, w * 0.5 - 18, h * 0.25, 36, 32, false);   // attic window
-    window(cr, 42, h * 0.56, 44, 40);
-    window(cr, w - 86, h * 0.56, 44, 40);
-    door(cr, w * 0.5 - 22, h * 0.54, 44, ground - h * 0.54, hex(0x8a5a32));
-    // flower boxes
+    window(cr, w * 0.5 - 16, h * 0.25, 32, 30, false);   // attic window
+    const double wy = h * 0.58, ww = 32, wh = 36;
     for (int i = 0; i < 2; ++i) {
-        double bx = i ? w - 90 : 38;
-        round_rect(cr, bx, h * 0.56 + 40, 52, 9, 2);
+        double wx = i ? w - 30 - ww : 30;
+        window(cr, wx, wy, ww, wh);
+        // a flower box under it
+        round_rect(cr, wx - 4, wy + wh + 1, ww + 8, 9, 2);
         body(cr, kPlank, 1.6, 1.5);
-        for (int f = 0; f < 4; ++f) {
-            circle(cr, bx + 8 + f * 12, h * 0.56 + 37, 4);
+        for (int f = 0; f < 3; ++f) {
+            circle(cr, wx + 6 + f * 10, wy + wh - 2, 4);
             body(cr, f % 2 ? hex(0xf7d23e) : hex(0xe0342c), 1.2, 1);
         }
     }
+    door(cr, w * 0.5 - 20, h * 0.54, 40, ground - h * 0.54, hex(0x8a5a32));
     // step
-    round_rect(cr, w * 0.5 - 30, ground - 6, 60, 8, 2);
+    round_rect(cr, w * 0.5 - 28, ground - 6, 56, 8, 2);
     body(cr, pal::stone, 1.6, 1.5);
 }
 
@@ -461,12 +464,12 @@ const Building kBuildings[17] = {
     {180, 200, tree3, {0, 0, 130, 124}, {0, 0, 120, 140}},
     // 4 water tower: 198..298 x 288..468; 148..228 x 245..395
     {130, 210, water_tower, {0, 0, 100, 180}, {0, 0, 80, 150}},
-    // 5 doghouse: 12..122 x 490..590; 10..106 x 416..502
-    {120, 100, doghouse, {0, 0, 110, 100}, {0, 0, 96, 86}},
-    // 6 tree4: -4..66 x 242..472; -3..50 x 206..396
-    {70, 230, tree4, {0, 0, 70, 230}, {0, 0, 53, 190}},
-    // 7 house, right of the old tree: 72..194 x 350..480; 56..144 x 291..401
-    {260, 250, house, {72, 80, 122, 130}, {56, 60, 88, 110}},
+    // 5 doghouse: 50..160 x 490..590; 10..106 x 416..502
+    {120, 100, doghouse, {38, 0, 110, 100}, {0, 0, 96, 86}},
+    // 6 tree4, a slim poplar: 50..96 x 242..472; 5..50 x 206..396
+    {50, 230, tree4, {54, 0, 46, 230}, {8, 0, 45, 190}},
+    // 7 house, right of the poplar: 100..194 x 350..480; 56..144 x 291..401
+    {200, 250, house, {100, 80, 94, 130}, {56, 60, 88, 110}},
     // 8 henhouse: 640..820 x 164..256; 475..625 x 122..206
     {200, 160, henhouse, {0, 0, 180, 92}, {0, 0, 150, 84}},
     // 9 henfood: 907..995 x 292..354; 674..748 x 252..304

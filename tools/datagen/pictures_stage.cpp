@@ -13,6 +13,7 @@
 // measured from its own edges.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,14 +28,49 @@ namespace {
 
 const int H = 768;
 
+struct PieceBox {
+    const char* name;
+    double x0, y0, x1, y1;
+};
+
 struct Scene {
     cairo_t* cr;
     int W;
     Rng rng;
     double k;   // size of things: 1 on the wide picture, a little less on the narrow one
+    // The wide picture serves width 1280 too, which shows only its middle
+    // 1280 columns: side landmarks are measured from the edges that every
+    // width shows, so that none is cut.
+    double inset;
     // x of a landmark placed `a` from the left edge or `b` from the right edge
-    double L(double a) const { return a * k; }
-    double R(double b) const { return W - b * k; }
+    double L(double a) const { return inset + a * k; }
+    double R(double b) const { return W - inset - b * k; }
+    std::vector<PieceBox> pieces;   // where each landmark's pixels came to lie
+};
+
+// Records the landmark drawn while it lives: the drawing goes to a recording
+// surface whose ink box is noted in the scene, then onto the picture.
+struct Piece {
+    Scene& s;
+    const char* name;
+    cairo_t* picture;
+    cairo_surface_t* rec;
+    Piece(Scene& scene, const char* what) : s(scene), name(what), picture(scene.cr) {
+        rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        s.cr = cairo_create(rec);
+    }
+    ~Piece() {
+        cairo_destroy(s.cr);
+        s.cr = picture;
+        double x, y, w, h;
+        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+        if (w > 0 && h > 0) s.pieces.push_back({name, x, y, x + w, y + h});
+        cairo_set_source_surface(picture, rec, 0, 0);
+        cairo_paint(picture);
+        cairo_surface_destroy(rec);
+    }
+    Piece(const Piece&) = delete;
+    Piece& operator=(const Piece&) = delete;
 };
 
 // A wavy line across the picture: y at x.
@@ -78,6 +114,7 @@ void trunk(cairo_t* cr, double x, double y, double w, double h, Rgb c = hex(0x8a
 
 // Round-crowned tree standing at (x, y); r is the crown's radius.
 void tree(Scene& s, double x, double y, double r, Rgb leaves, Rgb fruit = {-1, 0, 0}) {
+    Piece piece(s, "tree");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, r * 0.9, r * 0.18, 0.25);
     trunk(cr, x, y, r * 0.32, r * 1.3);
@@ -104,6 +141,7 @@ void tree(Scene& s, double x, double y, double r, Rgb leaves, Rgb fruit = {-1, 0
 }
 
 void pine(Scene& s, double x, double y, double h, Rgb c) {
+    Piece piece(s, "pine");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, h * 0.25, h * 0.05, 0.25);
     trunk(cr, x, y, h * 0.1, h * 0.2);
@@ -115,6 +153,7 @@ void pine(Scene& s, double x, double y, double h, Rgb c) {
 }
 
 void bush(Scene& s, double x, double y, double r, Rgb c, Rgb flowers = {-1, 0, 0}) {
+    Piece piece(s, "bush");
     cairo_t* cr = s.cr;
     Rng& g = s.rng;
     ground_shadow(cr, x, y, r * 1.2, r * 0.22, 0.22);
@@ -201,6 +240,7 @@ void far_trees(Scene& s, double x0, double x1, double y, int n, Rgb c) {
 }
 
 void pumpkin(Scene& s, double x, double y, double r) {
+    Piece piece(s, "pumpkin");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, r * 1.2, r * 0.25, 0.25);
     for (int i = -1; i <= 1; ++i) ellipse(cr, x + i * r * 0.45, y - r * 0.7, r * 0.55, r * 0.7);
@@ -217,6 +257,7 @@ void pumpkin(Scene& s, double x, double y, double r) {
 }
 
 void sunflower(Scene& s, double x, double y, double h) {
+    Piece piece(s, "sunflower");
     cairo_t* cr = s.cr;
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x - 3, y - h * 0.4, x + 3, y - h * 0.7, x, y - h);
@@ -233,6 +274,7 @@ void sunflower(Scene& s, double x, double y, double h) {
 }
 
 void bridge(Scene& s, double x, double y, double w) {
+    Piece piece(s, "bridge");
     cairo_t* cr = s.cr;
     double h = w * 0.22;
     cairo_new_path(cr);
@@ -261,6 +303,7 @@ void bridge(Scene& s, double x, double y, double w) {
 }
 
 void jetty(Scene& s, double x, double y, double w) {
+    Piece piece(s, "jetty");
     cairo_t* cr = s.cr;
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, x + i * w * 0.45, y);
@@ -278,6 +321,7 @@ void jetty(Scene& s, double x, double y, double w) {
 }
 
 void mushroom(Scene& s, double x, double y, double r) {
+    Piece piece(s, "mushroom");
     cairo_t* cr = s.cr;
     round_rect(cr, x - r * 0.3, y - r * 0.9, r * 0.6, r * 0.9, r * 0.2);
     body(cr, hex(0xf6efe0), 1.4, 1);
@@ -292,6 +336,7 @@ void mushroom(Scene& s, double x, double y, double r) {
 }
 
 void snowman(Scene& s, double x, double y, double r) {
+    Piece piece(s, "snowman");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, r * 1.3, r * 0.2, 0.25);
     const double rr[3] = {r, r * 0.72, r * 0.52};
@@ -315,6 +360,7 @@ void snowman(Scene& s, double x, double y, double r) {
 }
 
 void small_barn(Scene& s, double x, double y, double w) {
+    Piece piece(s, "barn");
     cairo_t* cr = s.cr;
     double h = w * 0.7;
     round_poly(cr, {{x - w / 2, y}, {x - w / 2, y - h * 0.6}, {x, y - h}, {x + w / 2, y - h * 0.6}, {x + w / 2, y}}, 2);
@@ -326,6 +372,7 @@ void small_barn(Scene& s, double x, double y, double w) {
 }
 
 void hay_roll(Scene& s, double x, double y, double r) {
+    Piece piece(s, "hay roll");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x + r * 0.4, y, r * 1.5, r * 0.25, 0.25);
     round_rect(cr, x - r * 0.2, y - 2 * r, r * 1.4, 2 * r, r * 0.3);
@@ -339,11 +386,13 @@ void hay_roll(Scene& s, double x, double y, double r) {
 }
 
 void rock(Scene& s, double x, double y, double r) {
+    Piece piece(s, "rock");
     blob(s.cr, x, y - r * 0.45, r, r * 0.6, 0.3, s.rng, 7);
     body(s.cr, pal::stone, 1.6, 2);
 }
 
 void pond(Scene& s, double x, double y, double rx, double ry) {
+    Piece piece(s, "pond");
     cairo_t* cr = s.cr;
     blob(cr, x, y, rx + 10, ry + 7, 0.08, s.rng, 12);
     body(cr, hex(0xc8b47a), 1.6, 2);
@@ -368,6 +417,7 @@ void pond(Scene& s, double x, double y, double rx, double ry) {
 }
 
 void reeds(Scene& s, double x, double y, double h) {
+    Piece piece(s, "reeds");
     cairo_t* cr = s.cr;
     for (int i = -2; i <= 2; ++i) {
         cairo_move_to(cr, x + i * 5, y);
@@ -381,6 +431,7 @@ void reeds(Scene& s, double x, double y, double h) {
 }
 
 void windmill(Scene& s, double x, double y, double h) {
+    Piece piece(s, "windmill");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, h * 0.3, h * 0.05, 0.25);
     round_poly(cr, {{x - h * 0.2, y}, {x - h * 0.12, y - h * 0.75}, {x + h * 0.12, y - h * 0.75}, {x + h * 0.2, y}}, 3);
@@ -444,6 +495,7 @@ void snow_cap(Scene& s, double x, double y, double rx, double ry) {
 }
 
 void bare_tree(Scene& s, double x, double y, double h) {
+    Piece piece(s, "bare tree");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, h * 0.3, h * 0.05, 0.25);
     Rgb bark = hex(0x6b4a32);
@@ -555,8 +607,8 @@ void farmyard(Scene& s) {
     flowers(s, s.W * 0.7, s.W, 600, H - 20, 34, {hex(0xfff6f0), hex(0xf7d23e), hex(0xa0b8ff)});
     rock(s, s.L(380), 700, 14);
     rock(s, s.R(320), 672, 11);
-    pumpkin(s, s.W - 50, 620, 13 * s.k);
-    pumpkin(s, s.W - 26, 634, 10 * s.k);
+    pumpkin(s, s.R(50), 620, 13 * s.k);
+    pumpkin(s, s.R(26), 634, 10 * s.k);
 }
 
 void orchard(Scene& s) {
@@ -567,8 +619,8 @@ void orchard(Scene& s) {
     tufts(s, 0, s.W, 340, H, 200, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 360, H, 70, {hex(0xfff6f0), hex(0xf7d23e)});
     // big trees near the sides, clear of the scarecrow and the apple tree spots
-    tree(s, s.L(40), 400, 46 * s.k, hex(0x58a83c), hex(0xe0342c));
-    tree(s, s.R(40), 390, 44 * s.k, hex(0x58a83c), hex(0xe0342c));
+    tree(s, s.L(64), 400, 46 * s.k, hex(0x58a83c), hex(0xe0342c));
+    tree(s, s.R(60), 390, 44 * s.k, hex(0x58a83c), hex(0xe0342c));
     bush(s, s.L(60), 650, 34 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
     bush(s, s.R(50), 700, 30 * s.k, hex(0x5aa83a));
     pumpkin(s, s.L(120), 620, 12 * s.k);
@@ -577,14 +629,14 @@ void orchard(Scene& s) {
 void pond_scene(Scene& s) {
     land(s, {236, hex(0x98c8b0), hex(0x7cc06a), hex(0x64ae48)}, 2.1);
     far_trees(s, 0, s.W, 264, 14, hex(0x4f9a4a));
-    pond(s, s.L(130), 520, 150 * s.k, 70 * s.k);
-    pond(s, s.R(110), 360, 120 * s.k, 40 * s.k);
-    jetty(s, s.L(170), 505, 70 * s.k);
-    reeds(s, s.L(245), 560, 60 * s.k);
-    reeds(s, s.L(30), 470, 50 * s.k);
-    reeds(s, s.R(215), 375, 44 * s.k);
+    pond(s, s.L(176), 520, 150 * s.k, 70 * s.k);
+    pond(s, s.R(142), 360, 120 * s.k, 40 * s.k);
+    jetty(s, s.L(216), 505, 70 * s.k);
+    reeds(s, s.L(291), 560, 60 * s.k);
+    reeds(s, s.L(40), 470, 50 * s.k);
+    reeds(s, s.R(247), 375, 44 * s.k);
     tree(s, s.R(90), 640, 46 * s.k, hex(0x4f9f40));
-    tree(s, s.L(30), 380, 38 * s.k, hex(0x4f9f40));
+    tree(s, s.L(56), 380, 38 * s.k, hex(0x4f9f40));
     tufts(s, 0, s.W, 330, H, 180, hex(0x4a9536), 0.5);
     flowers(s, 0, s.W, 600, H, 40, {hex(0xfff6f0), hex(0xa0b8ff)});
 }
@@ -601,9 +653,10 @@ void wheat(Scene& s) {
     band(s, 330, 6, 0.01, 1.0, hex(0xeccb62), hex(0xe2b850), 0.5);
     field_rows(s, 336, H + 40, 18, hex(0xc0862c), 3, 0.4);
     flowers(s, 0, s.W, 350, H, 40, {hex(0xe0342c), hex(0x5a8cf0)});
-    for (int i = 0; i < 4; ++i) sunflower(s, s.R(30 + i * 36), 420 + (i % 2) * 16, (110 - i * 8) * s.k);
+    for (int i = 0; i < 4; ++i) sunflower(s, s.R(36 + i * 36), 420 + (i % 2) * 16, (110 - i * 8) * s.k);
     // sheaves at the sides
     for (int i = 0; i < 3; ++i) {
+        Piece piece(s, "sheaf");
         double x = i < 2 ? s.L(60 + i * 110) : s.R(120);
         double y = 600 + i * 40;
         for (int b = -3; b <= 3; ++b) {
@@ -626,7 +679,7 @@ void hills(Scene& s) {
     band(s, l.horizon + 60, 50, 0.0028, 2.4, hex(0x8cc85c), hex(0x76b84c), 0.4);
     far_trees(s, s.W * 0.3, s.W * 0.7, 290, 8, hex(0x4f8f44));
     band(s, l.horizon + 150, 40, 0.0022, 4.0, l.ground, darken(l.ground, 0.12), 0.45);
-    for (int i = 0; i < 8; ++i) pine(s, s.L(20 + i * 24), 300 + (i % 3) * 10, 60 * s.k, hex(0x3f7f3a));
+    for (int i = 0; i < 8; ++i) pine(s, s.L(34 + i * 24), 300 + (i % 3) * 10, 60 * s.k, hex(0x3f7f3a));
     for (int i = 0; i < 6; ++i) pine(s, s.R(40 + i * 26), 290 + (i % 2) * 12, 56 * s.k, hex(0x3f7f3a));
     pine(s, s.L(60), 520, 110 * s.k, hex(0x3f7f3a));
     pine(s, s.R(60), 540, 120 * s.k, hex(0x3a7636));
@@ -647,12 +700,15 @@ void vegetables(Scene& s) {
     plant_rows(s, 352, H + 20, 9, hex(0x7cc24a), {-1, 0, 0}, 22);
     fence(s, -10, s.W + 10, 344, 22 * s.k);
     for (int i = 0; i < 3; ++i) pumpkin(s, s.R(60 + i * 46), 470 + (i % 2) * 30, (22 - i * 3) * s.k);
-    round_rect(s.cr, s.L(40), 610, 46 * s.k, 60 * s.k, 6);   // watering can
-    body(s.cr, hex(0x6aa0c8), 2, 3);
-    cairo_move_to(s.cr, s.L(40) + 46 * s.k, 630);
-    cairo_line_to(s.cr, s.L(40) + 78 * s.k, 604);
-    stroke_lined(s.cr, hex(0x6aa0c8), 6, 2);
-    sunflower(s, s.L(30), 420, 120 * s.k);
+    {
+        Piece piece(s, "watering can");
+        round_rect(s.cr, s.L(40), 610, 46 * s.k, 60 * s.k, 6);
+        body(s.cr, hex(0x6aa0c8), 2, 3);
+        cairo_move_to(s.cr, s.L(40) + 46 * s.k, 630);
+        cairo_line_to(s.cr, s.L(40) + 78 * s.k, 604);
+        stroke_lined(s.cr, hex(0x6aa0c8), 6, 2);
+    }
+    sunflower(s, s.L(36), 420, 120 * s.k);
     sunflower(s, s.L(64), 410, 100 * s.k);
 }
 
@@ -664,7 +720,7 @@ void windmill_meadow(Scene& s) {
     tufts(s, 0, s.W, 330, H, 220, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 340, H, 160, {hex(0xfff6f0), hex(0xf7d23e), hex(0xf08a24)});
     bush(s, s.L(70), 700, 30 * s.k, hex(0x5aa83a), hex(0xf7d23e));
-    fence(s, s.R(260), s.R(-10), 470, 24 * s.k);
+    fence(s, s.R(260), s.W + 10, 470, 24 * s.k);
 }
 
 void flower_garden(Scene& s) {
@@ -680,9 +736,9 @@ void flower_garden(Scene& s) {
             flat(s.cr, bed[(r + int(x / 200)) % 4]);
         }
     }
-    bush(s, s.L(40), 330, 30 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
+    bush(s, s.L(46), 330, 30 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
     tree(s, s.R(170), 330, 30 * s.k, hex(0x6cb840), hex(0xf4a6b4));
-    for (int i = 0; i < 5; ++i) sunflower(s, s.R(24 + i * 34), 560 + (i % 2) * 20, (120 - i * 6) * s.k);
+    for (int i = 0; i < 5; ++i) sunflower(s, s.R(36 + i * 34), 560 + (i % 2) * 20, (120 - i * 6) * s.k);
     bush(s, s.R(60), 700, 36 * s.k, hex(0x5aa83a), hex(0xff8a6a));
 }
 
@@ -710,8 +766,8 @@ void creek_pasture(Scene& s) {
     bridge(s, s.R(110), 452, 90 * s.k);
     rock(s, s.R(80), 420, 14);
     rock(s, s.L(120), 650, 18);
-    fence(s, s.L(-10), s.L(220), 360, 26 * s.k);
-    tree(s, s.L(50), 470, 44 * s.k, hex(0x4f9f40));
+    fence(s, -10, s.L(220), 360, 26 * s.k);
+    tree(s, s.L(56), 470, 44 * s.k, hex(0x4f9f40));
     tufts(s, 0, s.W, 330, H, 200, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 380, H, 60, {hex(0xfff6f0), hex(0xf7d23e)});
 }
@@ -720,10 +776,10 @@ void autumn_wood(Scene& s) {
     land(s, {230, hex(0xc8b89a), hex(0xc2a24a), hex(0x9aa04a)}, 3.7);
     far_trees(s, 0, s.W, 262, 20, hex(0xd08a3a));
     const Rgb leaves[3] = {hex(0xe07a2a), hex(0xf0b030), hex(0xc84a2a)};
-    for (int i = 0; i < 4; ++i) tree(s, s.L(30 + i * 60), 330 + (i % 2) * 30, (40 - i * 3) * s.k, leaves[i % 3]);
-    for (int i = 0; i < 4; ++i) tree(s, s.R(30 + i * 62), 340 + (i % 2) * 24, (42 - i * 3) * s.k, leaves[(i + 1) % 3]);
-    tree(s, s.L(60), 720, 56 * s.k, leaves[0]);
-    tree(s, s.R(70), 740, 60 * s.k, leaves[1]);
+    for (int i = 0; i < 4; ++i) tree(s, s.L(56 + i * 60), 330 + (i % 2) * 30, (40 - i * 3) * s.k, leaves[i % 3]);
+    for (int i = 0; i < 4; ++i) tree(s, s.R(60 + i * 62), 340 + (i % 2) * 24, (42 - i * 3) * s.k, leaves[(i + 1) % 3]);
+    tree(s, s.L(70), 720, 56 * s.k, leaves[0]);
+    tree(s, s.R(78), 740, 60 * s.k, leaves[1]);
     for (int i = 0; i < 140; ++i) {
         double x = s.rng.range(0, s.W), y = s.rng.range(360, H);
         ellipse(s.cr, x, y, 3.5, 2, s.rng.range(0, 180));
@@ -745,10 +801,10 @@ void hay_field(Scene& s) {
     hay_roll(s, s.L(70), 420, 26 * s.k);
     hay_roll(s, s.L(150), 600, 40 * s.k);
     hay_roll(s, s.R(120), 380, 22 * s.k);
-    hay_roll(s, s.R(60), 680, 44 * s.k);
+    hay_roll(s, s.R(92), 680, 44 * s.k);
     hay_roll(s, s.W * 0.4, 352, 12 * s.k);
     hay_roll(s, s.W * 0.68, 360, 13 * s.k);
-    fence(s, s.L(-10), s.L(200), 500, 24 * s.k);
+    fence(s, -10, s.L(200), 500, 24 * s.k);
 }
 
 void winter_edge(Scene& s) {
@@ -756,8 +812,8 @@ void winter_edge(Scene& s) {
     band(s, l.horizon, 18, 0.004, 0.9, hex(0xd6e4f0), hex(0xeaf2f8), 0.35);
     band(s, l.horizon + 45, 20, 0.0033, 2.6, hex(0xf2f7fb), hex(0xe2ecf4), 0.35);
     band(s, l.horizon + 110, 14, 0.0026, 4.6, hex(0x94ae66), darken(hex(0x94ae66), 0.12), 0.45);
-    for (int i = 0; i < 5; ++i) pine(s, s.L(20 + i * 40), 310 + (i % 2) * 14, 64 * s.k, hex(0x3f6f4a));
-    for (int i = 0; i < 5; ++i) snow_cap(s, s.L(20 + i * 40), 262 + (i % 2) * 14, 10 * s.k, 5 * s.k);
+    for (int i = 0; i < 5; ++i) pine(s, s.L(36 + i * 40), 310 + (i % 2) * 14, 64 * s.k, hex(0x3f6f4a));
+    for (int i = 0; i < 5; ++i) snow_cap(s, s.L(36 + i * 40), 262 + (i % 2) * 14, 10 * s.k, 5 * s.k);
     bare_tree(s, s.R(120), 420, 150 * s.k);
     bare_tree(s, s.R(40), 340, 100 * s.k);
     // snow lying in the lower corners and drifts across the field
@@ -770,8 +826,9 @@ void winter_edge(Scene& s) {
     snowman(s, s.L(90), 560, 30 * s.k);
 }
 
-void draw_stage(Canvas& c, int set) {
-    Scene s{c.cr, c.w, Rng(900 + set * 31 + c.w), c.w >= 1366 ? 1.0 : 0.82};
+void draw_stage(Canvas& c, int set, std::vector<PieceBox>& pieces) {
+    const bool wide = c.w >= 1366;
+    Scene s{c.cr, c.w, Rng(900 + set * 31 + c.w), wide ? 1.0 : 0.82, wide ? (1366 - 1280) / 2.0 : 0.0, {}};
     switch (set) {
         case 0: farmyard(s); break;
         case 1: orchard(s); break;
@@ -787,6 +844,7 @@ void draw_stage(Canvas& c, int set) {
         case 11: hay_field(s); break;
         default: winter_edge(s); break;
     }
+    pieces = std::move(s.pieces);
 }
 
 }  // namespace
@@ -798,18 +856,32 @@ bool gen_stages(const std::string& out) {
     for (int set = 0; set <= 12; ++set)
         for (int wide = 0; wide < 2; ++wide) jobs.push_back(set * 2 + wide);
     std::vector<char> ok(jobs.size(), 0);
+    std::vector<std::vector<PieceBox>> pieces(jobs.size());
     auto work = [&](size_t first) {
         for (size_t j = first; j < jobs.size(); j += 2) {
             int set = jobs[j] / 2, w = jobs[j] % 2 ? 1366 : 1024;
             Canvas c(w, H);
-            draw_stage(c, set);
+            draw_stage(c, set, pieces[j]);
             ok[j] = save_png(c, out + "/data/bg/bg" + std::to_string(set) + "/1-" + std::to_string(w) + ".png");
         }
     };
     std::thread t(work, 1);
     work(0);
     t.join();
-    return std::all_of(ok.begin(), ok.end(), [](char v) { return v != 0; });
+    // Where each landmark lies, for the check that none is cut by the edges
+    // of any screen width its picture serves: one line a landmark, "set
+    // picture-width x0 y0 x1 y1 name", the box rounded outward.
+    std::string list;
+    for (size_t j = 0; j < jobs.size(); ++j)
+        for (const PieceBox& b : pieces[j]) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%d %d %d %d %d %d %s\n", jobs[j] / 2, jobs[j] % 2 ? 1366 : 1024,
+                          int(std::floor(b.x0)), int(std::floor(b.y0)), int(std::ceil(b.x1)), int(std::ceil(b.y1)),
+                          b.name);
+            list += line;
+        }
+    bool listed = write_file(out + "/review/stage-pieces.txt", list.data(), list.size());
+    return listed && std::all_of(ok.begin(), ok.end(), [](char v) { return v != 0; });
 }
 
 }  // namespace pics
