@@ -366,6 +366,8 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
                                                {11, 8, -1}, {11, 9, -1}, {11, 10, 3}}),
          1, "moss in column 11, which holds only 3 cells"},
         {board("moss-under-stone.lvl", 101, {{6, 5, 4}, {6, 7, 3}}), 1, "under the stone"},
+        {board("moss-in-a-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1}, {3, 8, 3}}), 1,
+         "lies in a row of 2 cells"},
         {board("moss-on-stone.lvl", 101, {{2, 2, 3}, {3, 2, 0}, {2, 3, 4}}), 1, "no line of three free of stones"},
         // Stones that leave narrow strips once the cells under them empty.
         {board("stones-close.lvl", 101, {{5, 5, 4}, {7, 5, 4}}), 1, "stones in columns 5 and 7"},

@@ -251,6 +251,18 @@ bool validate_board(const int F[301], std::string& why)
             if (h < 3 && vert < 3) return fail(why, "moss at column %d, row %d lies in no line of three free of stones", c, r);
         }
 
+    // Moss in a stretch two cells wide (a leg of the board hanging from
+    // above) is taken only by lines down its column: with no line across,
+    // the last moss there can wait for ever.
+    for (int r = 2; r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c) {
+            if (grid_value(F, c, r) != BOARD_MOSS) continue;
+            int h = 1;
+            for (int cc = c - 1; cell_at(F, cc, r); --cc) ++h;
+            for (int cc = c + 1; cell_at(F, cc, r); ++cc) ++h;
+            if (h < 3) return fail(why, "moss at column %d, row %d lies in a row of %d cells: no line across can take it", c, r, h);
+        }
+
     // Moss under a stone lies bare once the items under the stone are taken,
     // and waits until the stone breaks.
     for (int c = 2; c <= GRID_W; ++c)
@@ -1145,8 +1157,12 @@ static bool design_board(int level, int board, int attempt, int F[301])
                 // Never on a column's two lowest cells, under a stone or in a
                 // short column (see the validator); the draw below is made
                 // all the same, so the rest of the board comes out as before.
+                int across = 1;
+                for (int cc = c - 1; cell_at(F, cc, r); --cc) ++across;
+                for (int cc = c + 1; cell_at(F, cc, r); ++cc) ++across;
                 const bool barred = !cell_at(F, c, r + 1) || !cell_at(F, c, r + 2) ||
-                                    (stone_row[c] != 0 && r > stone_row[c]) || pr.bot[c] - pr.top[c] + 1 < 4;
+                                    (stone_row[c] != 0 && r > stone_row[c]) || pr.bot[c] - pr.top[c] + 1 < 4 ||
+                                    across < 3;
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;
