@@ -212,6 +212,124 @@ TEST_F(BoardOrderBoxes, EveryCustomerOfEveryBoardShowsWholeAtEveryDisplay)
     EXPECT_GT(spots, 264);
 }
 
+#ifdef TILLBROOK_DATAGEN
+// A landmark of a stage picture (a tree, the snowman, a hay roll...), as the
+// data generator measures it from its drawing: the picture's opaque part of
+// it, in the pixels of the picture `width` wide, ends included.
+struct Landmark {
+    int set, width, x0, y0, x1, y1;
+    std::string name;
+};
+
+std::vector<Landmark> landmarks()
+{
+    std::vector<Landmark> all;
+    const std::string cmd = std::string("'") + TILLBROOK_DATAGEN + "' --landmarks";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return all;
+    char line[256];
+    while (std::fgets(line, sizeof line, p)) {
+        Landmark l;
+        char name[64] = "";
+        if (std::sscanf(line, "%d %d %d %d %d %d %63[^\n]", &l.set, &l.width, &l.x0, &l.y0, &l.x1, &l.y1, name) == 7) {
+            l.name = name;
+            all.push_back(l);
+        }
+    }
+    pclose(p);
+    return all;
+}
+
+// No customer drawn over a landmark of the background that stands nearer
+// than itself (its foot lower on the screen than the customer's feet): the
+// game draws the customers over the background, so a goat over the snowman
+// in front of it seems to stand on the snowman, with its order on its belly,
+// and a sheep over the apple tree its carrots on the trunk. The landmarks lie
+// where the game draws the stage picture, centred on the screen: the wide
+// picture at 1366 and 1280, the narrow one at 1024 and in the window.
+TEST_F(BoardOrderBoxes, NoCustomerStandsOverALandmarkOfItsBackground)
+{
+    const Measured m = measure();
+    const std::vector<Landmark> marks = landmarks();
+    // The landmarks the boards were once made without: level 117's snowman,
+    // the hay field's rolls, the orchard's apple trees.
+    auto has = [&](int set, int width, const std::string& name) {
+        for (const Landmark& l : marks)
+            if (l.set == set && l.width == width && l.name == name) return true;
+        return false;
+    };
+    for (int w : {1366, 1024}) {
+        EXPECT_TRUE(has(12, w, "snowman")) << w;
+        EXPECT_TRUE(has(11, w, "hay roll")) << w;
+        EXPECT_TRUE(has(1, w, "tree")) << w;
+    }
+    // Each lies on its picture, over ground that the picture draws.
+    for (const Landmark& l : marks) {
+        ASSERT_TRUE(l.x0 >= 0 && l.x1 < l.width && l.x0 <= l.x1 && l.y0 >= 0 && l.y1 < 768 && l.y0 <= l.y1)
+            << l.name << " on set " << l.set;
+    }
+
+    // Where the game draws the stage picture of each set at each width: its
+    // centre on the screen's centre.
+    float dx[13][4];
+    for (int set = 1; set <= 12; ++set)
+        for (int i = 0; i < 4; ++i) {
+            const int pw = kDisplays[i].width >= 1280 ? 1366 : 1024;
+            TImage pic = LoadImage(kData + "bg/bg" + std::to_string(set) + "/1-" + std::to_string(pw) + ".png");
+            ASSERT_TRUE(pic) << set << " " << pw;
+            dx[set][i] = static_cast<float>(kDisplays[i].width / 2 - ImageWidth(pic) / 2);
+        }
+
+    int files = 0, checked = 0;
+    for (int level = 1; level <= 120; ++level) {
+        int count = (level % 10 >= 1 && level % 10 <= 6) ? 3 : 1;
+        for (int board = 1; board <= count; ++board) {
+            char name[40];
+            std::snprintf(name, sizeof name, "levelz/board-%03d-%d.lvl", level, board);
+            int F[boardfileints];
+            ASSERT_TRUE(readboardints(kData + name, F)) << name;
+            ++files;
+            const int set = F[0];
+            ASSERT_TRUE(set >= 1 && set <= 12) << name;
+            std::vector<int> sc, sr, customers;
+            for (int row = 1; row <= 15; ++row)
+                for (int col = 1; col <= 20; ++col) {
+                    int v = (col == 1 && row == 1) ? -1 : F[(row - 1) * 20 + col - 1];
+                    if (v >= 100) {
+                        sc.push_back(col);
+                        sr.push_back(row);
+                        customers.push_back(v - 100);
+                    }
+                }
+            if (level >= 11 && set != 12) customers.push_back(mole);
+            for (int di = 0; di < 4; ++di) {
+                const Display& d = kDisplays[di];
+                const int pw = d.width >= 1280 ? 1366 : 1024;
+                for (size_t i = 0; i < sc.size(); ++i)
+                    for (int k : customers) {
+                        OrderBox b = customer_box(m, k, sc[i], sr[i], d.width);
+                        float feet = animalfeet(static_cast<float>(sr[i] * 48 + 10), m.animal[k]);
+                        for (const Landmark& l : marks) {
+                            if (l.set != set || l.width != pw) continue;
+                            ++checked;
+                            if (static_cast<float>(l.y1 + 1) <= feet) continue;   // farther off: the customer stands in front
+                            OrderBox lb{l.x0 + dx[set][di], static_cast<float>(l.y0), l.x1 + 1 + dx[set][di],
+                                        static_cast<float>(l.y1 + 1)};
+                            EXPECT_FALSE(boxesoverlap(b, lb))
+                                << name << " at " << d.name << ", spot at column " << sc[i] << ", row " << sr[i]
+                                << ": customer kind " << k << " " << box_text(b) << " stands over the " << l.name << " "
+                                << box_text(lb);
+                        }
+                    }
+            }
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_EQ(files, 264);
+    EXPECT_GT(checked, 264 * 4);
+}
+#endif
+
 // The meadow line holds for the pictures: every stage picture behind a board
 // is solid at every column from it down, so feet at or below it stand on
 // the ground, never in the sky.

@@ -1,8 +1,9 @@
 // Checks the generated board files in the build folder with a reader of its
 // own, written apart from the generator so that it catches the generator's
 // faults: the file set and sizes, the values, the limits of the item and cell
-// tables, one run of cells per column, lines of three, stones that can break,
-// the animals that order, what each level teaches, and that difficulty grows.
+// tables, one run of cells per column, every column hanging from the board's
+// top row (row 3 or 4), lines of three, stones that can break, the animals
+// that order, what each level teaches, and that difficulty grows.
 // The checker itself is tested first on small broken boards.
 
 #include <gtest/gtest.h>
@@ -138,16 +139,30 @@ std::string check_board(const Board& b, Counts& n)
             if (at(b, c, r) == 2 && at(b, c + 1, r) == 2 && at(b, c + 2, r) == 2) return "three bugs in a row";
             if (at(b, c, r) == 2 && at(b, c, r + 1) == 2 && at(b, c, r + 2) == 2) return "three bugs in a column";
         }
+    // New items enter above the board and fall into their column: every
+    // column starts in the top row, right under the top panel or one lower,
+    // or they would drop through the sky into it.
+    int top = 16;
+    for (int c = 2; c <= 20; ++c)
+        for (int r = 2; r < top; ++r)
+            if (cell(b, c, r)) top = r;
+    if (top != 3 && top != 4) return "top row " + std::to_string(top);
+    for (int c = 2; c <= 20; ++c)
+        for (int r = 2; r <= 15; ++r)
+            if (cell(b, c, r)) {
+                if (r != top) return "column " + std::to_string(c) + " starts in row " + std::to_string(r);
+                break;
+            }
     return "";
 }
 
-// A small valid board: a 5 x 5 block, one hen.
+// A small valid board: a 5 x 5 block hanging from row 4, one hen.
 Board base_board()
 {
     Board b;
     for (int& v : b.F) v = -1;
     b.F[0] = 5;
-    for (int r = 5; r <= 9; ++r)
+    for (int r = 4; r <= 8; ++r)
         for (int c = 8; c <= 12; ++c) b.F[(r - 1) * 20 + c - 1] = 0;
     b.F[(5 - 1) * 20 + 5 - 1] = 116;
     return b;
@@ -186,18 +201,32 @@ TEST(BoardChecker, RejectsEachBrokenRule)
         {"bug below a stone", [](Board& b) { put(b, 9, 6, 4); put(b, 9, 8, 2); }, "bug below a stone"},
         {"stone walled in",
          [](Board& b) {
-             for (int c = 8; c <= 12; ++c) put(b, c, 5, -1);  // rows 6..9 left
-             put(b, 8, 6, 4);
-             put(b, 9, 6, 4);
+             for (int c = 8; c <= 12; ++c) put(b, c, 4, -1);  // rows 5..8 left
+             put(b, 8, 5, 4);
+             put(b, 9, 5, 4);
          },
          "stone that cannot break"},
         {"three bugs", [](Board& b) { put(b, 8, 6, 2); put(b, 9, 6, 2); put(b, 10, 6, 2); }, "three bugs in a row"},
         {"lonely pair",
          [](Board& b) {
+             put(b, 15, 4, 0);
              put(b, 15, 5, 0);
-             put(b, 15, 6, 0);
          },
          "cell in no line of three"},
+        {"stepped top", [](Board& b) { put(b, 12, 4, -1); }, "column 12 starts in row 5"},
+        {"top row 5",
+         [](Board& b) {
+             for (int c = 8; c <= 12; ++c) put(b, c, 4, -1);
+         },
+         "top row 5"},
+        {"top row 2",
+         [](Board& b) {
+             for (int c = 8; c <= 12; ++c) {
+                 put(b, c, 2, 0);
+                 put(b, c, 3, 0);
+             }
+         },
+         "top row 2"},
         {"too many items",
          [](Board& b) {
              for (int r = 3; r <= 13; ++r)

@@ -301,7 +301,7 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
     struct Edit {
         int c, r, v;
     };
-    auto board = [&](const std::string& name, int spot_value, std::initializer_list<Edit> edits = {}) {
+    auto board = [&](const std::string& name, int spot_value, std::vector<Edit> edits = {}) {
         int F[301];
         for (int& v : F) v = -1;
         F[0] = 1;
@@ -315,6 +315,13 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         for (int v : F)
             for (int k = 0; k < 4; ++k) out.put(char((uint32_t(v) >> (8 * k)) & 0xFF));
         return (base / name).string();
+    };
+    // Edits that empty rows 3..last of the narrower board.
+    auto below_rows = [](int last) {
+        std::vector<Edit> e;
+        for (int r = 3; r <= last; ++r)
+            for (int c = 2; c <= 11; ++c) e.push_back({c, r, -1});
+        return e;
     };
     // The two shapes that once opened a level with nothing on it: every
     // value -1, and a block of cells holding 999999, which is no cell code.
@@ -351,11 +358,19 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
                                                {11, 8, -1}, {11, 9, -1}, {11, 10, 3}}),
          1, "moss in column 11, which holds only 3 cells"},
         {board("moss-under-stone.lvl", 101, {{6, 5, 4}, {6, 7, 3}}), 1, "under the stone"},
+        {board("moss-in-a-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1}, {3, 8, 3}}), 1,
+         "lies in a row of 2 cells"},
         {board("moss-on-stone.lvl", 101, {{2, 2, 3}, {3, 2, 0}, {2, 3, 4}}), 1, "no line of three free of stones"},
         // Stones that leave narrow strips once the cells under them empty.
         {board("stones-close.lvl", 101, {{5, 5, 4}, {7, 5, 4}}), 1, "stones in columns 5 and 7"},
         {board("stone-by-side.lvl", 101, {{4, 5, 4}}), 1, "fewer than three wide"},
         {board("stone-fine.lvl", 101, {{6, 5, 4}, {6, 3, 3}, {3, 9, 3}}), 0, ": ok"},
+        // Every column hangs from the board's top row, row 3 or 4: new items
+        // falling into a column that starts lower would cross the open sky.
+        {board("stepped.lvl", 101, {{2, 3, -1}, {3, 3, -1}, {4, 3, -1}}), 1,
+         "column 2 starts in row 4, below the board's top row 3"},
+        {board("top-row-5.lvl", 101, below_rows(4)), 1, "the board's top row is row 5"},
+        {board("top-row-4.lvl", 101, below_rows(3)), 0, ": ok"},
     };
     for (const Case& c : cases) {
         const std::string out = (base / "out.txt").string();

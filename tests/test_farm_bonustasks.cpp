@@ -291,6 +291,11 @@ TEST_F(BonusTasksTest, ApplesArePickedForFiveOnTheTreeAndTwoOnTheGrassButNoBirdC
     EXPECT_EQ(apprun[n], 0);
     EXPECT_EQ(points() - p0, 5);
     EXPECT_EQ(playerapplescollected[1], a0 + 1);
+    // The farm frames below read the input of the last whole frame: one more
+    // with the pointer off the tree, so that the click is not read again by
+    // an apple that later hangs or falls where it was.
+    InjectMouseMove(1, 1);
+    oneframe();
 
     // The next one is left to fall: it drops from age 300, lands below its
     // spot and is worth 2.

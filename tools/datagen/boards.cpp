@@ -10,17 +10,21 @@
 // Layout on screen (board x = column * 48, cell y = row * 48 - 20, an order
 // animal stands at y = row * 48 + 10 with its wanted items 42 px lower):
 // cells stay in columns 2..19 and rows 3..13, clear of the top and bottom
-// panels and of the power-up characters in the bottom corners. Any customer
+// panels and of the power-up characters in the bottom corners, and every
+// board hangs from the top panel: all its columns start in its top row, row
+// 3 or 4, so that new items come in from behind the panel. Any customer
 // of the board may come to any of its spots, so at every width the game
 // draws at, each spot keeps room for the biggest of them: the box that the
 // customer in its order pose, its wanted items and its patience heart cover
 // (worked out by the game's own functions, match3/orderbox.h) lies between
 // the panels, off the power-up characters and their charge icons, off every
 // cell and its frame and off the boxes of the other spots, and no customer
-// stands in the sky above the meadow.
+// stands in the sky above the meadow, nor over a landmark of the background
+// (a tree, the snowman, a hay roll) that stands nearer than itself.
 
 #include "boards.h"
 #include "datagen.h"
+#include "landmarks.h"
 #include "match3/boardfiles.h"
 #include "match3/match3mix-leftright.h"
 #include "match3/orderbox.h"
@@ -247,6 +251,18 @@ bool validate_board(const int F[301], std::string& why)
             if (h < 3 && vert < 3) return fail(why, "moss at column %d, row %d lies in no line of three free of stones", c, r);
         }
 
+    // Moss in a stretch two cells wide (a leg of the board hanging from
+    // above) is taken only by lines down its column: with no line across,
+    // the last moss there can wait for ever.
+    for (int r = 2; r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c) {
+            if (grid_value(F, c, r) != BOARD_MOSS) continue;
+            int h = 1;
+            for (int cc = c - 1; cell_at(F, cc, r); --cc) ++h;
+            for (int cc = c + 1; cell_at(F, cc, r); ++cc) ++h;
+            if (h < 3) return fail(why, "moss at column %d, row %d lies in a row of %d cells: no line across can take it", c, r, h);
+        }
+
     // Moss under a stone lies bare once the items under the stone are taken,
     // and waits until the stone breaks.
     for (int c = 2; c <= GRID_W; ++c)
@@ -295,6 +311,24 @@ bool validate_board(const int F[301], std::string& why)
     int kinds = 0;
     for (int k = 1; k <= 20; ++k) kinds += fed[k];
     if (kinds < 3) return fail(why, "only %d item kinds on the board", kinds);
+
+    // New items enter above the board and fall into their column. Every
+    // column starts in the board's top row, row 3 right under the top panel
+    // or row 4, so they come in from behind the panel instead of dropping
+    // through the open sky and across the board's frame into a lower column.
+    int top = GRID_H + 1;
+    for (int c = 2; c <= GRID_W; ++c)
+        for (int r = 2; r < top; ++r)
+            if (cell_at(F, c, r)) top = r;
+    if (top != 3 && top != 4) return fail(why, "the board's top row is row %d, not row 3 or 4", top);
+    for (int c = 2; c <= GRID_W; ++c) {
+        int first = 0;
+        for (int r = 2; r <= GRID_H && first == 0; ++r)
+            if (cell_at(F, c, r)) first = r;
+        if (first != 0 && first != top)
+            return fail(why, "column %d starts in row %d, below the board's top row %d: new items would fall into it "
+                        "through the open sky", c, first, top);
+    }
     return true;
 }
 
@@ -310,7 +344,7 @@ static const char* cell_place_problem(int level, int set, int c, int r)
     if (set == 1 && c <= 3 && r >= 9 && r <= 12) return "on the scarecrow";
     if (set == 1 && c >= 18 && r >= 8 && r <= 12) return "on the apple tree";
     if (set == 7 && c <= 3 && r >= 7 && r <= 10) return "on the hive";
-    if (level == 1 && r <= 4 && c >= 6 && c <= 16) return "under the first-level help panel";
+    if (level == 1 && r <= 3 && c >= 6 && c <= 16) return "under the first-level help panel";
     return nullptr;
 }
 
@@ -416,9 +450,31 @@ static OrderBox spot_box(const std::vector<int>& customers, int c, int r, int wi
     return b;
 }
 
+// The landmark of the board's stage picture that a customer, its order and
+// its heart cover at this width while the landmark stands nearer than the
+// customer (its foot lower on the screen than the customer's feet), or
+// null. The game draws every customer over the background, so a customer in
+// front of a tree farther off looks right, but one drawn over the snowman in
+// front of it seems to stand on the snowman, with its order on its belly.
+// The game draws the picture centred on the screen: the wide one at the
+// widths 1366 and 1280, the narrow one at 1024 (and in the window, which
+// shows the same 1024 x 768).
+static const StageLandmark* landmark_under(const OrderBox& b, float feet, int set, int width)
+{
+    const int picture = width >= 1280 ? 1366 : 1024;
+    const float dx = (float)(width / 2 - picture / 2);
+    for (const StageLandmark& l : stage_landmarks(set, picture)) {
+        if (l.flat || l.y1 + 1 <= feet) continue;
+        OrderBox lb{l.x0 + dx, (float)l.y0, l.x1 + 1 + dx, (float)(l.y1 + 1)};
+        if (boxesoverlap(b, lb)) return &l;
+    }
+    return nullptr;
+}
+
 // Why the spot (c, r) cannot show every customer whole at every width: the
-// panels, the power-up bar, a cell or its frame, or the sky. False with the
-// reason in why.
+// panels, the power-up bar, a cell or its frame, the sky, or a landmark of
+// a landmark of the background in front of it. False with the reason in
+// why.
 static bool spot_screen_ok(const int F[301], const std::vector<int>& customers, int c, int r, std::string& why)
 {
     for (int k : customers) {
@@ -435,6 +491,16 @@ static bool spot_screen_ok(const int F[301], const std::vector<int>& customers, 
         if (const char* p = playareaproblem(b, area)) {
             why = std::string("at width ") + std::to_string(width) + " a customer there lies " + p;
             return false;
+        }
+        for (int k : customers) {
+            const PoseSize* p = pose_of(k);
+            if (!p) continue;
+            if (const StageLandmark* l =
+                    landmark_under(customer_box(k, c, r, width), animalfeet(spot_y(r), p->shows), F[0], width)) {
+                why = std::string("at width ") + std::to_string(width) + " a customer there stands on the " + l->name +
+                      " of the background";
+                return false;
+            }
         }
         for (int rr = 2; rr <= GRID_H; ++rr)
             for (int cc = 2; cc <= GRID_W; ++cc)
@@ -581,11 +647,15 @@ static const int FAMILY_STAGE[FAMILY_COUNT] = {1, 1, 2, 3, 4, 5};
 static const int POULTRY = 0, SHEEPFOLD = 1;
 
 // ---------------------------------------------------------------------------
-// Shapes: every column holds one run of at least three cells.
+// Shapes: every column holds one run of at least three cells, and every
+// column starts in the board's top row. New items enter above the board and
+// fall into their column; with the top row right under the top panel they
+// come in from behind it, so a shape keeps its steps, notches and narrower
+// parts to its sides and its bottom, never to its top.
 
 enum Shape {
-    SH_RECT, SH_ROUNDED, SH_CASTLE, SH_HEXAGON, SH_NOTCH_TOP, SH_NOTCH_BOTTOM, SH_PYRAMID, SH_FUNNEL,
-    SH_BOWTIE, SH_CROSS, SH_CUP, SH_HEART, SH_WAVE, SH_BRIDGE, SH_ISLANDS, SH_SLANT, SH_STAIRS, SH_COUNT
+    SH_RECT, SH_ROUNDED, SH_CASTLE, SH_HEXAGON, SH_SHOULDERS, SH_NOTCH_BOTTOM, SH_ARCH, SH_FUNNEL,
+    SH_BOWTIE, SH_TEE, SH_GATE, SH_HEART, SH_WAVE, SH_BRIDGE, SH_ISLANDS, SH_SLANT, SH_STAIRS, SH_COUNT
 };
 
 // The difficulty from which each shape is used.
@@ -597,62 +667,52 @@ struct Profile {
     int bot[GRID_W + 2];  // last row
 };
 
-// Builds a shape of half width k (columns 11 - k .. 11 + k) between rows rT
-// and rB; p is the shape's own parameter, dir flips the one-sided shapes.
+// Builds a shape of half width k (columns 11 - k .. 11 + k) hanging from row
+// rT down to at most row rB; p is the shape's own parameter, dir flips the
+// one-sided shapes.
 static bool build_profile(int shape, int k, int rT, int rB, int p, int dir, Profile& pr)
 {
     for (int c = 0; c <= GRID_W + 1; ++c) pr.top[c] = pr.bot[c] = 0;
-    int H = rB - rT + 1, mid = (rT + rB) / 2;
+    int H = rB - rT + 1;
     for (int j = -k; j <= k; ++j) {
         int a = std::abs(j), c = CENTRE_COL + j;
-        int t = rT, b = rB;
+        int b = rB;
         bool used = true;
         switch (shape) {
         case SH_RECT:
             break;
-        case SH_ROUNDED:
-            if (a == k) { t += p; b -= p; }
-            if (p == 2 && a == k - 1) { t += 1; b -= 1; }
+        case SH_ROUNDED:   // the lower corners cut off
+            if (a == k) b -= p;
+            if (p == 2 && a == k - 1) b -= 1;
             break;
-        case SH_CASTLE:
-            t += (p == 1) ? a % 2 : ((a + 1) / 2) % 2;
+        case SH_CASTLE:    // battlements along the bottom
+            b -= (p == 1) ? a % 2 : ((a + 1) / 2) % 2;
             break;
-        case SH_HEXAGON: {
-            int e = std::max(0, a - (k - p));
-            t += e;
-            b -= e;
+        case SH_HEXAGON:   // the lower corners bevelled
+            b -= std::max(0, a - (k - p));
             break;
-        }
-        case SH_NOTCH_TOP:
-            if (a <= p) t += 3;
+        case SH_SHOULDERS: // the outer columns three rows shorter
+            if (a > k - p) b -= 3;
             break;
         case SH_NOTCH_BOTTOM:
             if (a <= p) b -= (H >= 8 ? 3 : 2);
             break;
-        case SH_PYRAMID:
-            t += a / p;
+        case SH_ARCH:      // rising to the middle from below
+            b -= (k - a) / p;
             break;
         case SH_FUNNEL:
             b -= a / p;
             break;
-        case SH_BOWTIE: {
-            int e = std::max(0, p - a);
-            t += e;
-            b -= e;
+        case SH_BOWTIE:    // a deep notch under the middle
+            b -= 2 * std::max(0, p - a);
             break;
-        }
-        case SH_CROSS:
-            if (a > p) {
-                int hh = H >= 9 ? 2 : 1;
-                t = mid - hh;
-                b = mid + hh;
-            }
+        case SH_TEE:       // arms along the top
+            if (a > p) b = rT + (H >= 9 ? 4 : 2);
             break;
-        case SH_CUP:
-            if (a <= k - p) t = rB - 2;
+        case SH_GATE:      // a lintel over an opening, on two posts
+            if (a <= k - p) b = rT + 3;
             break;
         case SH_HEART: {
-            t += (a == 0 ? 1 : 0) + (a == k ? 1 : 0);
             int q = std::min(k, H - 4);
             if (k > 1) b -= std::max(0, a - 1) * q / (k - 1);
             break;
@@ -662,33 +722,27 @@ static bool build_profile(int shape, int k, int rT, int rB, int p, int dir, Prof
             // numbers so that every machine rounds it alike.
             int phase = a % (2 * p);
             int up = phase <= p ? phase : 2 * p - phase;
-            int w = (up * 2 + p / 2) / p;
-            t += w;
-            b -= 2 - w;
+            b -= (up * 2 + p / 2) / p;
             break;
         }
-        case SH_BRIDGE:
-            if (a <= p) { t = mid - 1; b = mid + 1; }
+        case SH_BRIDGE:    // a narrow span between two piers
+            if (a <= p) b = rT + 2;
             break;
         case SH_ISLANDS:
             if (a <= p) used = false;
             break;
-        case SH_SLANT: {
-            int shift = (dir * j + k) / p;
-            int h0 = H - (2 * k) / p;
-            t = rT + shift;
-            b = t + h0 - 1;
+        case SH_SLANT:     // the bottom sloping one row every p columns
+            b -= (dir * j + k) / p;
             break;
-        }
-        case SH_STAIRS:
-            t = rT + std::min((dir * j + k) / p, H - 3);
+        case SH_STAIRS:    // the bottom in steps of two rows
+            b -= std::min(2 * ((dir * j + k) / (2 * p)), H - 3);
             break;
         default:
             return false;
         }
         if (!used) continue;
-        if (b - t + 1 < 3) return false;
-        pr.top[c] = t;
+        if (b - rT + 1 < 3) return false;
+        pr.top[c] = rT;
         pr.bot[c] = b;
     }
     return true;
@@ -704,8 +758,9 @@ static bool profile_symmetric(const Profile& pr)
     return true;
 }
 
-// Nudges a few column ends by one row: the harder the level, the less regular
-// the shape. Half of the nudges keep the mirror image.
+// Nudges a few columns' feet by one row: the harder the level, the less
+// regular the shape. Half of the nudges keep the mirror image. The top row
+// stays whole (the draw for the end to nudge is made all the same).
 static void roughen(Profile& pr, double d)
 {
     if (d < 0.5) return;
@@ -713,7 +768,7 @@ static void roughen(Profile& pr, double d)
     for (int i = 0; i < n; ++i) {
         int c = rnd(2, 19);
         if (pr.top[c] == 0) continue;
-        bool at_top = chance(0.5);
+        (void)chance(0.5);
         int delta = chance(0.5) ? 1 : -1;
         bool mirror = chance(0.5);
         int cs[2] = {c, 2 * CENTRE_COL - c};
@@ -721,8 +776,8 @@ static void roughen(Profile& pr, double d)
             int cc = cs[m];
             if (cc < 1 || cc > GRID_W || pr.top[cc] == 0) continue;
             int t = pr.top[cc], b = pr.bot[cc];
-            if (at_top) t += delta; else b += delta;
-            if (b - t + 1 >= 3) { pr.top[cc] = t; pr.bot[cc] = b; }
+            b += delta;
+            if (b - t + 1 >= 3 && b <= 13) pr.bot[cc] = b;
         }
     }
 }
@@ -854,10 +909,10 @@ static void choose_kinds(std::vector<Spot>& spots, const std::vector<int>& cast,
             if (spots[j].r == spots[i].r && spots[j].c == 2 * CENTRE_COL - spots[i].c && chance(0.5))
                 spots[j].kind = spots[i].kind;
     }
-    // A board of three spots or more shows at least one grown animal: only
+    // A board of two spots or more shows at least one grown animal: only
     // hens lay the eggs of the hen-food task, and a board of chicks alone
     // would hide that task on the level that explains it.
-    if (spots.size() >= 3) {
+    if (spots.size() >= 2) {
         bool grown = false;
         for (const Spot& sp : spots)
             for (int f : cast)
@@ -945,15 +1000,22 @@ static bool design_board(int level, int board, int attempt, int F[301])
     if (level == 1) { k = 4; h = 7; }
     // A level tuned for rows gets a taller, wider board: room for more moss,
     // which lengthens its day (the draws above are made all the same).
+    // Where the background's landmarks leave no room for customers beside
+    // such a board, it comes out a column narrower on each side.
     if (board_tuning[level][4] > 0) {
-        k = std::min(kmax, 6);
+        k = std::min(kmax, attempt < 1000 ? 6 : 5);
         h = std::max(5, std::min(11, board_tuning[level][4]));
     }
     while ((2 * k + 1) * (h + 1) > MAX_ITEMS) --h;
-    int rtop_min = level == 1 ? 5 : 3;
-    int rtop_max = 13 - h + 1;
+    // The top row is row 3, right under the top panel, so that new items
+    // come in from behind it; row 4 only where no design fits (the first
+    // level's help panel covers row 3 and the top of row 4 until it fades
+    // out after the first lines). The draw is made all the same.
+    int rtop_min = level == 1 ? 4 : 3;
+    int rtop_max = std::min(4, 13 - h + 1);
     if (rtop_max < rtop_min) return false;
-    int rT = std::min(rtop_max, std::max(rtop_min, 4 + rnd(-1, 1)));
+    (void)rnd(-1, 1);
+    int rT = attempt < 1500 ? rtop_min : rtop_max;
     int rB = rT + h - 1;
 
     int p = 1;
@@ -961,11 +1023,11 @@ static bool design_board(int level, int board, int attempt, int F[301])
     case SH_ROUNDED: p = (h >= 7 && k >= 4) ? rnd(1, 2) : 1; break;
     case SH_CASTLE: p = rnd(1, 2); break;
     case SH_HEXAGON: p = rnd(1, std::min(3, k - 1)); break;
-    case SH_NOTCH_TOP: case SH_NOTCH_BOTTOM: p = rnd(1, 2); break;
-    case SH_PYRAMID: case SH_FUNNEL: p = k > 4 ? 2 : rnd(1, 2); break;
+    case SH_SHOULDERS: case SH_NOTCH_BOTTOM: p = rnd(1, 2); break;
+    case SH_ARCH: case SH_FUNNEL: p = k > 4 ? 2 : rnd(1, 2); break;
     case SH_BOWTIE: p = rnd(1, 2); break;
-    case SH_CROSS: p = rnd(1, 2); break;
-    case SH_CUP: p = rnd(2, 3); break;
+    case SH_TEE: p = rnd(1, 2); break;
+    case SH_GATE: p = rnd(2, 3); break;
     case SH_WAVE: p = rnd(3, 4); break;
     case SH_BRIDGE: p = rnd(1, 2); break;
     case SH_ISLANDS: p = 1; break;
@@ -978,11 +1040,15 @@ static bool design_board(int level, int board, int attempt, int F[301])
     if (!build_profile(shape, k, rT, rB, p, dir, pr)) return false;
     roughen(pr, d);
 
-    // Keep the cells clear of panels, corners and the background's objects.
+    // Keep the cells clear of panels, corners and the background's objects,
+    // by shortening columns from below.
     for (int c = 1; c <= GRID_W; ++c) {
         if (pr.top[c] == 0) continue;
-        while (pr.top[c] <= pr.bot[c] && cell_place_problem(level, set, c, pr.bot[c])) --pr.bot[c];
-        while (pr.top[c] <= pr.bot[c] && cell_place_problem(level, set, c, pr.top[c])) ++pr.top[c];
+        for (int r = pr.top[c]; r <= pr.bot[c]; ++r)
+            if (cell_place_problem(level, set, c, r)) {
+                pr.bot[c] = r - 1;
+                break;
+            }
         if (pr.bot[c] - pr.top[c] + 1 < 3) return false;
         for (int r = pr.top[c]; r <= pr.bot[c]; ++r) {
             if (cell_place_problem(level, set, c, r)) return false;
@@ -1091,8 +1157,12 @@ static bool design_board(int level, int board, int attempt, int F[301])
                 // Never on a column's two lowest cells, under a stone or in a
                 // short column (see the validator); the draw below is made
                 // all the same, so the rest of the board comes out as before.
+                int across = 1;
+                for (int cc = c - 1; cell_at(F, cc, r); --cc) ++across;
+                for (int cc = c + 1; cell_at(F, cc, r); ++cc) ++across;
                 const bool barred = !cell_at(F, c, r + 1) || !cell_at(F, c, r + 2) ||
-                                    (stone_row[c] != 0 && r > stone_row[c]) || pr.bot[c] - pr.top[c] + 1 < 4;
+                                    (stone_row[c] != 0 && r > stone_row[c]) || pr.bot[c] - pr.top[c] + 1 < 4 ||
+                                    across < 3;
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;

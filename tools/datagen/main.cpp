@@ -9,6 +9,11 @@
 // seconds, for tuning the levels (tools/tune-levels.sh). A board that cannot
 // be made is reported and the others are still written.
 //
+// datagen --landmarks: prints the landmarks of the stage pictures that the
+// board generator keeps its customers off (the things standing on the
+// ground, not those lying flat on it), one a line: "set width x0 y0 x1 y1
+// name", in the pixels of the picture `width` wide.
+//
 // The build runs it whenever the generator or its sources change. Every part
 // is deterministic, so a rebuild gives the same bytes. It prints how long
 // each part took and exits non-zero when any part failed, so a broken data
@@ -24,6 +29,7 @@
 #include "boards.h"
 #include "match3/boardfiles.h"
 #include "datagen.h"
+#include "landmarks.h"
 
 namespace {
 
@@ -108,6 +114,14 @@ bool write_file(const std::string& path, const void* data, size_t size) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--check-board") == 0) return check_boards(argc - 2, argv + 2);
     if (argc == 3 && std::strcmp(argv[1], "--boards") == 0) return gen_boards(argv[2]) ? 0 : 1;
+    if (argc == 2 && std::strcmp(argv[1], "--landmarks") == 0) {
+        for (int set = 1; set <= 12; ++set)
+            for (int w : {1366, 1024})
+                for (const StageLandmark& l : stage_landmarks(set, w))
+                    if (!l.flat)
+                        std::printf("%d %d %d %d %d %d %s\n", set, w, l.x0, l.y0, l.x1, l.y1, l.name.c_str());
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: datagen OUT SRC\n"
                              "  OUT  folder that receives data/ and icon32.ico\n"
@@ -115,7 +129,9 @@ int main(int argc, char** argv) {
                              "       datagen --check-board FILE...\n"
                              "  runs the board validator over board files\n"
                              "       datagen --boards OUT\n"
-                             "  writes only the board files into OUT/data/levelz\n");
+                             "  writes only the board files into OUT/data/levelz\n"
+                             "       datagen --landmarks\n"
+                             "  prints the landmarks of the stage pictures\n");
         return 2;
     }
     std::string out = argv[1];

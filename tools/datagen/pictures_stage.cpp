@@ -16,12 +16,16 @@
 // (review/stage-pieces.txt) for the test that checks it.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "datagen.h"
+#include "landmarks.h"
 #include "pictures_game.h"
 
 using namespace art;
@@ -30,11 +34,6 @@ namespace pics {
 namespace {
 
 const int H = 768;
-
-struct PieceBox {
-    const char* name;
-    double x0, y0, x1, y1;
-};
 
 struct Scene {
     cairo_t* cr;
@@ -48,32 +47,73 @@ struct Scene {
     // x of a landmark placed `a` from the left edge or `b` from the right edge
     double L(double a) const { return inset + a * k; }
     double R(double b) const { return W - inset - b * k; }
-    std::vector<PieceBox> pieces;   // where each landmark's pixels came to lie
+    std::vector<StageLandmark> marks;   // where each landmark's pixels came to lie
+    Canvas* scratch;                    // a canvas of the picture's size to measure each on alone
 };
 
-// Records the landmark drawn while it lives: the drawing goes to a recording
-// surface whose ink box is noted in the scene, then onto the picture.
-struct Piece {
-    Scene& s;
-    const char* name;
-    cairo_t* picture;
-    cairo_surface_t* rec;
-    Piece(Scene& scene, const char* what) : s(scene), name(what), picture(scene.cr) {
-        rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-        s.cr = cairo_create(rec);
+// Everything drawn while a Mark lives is one landmark of the scene: it goes
+// to a recording surface first, then onto the picture, and onto the scratch
+// canvas, where the part of it that shows is measured: its pixels at least
+// half opaque, without the faint ground shadow under it. Things that lie
+// low on the ground (a rock, a mushroom) are marked flat: a customer may
+// stand on them.
+class Mark {
+public:
+    enum Kind { STANDING, FLAT };
+    Mark(Scene& s, const char* name, Kind kind = STANDING) : s_(s), name_(name), kind_(kind), picture_(s.cr) {
+        rec_ = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        s_.cr = cairo_create(rec_);
+        // The drawing options of the picture, as if it were drawn there.
+        cairo_set_line_join(s_.cr, cairo_get_line_join(picture_));
+        cairo_set_line_cap(s_.cr, cairo_get_line_cap(picture_));
+        cairo_set_antialias(s_.cr, cairo_get_antialias(picture_));
+        cairo_set_tolerance(s_.cr, cairo_get_tolerance(picture_));
     }
-    ~Piece() {
-        cairo_destroy(s.cr);
-        s.cr = picture;
+    ~Mark() {
+        cairo_destroy(s_.cr);
+        s_.cr = picture_;
+        cairo_set_source_surface(picture_, rec_, 0, 0);
+        cairo_paint(picture_);
         double x, y, w, h;
-        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
-        if (w > 0 && h > 0) s.pieces.push_back({name, x, y, x + w, y + h});
-        cairo_set_source_surface(picture, rec, 0, 0);
-        cairo_paint(picture);
-        cairo_surface_destroy(rec);
+        cairo_recording_surface_ink_extents(rec_, &x, &y, &w, &h);
+        const int x0 = std::max(0, int(std::floor(x))), y0 = std::max(0, int(std::floor(y)));
+        const int x1 = std::min(s_.W - 1, int(std::ceil(x + w))), y1 = std::min(H - 1, int(std::ceil(y + h)));
+        if (w > 0 && h > 0 && x0 <= x1 && y0 <= y1) {
+            cairo_t* m = s_.scratch->cr;
+            cairo_save(m);
+            cairo_rectangle(m, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+            cairo_clip(m);
+            cairo_set_operator(m, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(m, rec_, 0, 0);
+            cairo_paint(m);
+            cairo_restore(m);
+            cairo_surface_flush(s_.scratch->surf);
+            const unsigned char* px = cairo_image_surface_get_data(s_.scratch->surf);
+            const int stride = cairo_image_surface_get_stride(s_.scratch->surf);
+            StageLandmark l{name_, s_.W, H, -1, -1, kind_ == FLAT};
+            for (int yy = y0; yy <= y1; ++yy) {
+                const uint32_t* row = reinterpret_cast<const uint32_t*>(px + yy * stride);
+                for (int xx = x0; xx <= x1; ++xx)
+                    if ((row[xx] >> 24) >= 128) {
+                        l.x0 = std::min(l.x0, xx);
+                        l.x1 = std::max(l.x1, xx);
+                        l.y0 = std::min(l.y0, yy);
+                        l.y1 = std::max(l.y1, yy);
+                    }
+            }
+            if (l.x1 >= l.x0) s_.marks.push_back(l);
+        }
+        cairo_surface_destroy(rec_);
     }
-    Piece(const Piece&) = delete;
-    Piece& operator=(const Piece&) = delete;
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+
+private:
+    Scene& s_;
+    const char* name_;
+    Kind kind_;
+    cairo_t* picture_;
+    cairo_surface_t* rec_;
 };
 
 // A wavy line across the picture: y at x.
@@ -117,7 +157,7 @@ void trunk(cairo_t* cr, double x, double y, double w, double h, Rgb c = hex(0x8a
 
 // Round-crowned tree standing at (x, y); r is the crown's radius.
 void tree(Scene& s, double x, double y, double r, Rgb leaves, Rgb fruit = {-1, 0, 0}) {
-    Piece piece(s, "tree");
+    Mark mark(s, "tree");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, r * 0.9, r * 0.18, 0.25);
     trunk(cr, x, y, r * 0.32, r * 1.3);
@@ -144,7 +184,7 @@ void tree(Scene& s, double x, double y, double r, Rgb leaves, Rgb fruit = {-1, 0
 }
 
 void pine(Scene& s, double x, double y, double h, Rgb c) {
-    Piece piece(s, "pine");
+    Mark mark(s, "pine");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, h * 0.25, h * 0.05, 0.25);
     trunk(cr, x, y, h * 0.1, h * 0.2);
@@ -156,7 +196,7 @@ void pine(Scene& s, double x, double y, double h, Rgb c) {
 }
 
 void bush(Scene& s, double x, double y, double r, Rgb c, Rgb flowers = {-1, 0, 0}) {
-    Piece piece(s, "bush");
+    Mark mark(s, "bush");
     cairo_t* cr = s.cr;
     Rng& g = s.rng;
     ground_shadow(cr, x, y, r * 1.2, r * 0.22, 0.22);
@@ -243,7 +283,7 @@ void far_trees(Scene& s, double x0, double x1, double y, int n, Rgb c) {
 }
 
 void pumpkin(Scene& s, double x, double y, double r) {
-    Piece piece(s, "pumpkin");
+    Mark mark(s, "pumpkin");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, r * 1.2, r * 0.25, 0.25);
     for (int i = -1; i <= 1; ++i) ellipse(cr, x + i * r * 0.45, y - r * 0.7, r * 0.55, r * 0.7);
@@ -260,7 +300,7 @@ void pumpkin(Scene& s, double x, double y, double r) {
 }
 
 void sunflower(Scene& s, double x, double y, double h) {
-    Piece piece(s, "sunflower");
+    Mark mark(s, "sunflower");
     cairo_t* cr = s.cr;
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x - 3, y - h * 0.4, x + 3, y - h * 0.7, x, y - h);
@@ -277,7 +317,7 @@ void sunflower(Scene& s, double x, double y, double h) {
 }
 
 void bridge(Scene& s, double x, double y, double w) {
-    Piece piece(s, "bridge");
+    Mark mark(s, "bridge");
     cairo_t* cr = s.cr;
     double h = w * 0.22;
     cairo_new_path(cr);
@@ -306,7 +346,7 @@ void bridge(Scene& s, double x, double y, double w) {
 }
 
 void jetty(Scene& s, double x, double y, double w) {
-    Piece piece(s, "jetty");
+    Mark mark(s, "jetty");
     cairo_t* cr = s.cr;
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, x + i * w * 0.45, y);
@@ -324,7 +364,7 @@ void jetty(Scene& s, double x, double y, double w) {
 }
 
 void mushroom(Scene& s, double x, double y, double r) {
-    Piece piece(s, "mushroom");
+    Mark mark(s, "mushroom", Mark::FLAT);
     cairo_t* cr = s.cr;
     round_rect(cr, x - r * 0.3, y - r * 0.9, r * 0.6, r * 0.9, r * 0.2);
     body(cr, hex(0xf6efe0), 1.4, 1);
@@ -339,7 +379,7 @@ void mushroom(Scene& s, double x, double y, double r) {
 }
 
 void snowman(Scene& s, double x, double y, double r) {
-    Piece piece(s, "snowman");
+    Mark mark(s, "snowman");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, r * 1.3, r * 0.2, 0.25);
     const double rr[3] = {r, r * 0.72, r * 0.52};
@@ -363,7 +403,7 @@ void snowman(Scene& s, double x, double y, double r) {
 }
 
 void small_barn(Scene& s, double x, double y, double w) {
-    Piece piece(s, "barn");
+    Mark mark(s, "barn");
     cairo_t* cr = s.cr;
     double h = w * 0.7;
     round_poly(cr, {{x - w / 2, y}, {x - w / 2, y - h * 0.6}, {x, y - h}, {x + w / 2, y - h * 0.6}, {x + w / 2, y}}, 2);
@@ -375,7 +415,7 @@ void small_barn(Scene& s, double x, double y, double w) {
 }
 
 void hay_roll(Scene& s, double x, double y, double r) {
-    Piece piece(s, "hay roll");
+    Mark mark(s, "hay roll");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x + r * 0.4, y, r * 1.5, r * 0.25, 0.25);
     round_rect(cr, x - r * 0.2, y - 2 * r, r * 1.4, 2 * r, r * 0.3);
@@ -389,13 +429,13 @@ void hay_roll(Scene& s, double x, double y, double r) {
 }
 
 void rock(Scene& s, double x, double y, double r) {
-    Piece piece(s, "rock");
+    Mark mark(s, "rock", Mark::FLAT);
     blob(s.cr, x, y - r * 0.45, r, r * 0.6, 0.3, s.rng, 7);
     body(s.cr, pal::stone, 1.6, 2);
 }
 
 void pond(Scene& s, double x, double y, double rx, double ry) {
-    Piece piece(s, "pond");
+    Mark mark(s, "pond");
     cairo_t* cr = s.cr;
     blob(cr, x, y, rx + 10, ry + 7, 0.08, s.rng, 12);
     body(cr, hex(0xc8b47a), 1.6, 2);
@@ -420,7 +460,7 @@ void pond(Scene& s, double x, double y, double rx, double ry) {
 }
 
 void reeds(Scene& s, double x, double y, double h) {
-    Piece piece(s, "reeds");
+    Mark mark(s, "reeds");
     cairo_t* cr = s.cr;
     for (int i = -2; i <= 2; ++i) {
         cairo_move_to(cr, x + i * 5, y);
@@ -434,7 +474,7 @@ void reeds(Scene& s, double x, double y, double h) {
 }
 
 void windmill(Scene& s, double x, double y, double h) {
-    Piece piece(s, "windmill");
+    Mark mark(s, "windmill");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, h * 0.3, h * 0.05, 0.25);
     round_poly(cr, {{x - h * 0.2, y}, {x - h * 0.12, y - h * 0.75}, {x + h * 0.12, y - h * 0.75}, {x + h * 0.2, y}}, 3);
@@ -498,7 +538,7 @@ void snow_cap(Scene& s, double x, double y, double rx, double ry) {
 }
 
 void bare_tree(Scene& s, double x, double y, double h) {
-    Piece piece(s, "bare tree");
+    Mark mark(s, "bare tree");
     cairo_t* cr = s.cr;
     ground_shadow(cr, x, y, h * 0.3, h * 0.05, 0.25);
     Rgb bark = hex(0x6b4a32);
@@ -659,7 +699,7 @@ void wheat(Scene& s) {
     for (int i = 0; i < 4; ++i) sunflower(s, s.R(36 + i * 36), 420 + (i % 2) * 16, (110 - i * 8) * s.k);
     // sheaves at the sides
     for (int i = 0; i < 3; ++i) {
-        Piece piece(s, "sheaf");
+        Mark mark(s, "sheaf");
         double x = i < 2 ? s.L(60 + i * 110) : s.R(120);
         double y = 600 + i * 40;
         for (int b = -3; b <= 3; ++b) {
@@ -704,7 +744,7 @@ void vegetables(Scene& s) {
     fence(s, -10, s.W + 10, 344, 22 * s.k);
     for (int i = 0; i < 3; ++i) pumpkin(s, s.R(60 + i * 46), 470 + (i % 2) * 30, (22 - i * 3) * s.k);
     {
-        Piece piece(s, "watering can");
+        Mark mark(s, "watering can");
         round_rect(s.cr, s.L(40), 610, 46 * s.k, 60 * s.k, 6);
         body(s.cr, hex(0x6aa0c8), 2, 3);
         cairo_move_to(s.cr, s.L(40) + 46 * s.k, 630);
@@ -829,9 +869,11 @@ void winter_edge(Scene& s) {
     snowman(s, s.L(90), 560, 30 * s.k);
 }
 
-void draw_stage(Canvas& c, int set, std::vector<PieceBox>& pieces) {
+// Draws the stage picture of `set` on c and lists its landmarks in marks.
+void draw_stage(Canvas& c, int set, std::vector<StageLandmark>& marks) {
     const bool wide = c.w >= 1366;
-    Scene s{c.cr, c.w, Rng(900 + set * 31 + c.w), wide ? 1.0 : 0.82, wide ? (1366 - 1280) / 2.0 : 0.0, {}};
+    Canvas scratch(c.w, c.h);
+    Scene s{c.cr, c.w, Rng(900 + set * 31 + c.w), wide ? 1.0 : 0.82, wide ? (1366 - 1280) / 2.0 : 0.0, {}, &scratch};
     switch (set) {
         case 0: farmyard(s); break;
         case 1: orchard(s); break;
@@ -847,7 +889,7 @@ void draw_stage(Canvas& c, int set, std::vector<PieceBox>& pieces) {
         case 11: hay_field(s); break;
         default: winter_edge(s); break;
     }
-    pieces = std::move(s.pieces);
+    marks = std::move(s.marks);
 }
 
 }  // namespace
@@ -859,12 +901,12 @@ bool gen_stages(const std::string& out) {
     for (int set = 0; set <= 12; ++set)
         for (int wide = 0; wide < 2; ++wide) jobs.push_back(set * 2 + wide);
     std::vector<char> ok(jobs.size(), 0);
-    std::vector<std::vector<PieceBox>> pieces(jobs.size());
+    std::vector<std::vector<StageLandmark>> marks(jobs.size());
     auto work = [&](size_t first) {
         for (size_t j = first; j < jobs.size(); j += 2) {
             int set = jobs[j] / 2, w = jobs[j] % 2 ? 1366 : 1024;
             Canvas c(w, H);
-            draw_stage(c, set, pieces[j]);
+            draw_stage(c, set, marks[j]);
             ok[j] = save_png(c, out + "/data/bg/bg" + std::to_string(set) + "/1-" + std::to_string(w) + ".png");
         }
     };
@@ -873,14 +915,13 @@ bool gen_stages(const std::string& out) {
     t.join();
     // Where each landmark lies, for the check that none is cut by the edges
     // of any screen width its picture serves: one line a landmark, "set
-    // picture-width x0 y0 x1 y1 name", the box rounded outward.
+    // picture-width x0 y0 x1 y1 name", the part of it that shows.
     std::string list;
     for (size_t j = 0; j < jobs.size(); ++j)
-        for (const PieceBox& b : pieces[j]) {
+        for (const StageLandmark& l : marks[j]) {
             char line[160];
-            std::snprintf(line, sizeof line, "%d %d %d %d %d %d %s\n", jobs[j] / 2, jobs[j] % 2 ? 1366 : 1024,
-                          int(std::floor(b.x0)), int(std::floor(b.y0)), int(std::ceil(b.x1)), int(std::ceil(b.y1)),
-                          b.name);
+            std::snprintf(line, sizeof line, "%d %d %d %d %d %d %s\n", jobs[j] / 2, jobs[j] % 2 ? 1366 : 1024, l.x0,
+                          l.y0, l.x1, l.y1, l.name.c_str());
             list += line;
         }
     bool listed = write_file(out + "/review/stage-pieces.txt", list.data(), list.size());
@@ -888,3 +929,16 @@ bool gen_stages(const std::string& out) {
 }
 
 }  // namespace pics
+
+const std::vector<StageLandmark>& stage_landmarks(int set, int width) {
+    static std::mutex lock;
+    static std::map<std::pair<int, int>, std::vector<StageLandmark>> measured;
+    std::lock_guard<std::mutex> hold(lock);
+    const int w = width >= 1280 ? 1366 : 1024;
+    auto it = measured.find({set, w});
+    if (it != measured.end()) return it->second;
+    std::vector<StageLandmark>& marks = measured[{set, w}];
+    art::Canvas c(w, pics::H);
+    pics::draw_stage(c, set, marks);
+    return marks;
+}
