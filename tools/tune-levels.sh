@@ -9,8 +9,11 @@
 # cells, stones, order spots and rows, -1 keeps what the level's difficulty
 # draws and "=" keeps what tools/datagen/boardtuning.cpp holds now. For every
 # candidate the tool writes the table, rebuilds the data generator, makes the
-# boards into a scratch folder and plays each level three times at
-# `--pace 100` (seeds 1, 2 and 3), JOBS at a time (default 4). The runs are
+# boards into a scratch folder and plays each level at `--pace 100` once on
+# each seed of SEEDS (default "1 2 3 4 5"), JOBS at a time (default 4). A
+# level's time of day spreads widely from seed to seed, so the choice rests
+# on five seeds or more, and the levels are judged afterwards on other seeds
+# (tools/autoplay-levels.sh, HELDOUT). The runs are
 # deterministic and a level's boards depend on its own line of the table
 # alone, so a level plays on the chosen candidate exactly as it played here.
 #
@@ -23,8 +26,12 @@
 #
 # (the aims rise so that no stage comes out easier than the one before), and
 # rewrites the table with it. Prints one line a level: the candidate kept,
-# its three times of day and their median, "outside" where no candidate
-# reached the band. Afterwards rebuild and run tools/autoplay-levels.sh.
+# its times of day and their median, "outside" where no candidate reached
+# the band. Afterwards rebuild and run tools/autoplay-levels.sh.
+#
+# CHOSEN=FILE keeps the runs of the kept candidates in the form of
+# tools/autoplay-levels.sh's results, for its KNOWN (they need not be played
+# again: a level plays on the rewritten table exactly as it played here).
 #
 #   tools/tune-levels.sh BUILD_DIR CANDIDATES [FIRST LAST]
 #
@@ -32,13 +39,17 @@
 #
 # RESULTS=FILE keeps the raw runs ("candidate level pace seed won frames
 # daytime", one a line); FROM=FILE adds the runs of an earlier call with the
-# same CANDIDATES, played again only where missing.
+# same CANDIDATES, played again only where missing; PLAY=FILE plays only the
+# pairs "candidate level" it lists (a level is then chosen among the
+# candidates played for it), so that the candidates that would move a level
+# the wrong way need not be tried.
 set -eu
 build=$(cd "$1" && pwd)
 cands=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 first=${3:-1}
 last=${4:-120}
 jobs=${JOBS:-4}
+seeds=${SEEDS:-1 2 3 4 5}
 src=$(cd "$(dirname "$0")/.." && pwd)
 table=$src/tools/datagen/boardtuning.cpp
 work=$(mktemp -d)
@@ -93,7 +104,8 @@ touch "$work/results"
 [ -z "${FROM:-}" ] || cp "$FROM" "$work/results"
 for k in $(seq 1 "$ncand"); do
     for n in $(seq "$first" "$last"); do
-        for seed in 1 2 3; do
+        [ -z "${PLAY:-}" ] || grep -q "^$k $n\$" "$PLAY" || continue
+        for seed in $seeds; do
             grep -q "^$k $n 100 $seed " "$work/results" || echo "$k $n $seed"
         done
     done
@@ -101,17 +113,20 @@ done | xargs -P "$jobs" -L 1 sh "$work/run.sh" "$src/tools" "$build" "$work" >>"
 if [ -n "${RESULTS:-}" ]; then cp "$work/results" "$RESULTS"; fi
 
 # Choose, and write the chosen candidate's numbers into the table.
-awk -v first="$first" -v last="$last" -v ncand="$ncand" -v work="$work" '
+awk -v first="$first" -v last="$last" -v ncand="$ncand" -v work="$work" -v seeds="$seeds" '
 FILENAME == work "/results" {
     k = $1; n = $2; s = $4
     day[k, n, s] = $5 ? $7 : 1.3
     won[k, n, s] = $5
     next
 }
-function med3(a, b, c) {
-    return a + b + c - (a < b ? (a < c ? a : c) : (b < c ? b : c)) - (a > b ? (a > c ? a : c) : (b > c ? b : c))
+# The median of the v[1..m]: the middle one, or the mean of the middle two.
+function median(v, m,    i, j, t) {
+    for (i = 2; i <= m; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2
 }
 END {
+    ns = split(seeds, seed, " ")
     for (n = first; n <= last; ++n) {
         pos = (n - 1) % 10 + 1; st = int((n - 1) / 10)
         if (pos <= 3) { lo = 0; hi = 0.75; aim = 0.47 + 0.018 * st }
@@ -119,13 +134,20 @@ END {
         else { lo = 0.75; hi = 1.0; aim = 0.81 + 0.009 * st }
         best = -1
         for (k = 1; k <= ncand; ++k) {
-            if (!((k, n, 1) in day && (k, n, 2) in day && (k, n, 3) in day)) continue
-            a = day[k, n, 1]; b = day[k, n, 2]; c = day[k, n, 3]
-            m = med3(a, b, c)
+            played = 1; allwon = 1; late = 0; d = ""
+            for (i = 1; i <= ns; ++i) {
+                if (!((k, n, seed[i]) in day)) { played = 0; break }
+                v[i] = day[k, n, seed[i]]
+                if (!won[k, n, seed[i]]) allwon = 0
+                if (v[i] > 1.0) late = 1
+                d = d sprintf("%s%.3f", i > 1 ? " " : "", v[i])
+            }
+            if (!played) continue
+            m = median(v, ns)
             score = (m > aim ? m - aim : aim - m) + (m < lo || m > hi ? 10 : 0)
-            if (!(won[k, n, 1] && won[k, n, 2] && won[k, n, 3])) score += 100
-            if (a > 1.0 || b > 1.0 || c > 1.0) score += 0.02
-            if (best < 0 || score < bestscore) { best = k; bestscore = score; bm = m; bd = sprintf("%.3f %.3f %.3f", a, b, c) }
+            if (!allwon) score += 100
+            if (late) score += 0.02
+            if (best < 0 || score < bestscore) { best = k; bestscore = score; bm = m; bd = d }
         }
         if (best < 0) { printf "level %d: no candidate played\n", n; continue }
         pick[n] = best
@@ -143,4 +165,8 @@ while read -r n k; do
     mv "$work/table.tmp" "$work/table.new"
 done <"$work/picks"
 cp "$work/table.new" "$table"
+if [ -n "${CHOSEN:-}" ]; then
+    awk 'NR == FNR { pick[$1] = $2; next } pick[$2] == $1 { print $2, $3, $4, $5, $6, $7 }' \
+        "$work/picks" "$work/results" | sort -n -k1,1 -k2,2 -k3,3 >"$CHOSEN"
+fi
 trap 'rm -rf "$work"' EXIT
