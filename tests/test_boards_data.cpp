@@ -355,7 +355,7 @@ TEST(BoardFiles, StatisticsAgreeWithThePlayedBoard)
 
 TEST(BoardFiles, DifficultyGrows)
 {
-    double moss[2] = {0, 0}, boards[2] = {0, 0};
+    double moss[2] = {0, 0}, stones[2] = {0, 0}, boards[2] = {0, 0};
     for (int part = 0; part < 2; ++part)
         for (int level = part ? 101 : 1; level <= (part ? 120 : 20); ++level)
             for (int t = 1; t <= boards_of(level); ++t) {
@@ -364,12 +364,13 @@ TEST(BoardFiles, DifficultyGrows)
                 Counts n;
                 ASSERT_EQ(check_board(b, n), "");
                 moss[part] += n.moss;
+                stones[part] += n.stones;
                 boards[part] += 1;
             }
     EXPECT_LT(moss[0] / boards[0], moss[1] / boards[1]);
-    // Stones and order spots are left out: the tuning takes stones away and
-    // gives a level more spots to shorten its work, so they follow how long a
-    // level plays, not its place.
+    EXPECT_LT(stones[0] / boards[0], stones[1] / boards[1]);
+    // Order spots are left out: the tuning gives a level more of them to
+    // shorten its work, so they follow how long a level plays, not its place.
 }
 
 }  // namespace

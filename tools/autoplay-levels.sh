@@ -51,8 +51,9 @@ else
     for n in ${LEVELS:-$(seq "$first" "$last")}; do
         [ "${FULLSPEED:-1}" = 0 ] || echo "$n 0 1"
         for seed in $seeds $heldout; do echo "$n $pace $seed"; done
-    done | awk 'NR == FNR { known[$1, $2, $3] = 1; next } !(($1, $2, $3) in known)' "$work/known" - |
-        xargs -P "$jobs" -L 1 sh "$work/run.sh" "$(cd "$(dirname "$0")" && pwd)" "$build" "$limit" >"$work/played"
+    done | awk -v known="$work/known" 'FILENAME == known { seen[$1, $2, $3] = 1; next } !(($1, $2, $3) in seen)' \
+        "$work/known" - |
+        xargs -r -P "$jobs" -L 1 sh "$work/run.sh" "$(cd "$(dirname "$0")" && pwd)" "$build" "$limit" >"$work/played"
     # The known runs of the levels asked for, with the runs played.
     for n in ${LEVELS:-$(seq "$first" "$last")}; do echo "$n"; done |
         awk 'NR == FNR { want[$1] = 1; next } ($1 in want)' - "$work/known" | cat - "$work/played" |
