@@ -205,22 +205,7 @@ TEST_F(BoardFileTest, ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged)
         SCOPED_TRACE(c.why);
         BoardFile f(4);
         c.shape(f);
-        write_board(3, 1, f);
-        const bool read = c.says[0] == 0;
-        for (int n = 0; n <= 300; ++n) hla[n] = -5;
-        capture();
-        EXPECT_EQ(readboardgrid(3, 1), read);
-        EXPECT_EQ(readstatisticsgridpath(boardfilename(3, 1)), read);
-        end_capture();
-        if (!read) {
-            EXPECT_EQ(hla[11], -5) << "the grid is left as it was";
-            EXPECT_TRUE(reported(c.says)) << captured;
-            EXPECT_TRUE(reported("data/levelz/board-003-1.lvl")) << captured;
-        }
-        capture();
-        load_preview_level_data();
-        end_capture();
-        EXPECT_EQ(leveltaskbg[3][1] != 0, read);
+        expect_taken_or_refused(f, c.says);
     }
 }
 
@@ -250,23 +235,7 @@ TEST_F(BoardFileTest, ABoardWhoseSpotsCanNeverBringAnOrderIsDamaged)
         BoardFile f(4);
         f.rect(3, 5, 12, 10);
         for (size_t k = 0; k < c.spots.size(); ++k) f.F[41 + k] = c.spots[k];
-        write_board(3, 1, f);
-        const bool read = c.says[0] == 0;
-        for (int n = 0; n <= 300; ++n) hla[n] = -5;
-        capture();
-        EXPECT_EQ(readboardgrid(3, 1), read);
-        EXPECT_EQ(readstatisticsgridpath(boardfilename(3, 1)), read);
-        end_capture();
-        if (!read) {
-            EXPECT_EQ(hla[11], -5) << "the grid is left as it was";
-            EXPECT_TRUE(reported(c.says)) << captured;
-            EXPECT_TRUE(reported("data/levelz/board-003-1.lvl")) << captured;
-        }
-        capture();
-        load_preview_level_data();
-        end_capture();
-        EXPECT_EQ(leveltaskbg[3][1] != 0, read);
-        if (read) {
+        if (expect_taken_or_refused(f, c.says)) {
             ASSERT_EQ(preview_order_animaltypemax[3][1], static_cast<int>(c.spots.size()));
             for (size_t k = 0; k < c.spots.size(); ++k)
                 EXPECT_EQ(preview_order_animaltype[3][1][k + 1], c.spots[k] - 100) << k;

@@ -29,6 +29,20 @@ namespace {
 
 const std::string kData = std::string(TILLBROOK_BUILD_DIR) + "/data/";
 
+// Every board file of every level with its level, below the data folder: three boards for a
+// stage's levels 1 to 6, one for the rest.
+std::vector<std::pair<int, std::string>> board_names()
+{
+    std::vector<std::pair<int, std::string>> names;
+    for (int level = 1; level <= 120; ++level)
+        for (int board = 1; board <= ((level % 10 >= 1 && level % 10 <= 6) ? 3 : 1); ++board) {
+            char name[40];
+            std::snprintf(name, sizeof name, "levelz/board-%03d-%d.lvl", level, board);
+            names.emplace_back(level, name);
+        }
+    return names;
+}
+
 // The displays the game offers a board on: the three fullscreen widths and
 // the window, an 800 x 600 window that shows a 1024 x 768 virtual screen.
 struct Display {
@@ -154,59 +168,54 @@ TEST_F(BoardOrderBoxes, EveryCustomerOfEveryBoardShowsWholeAtEveryDisplay)
     ASSERT_LE(m.heart.x0, m.heart.x1);
 
     int files = 0, spots = 0;
-    for (int level = 1; level <= 120; ++level) {
-        int count = (level % 10 >= 1 && level % 10 <= 6) ? 3 : 1;
-        for (int board = 1; board <= count; ++board) {
-            char name[40];
-            std::snprintf(name, sizeof name, "levelz/board-%03d-%d.lvl", level, board);
-            int F[boardfileints];
-            ASSERT_TRUE(readboardints(kData + name, F)) << name;
-            ++files;
-            const int set = F[0];
-            auto at = [&](int col, int row) { return (col == 1 && row == 1) ? -1 : F[(row - 1) * 20 + col - 1]; };
-            std::vector<int> sc, sr, customers;
-            for (int row = 1; row <= 15; ++row)
-                for (int col = 1; col <= 20; ++col)
-                    if (at(col, row) >= 100) {
-                        sc.push_back(col);
-                        sr.push_back(row);
-                        customers.push_back(at(col, row) - 100);
-                    }
-            // The mole comes from level 11 on, on every set but 12.
-            if (level >= 11 && set != 12) customers.push_back(mole);
-            spots += static_cast<int>(sc.size());
-
-            for (const Display& d : kDisplays) {
-                PlayArea area = playarea(d.width, d.height, m.toppanelh[panel_index(d.width)], m.pu, m.icon);
-                std::vector<OrderBox> room(sc.size(), OrderBox{1, 1, 0, 0});
-                for (size_t i = 0; i < sc.size(); ++i) {
-                    const std::string where = std::string(name) + " at " + d.name + ", spot at column " +
-                                              std::to_string(sc[i]) + ", row " + std::to_string(sr[i]);
-                    for (int k : customers) {
-                        OrderBox b = customer_box(m, k, sc[i], sr[i], d.width);
-                        room[i] = boxunion(room[i], b);
-                        const char* problem = playareaproblem(b, area);
-                        EXPECT_EQ(problem, nullptr) << where << ": customer kind " << k << " " << box_text(b) << " lies "
-                                                    << (problem ? problem : "");
-                        float feet = animalfeet(static_cast<float>(sr[i] * 48 + 10), m.animal[k]);
-                        EXPECT_GE(feet, meadowtop) << where << ": customer kind " << k << " stands in the sky";
-                        for (int row = 2; row <= 15; ++row)
-                            for (int col = 2; col <= 20; ++col) {
-                                int v = at(col, row);
-                                if (v < 0 || v > 97) continue;
-                                EXPECT_FALSE(boxesoverlap(b, cellframebox(col * 48, row * 48 - 20, d.width)))
-                                    << where << ": customer kind " << k << " " << box_text(b) << " covers the cell at column "
-                                    << col << ", row " << row << " or its frame";
-                            }
-                    }
-                    for (size_t j = 0; j < i; ++j)
-                        EXPECT_FALSE(boxesoverlap(room[i], room[j]))
-                            << where << ": its customers " << box_text(room[i]) << " stand on those of the spot at column "
-                            << sc[j] << ", row " << sr[j] << " " << box_text(room[j]);
+    for (const auto& [level, name] : board_names()) {
+        int F[boardfileints];
+        ASSERT_TRUE(readboardints(kData + name, F)) << name;
+        ++files;
+        const int set = F[0];
+        auto at = [&](int col, int row) { return (col == 1 && row == 1) ? -1 : F[(row - 1) * 20 + col - 1]; };
+        std::vector<int> sc, sr, customers;
+        for (int row = 1; row <= 15; ++row)
+            for (int col = 1; col <= 20; ++col)
+                if (at(col, row) >= 100) {
+                    sc.push_back(col);
+                    sr.push_back(row);
+                    customers.push_back(at(col, row) - 100);
                 }
+        // The mole comes from level 11 on, on every set but 12.
+        if (level >= 11 && set != 12) customers.push_back(mole);
+        spots += static_cast<int>(sc.size());
+
+        for (const Display& d : kDisplays) {
+            PlayArea area = playarea(d.width, d.height, m.toppanelh[panel_index(d.width)], m.pu, m.icon);
+            std::vector<OrderBox> room(sc.size(), OrderBox{1, 1, 0, 0});
+            for (size_t i = 0; i < sc.size(); ++i) {
+                const std::string where = std::string(name) + " at " + d.name + ", spot at column " +
+                                          std::to_string(sc[i]) + ", row " + std::to_string(sr[i]);
+                for (int k : customers) {
+                    OrderBox b = customer_box(m, k, sc[i], sr[i], d.width);
+                    room[i] = boxunion(room[i], b);
+                    const char* problem = playareaproblem(b, area);
+                    EXPECT_EQ(problem, nullptr) << where << ": customer kind " << k << " " << box_text(b) << " lies "
+                                                << (problem ? problem : "");
+                    float feet = animalfeet(static_cast<float>(sr[i] * 48 + 10), m.animal[k]);
+                    EXPECT_GE(feet, meadowtop) << where << ": customer kind " << k << " stands in the sky";
+                    for (int row = 2; row <= 15; ++row)
+                        for (int col = 2; col <= 20; ++col) {
+                            int v = at(col, row);
+                            if (v < 0 || v > 97) continue;
+                            EXPECT_FALSE(boxesoverlap(b, cellframebox(col * 48, row * 48 - 20, d.width)))
+                                << where << ": customer kind " << k << " " << box_text(b) << " covers the cell at column "
+                                << col << ", row " << row << " or its frame";
+                        }
+                }
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(boxesoverlap(room[i], room[j]))
+                        << where << ": its customers " << box_text(room[i]) << " stand on those of the spot at column "
+                        << sc[j] << ", row " << sr[j] << " " << box_text(room[j]);
             }
-            if (HasFailure()) return;
         }
+        if (HasFailure()) return;
     }
     EXPECT_EQ(files, 264);
     EXPECT_GT(spots, 264);
@@ -281,49 +290,44 @@ TEST_F(BoardOrderBoxes, NoCustomerStandsOverALandmarkOfItsBackground)
         }
 
     int files = 0, checked = 0;
-    for (int level = 1; level <= 120; ++level) {
-        int count = (level % 10 >= 1 && level % 10 <= 6) ? 3 : 1;
-        for (int board = 1; board <= count; ++board) {
-            char name[40];
-            std::snprintf(name, sizeof name, "levelz/board-%03d-%d.lvl", level, board);
-            int F[boardfileints];
-            ASSERT_TRUE(readboardints(kData + name, F)) << name;
-            ++files;
-            const int set = F[0];
-            ASSERT_TRUE(set >= 1 && set <= 12) << name;
-            std::vector<int> sc, sr, customers;
-            for (int row = 1; row <= 15; ++row)
-                for (int col = 1; col <= 20; ++col) {
-                    int v = (col == 1 && row == 1) ? -1 : F[(row - 1) * 20 + col - 1];
-                    if (v >= 100) {
-                        sc.push_back(col);
-                        sr.push_back(row);
-                        customers.push_back(v - 100);
+    for (const auto& [level, name] : board_names()) {
+        int F[boardfileints];
+        ASSERT_TRUE(readboardints(kData + name, F)) << name;
+        ++files;
+        const int set = F[0];
+        ASSERT_TRUE(set >= 1 && set <= 12) << name;
+        std::vector<int> sc, sr, customers;
+        for (int row = 1; row <= 15; ++row)
+            for (int col = 1; col <= 20; ++col) {
+                int v = (col == 1 && row == 1) ? -1 : F[(row - 1) * 20 + col - 1];
+                if (v >= 100) {
+                    sc.push_back(col);
+                    sr.push_back(row);
+                    customers.push_back(v - 100);
+                }
+            }
+        if (level >= 11 && set != 12) customers.push_back(mole);
+        for (int di = 0; di < 4; ++di) {
+            const Display& d = kDisplays[di];
+            const int pw = d.width >= 1280 ? 1366 : 1024;
+            for (size_t i = 0; i < sc.size(); ++i)
+                for (int k : customers) {
+                    OrderBox b = customer_box(m, k, sc[i], sr[i], d.width);
+                    float feet = animalfeet(static_cast<float>(sr[i] * 48 + 10), m.animal[k]);
+                    for (const Landmark& l : marks) {
+                        if (l.set != set || l.width != pw) continue;
+                        ++checked;
+                        if (static_cast<float>(l.y1 + 1) <= feet) continue;   // farther off: the customer stands in front
+                        OrderBox lb{l.x0 + dx[set][di], static_cast<float>(l.y0), l.x1 + 1 + dx[set][di],
+                                    static_cast<float>(l.y1 + 1)};
+                        EXPECT_FALSE(boxesoverlap(b, lb))
+                            << name << " at " << d.name << ", spot at column " << sc[i] << ", row " << sr[i]
+                            << ": customer kind " << k << " " << box_text(b) << " stands over the " << l.name << " "
+                            << box_text(lb);
                     }
                 }
-            if (level >= 11 && set != 12) customers.push_back(mole);
-            for (int di = 0; di < 4; ++di) {
-                const Display& d = kDisplays[di];
-                const int pw = d.width >= 1280 ? 1366 : 1024;
-                for (size_t i = 0; i < sc.size(); ++i)
-                    for (int k : customers) {
-                        OrderBox b = customer_box(m, k, sc[i], sr[i], d.width);
-                        float feet = animalfeet(static_cast<float>(sr[i] * 48 + 10), m.animal[k]);
-                        for (const Landmark& l : marks) {
-                            if (l.set != set || l.width != pw) continue;
-                            ++checked;
-                            if (static_cast<float>(l.y1 + 1) <= feet) continue;   // farther off: the customer stands in front
-                            OrderBox lb{l.x0 + dx[set][di], static_cast<float>(l.y0), l.x1 + 1 + dx[set][di],
-                                        static_cast<float>(l.y1 + 1)};
-                            EXPECT_FALSE(boxesoverlap(b, lb))
-                                << name << " at " << d.name << ", spot at column " << sc[i] << ", row " << sr[i]
-                                << ": customer kind " << k << " " << box_text(b) << " stands over the " << l.name << " "
-                                << box_text(lb);
-                        }
-                    }
-            }
-            if (HasFailure()) return;
         }
+        if (HasFailure()) return;
     }
     EXPECT_EQ(files, 264);
     EXPECT_GT(checked, 264 * 4);

@@ -171,5 +171,30 @@ inline std::string find_line_of_three()
 }
 
 // One fixture name per test file keeps the suites apart.
-class BoardFileTest : public BoardTest {};
+class BoardFileTest : public BoardTest {
+protected:
+    // Writes f as level 3's first board and checks that every reader takes it
+    // (says empty) or refuses it, naming the file and the reason `says`, and
+    // leaves the grid as it was. Returns whether it was taken.
+    bool expect_taken_or_refused(const BoardFile& f, const char* says)
+    {
+        write_board(3, 1, f);
+        const bool read = says[0] == 0;
+        for (int n = 0; n <= 300; ++n) hla[n] = -5;
+        capture();
+        EXPECT_EQ(readboardgrid(3, 1), read);
+        EXPECT_EQ(readstatisticsgridpath(boardfilename(3, 1)), read);
+        end_capture();
+        if (!read) {
+            EXPECT_EQ(hla[11], -5) << "the grid is left as it was";
+            EXPECT_TRUE(reported(says)) << captured;
+            EXPECT_TRUE(reported("data/levelz/board-003-1.lvl")) << captured;
+        }
+        capture();
+        load_preview_level_data();
+        end_capture();
+        EXPECT_EQ(leveltaskbg[3][1] != 0, read);
+        return read;
+    }
+};
 class BoardBuildTest : public BoardTest {};
