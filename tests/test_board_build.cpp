@@ -86,21 +86,16 @@ TEST_F(BoardBuildTest, PlainRectangleWithASheep)
     check_fresh_board("rectangle");
 }
 
-TEST_F(BoardBuildTest, SpotsThatOrderNothingAddNoKind)
+TEST_F(BoardBuildTest, OnlyTheSpotsAnimalsKindsComeAndSpotsThatCanRunOutBuildNothing)
 {
-    // Kind 0 and kind 18 are spots, yet their animals order nothing: only
-    // the hen's kinds come, with 4 always and 8 now and then.
+    // A hen's board: only the hen's kinds come, with 4 always and 8 now and
+    // then.
     BoardFile f(1);
     f.rect(3, 3, 12, 12);
-    f.set(14, 3, 100);
-    f.set(14, 5, 118);
     f.set(14, 7, 116);
     write_board(30, 1, f);
     ASSERT_EQ(build(30), 1);
-    EXPECT_EQ(order_animaltypemax, 3);
-    EXPECT_EQ(order_animaltype[1], 0);
-    EXPECT_EQ(order_animaltype[2], 18);
-    EXPECT_EQ(order_animaltype[3], 16);
+    EXPECT_EQ(order_animaltypemax, 1);
     int items = 0;
     for (int i = 1; i <= 200; ++i) {
         if (itema[i] == 0 || itema[i] == 999) continue;
@@ -108,6 +103,32 @@ TEST_F(BoardBuildTest, SpotsThatOrderNothingAddNoKind)
         EXPECT_TRUE(std::set<int>({1, 2, 4, 5, 8}).count(itema[i])) << itema[i];
     }
     EXPECT_EQ(items, 100);
+
+    // Beside the hen, spots whose animals order nothing (kinds 0 and 18),
+    // whose empty orders would close their slots for good, or the mole's,
+    // whose wanted item no one can pick: nothing is built, and the order
+    // slots stay as they were.
+    struct Case {
+        std::vector<int> spots;
+        const char* says;
+    } cases[] = {
+        {{100, 118}, "an order spot of animal kind 0, which orders nothing"},
+        {{126}, "an order spot of the mole"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        BoardFile g = f;
+        for (size_t k = 0; k < c.spots.size(); ++k) g.set(14, 3 + 2 * static_cast<int>(k), c.spots[k]);
+        write_board(30, 1, g);
+        for (int o = 1; o <= 20; ++o) ordsize[1][o] = 0;
+        capture();
+        EXPECT_EQ(build(30), 0);
+        end_capture();
+        EXPECT_TRUE(reported(c.says)) << captured;
+        EXPECT_TRUE(reported("data/levelz/board-030-1.lvl")) << captured;
+        EXPECT_EQ(itemsonboard(), 0);
+        for (int o = 1; o <= 20; ++o) EXPECT_EQ(ordsize[1][o], 0) << o;
+    }
 }
 
 TEST_F(BoardBuildTest, ABoardThatWillNotSettleWithoutLinesIsGivenUp)

@@ -46,7 +46,7 @@ TEST_F(BoardFileTest, StatisticsClampTheBackgroundCountMossAndListSpots)
     BoardFile a(0);
     a.F[5] = 3;      // moss at place 5
     a.F[20] = 3;     // moss at column 20, row 1 (statistics view): counted though no cell is made there
-    a.F[40] = 103;   // spots in reading order: 3, 1, 16
+    a.F[40] = 104;   // spots in reading order: 4, 1, 16
     a.F[41] = 101;
     a.F[90] = 116;
     a.F[300] = 3;    // the last int is read by the statistics reader
@@ -63,7 +63,7 @@ TEST_F(BoardFileTest, StatisticsClampTheBackgroundCountMossAndListSpots)
     EXPECT_EQ(leveltaskbg[4][3], 0);
     EXPECT_EQ(levelmossmax[4], 4);
     EXPECT_EQ(preview_order_animaltypemax[4][1], 3);
-    EXPECT_EQ(preview_order_animaltype[4][1][1], 3);
+    EXPECT_EQ(preview_order_animaltype[4][1][1], 4);
     EXPECT_EQ(preview_order_animaltype[4][1][2], 1);
     EXPECT_EQ(preview_order_animaltype[4][1][3], 16);
     EXPECT_EQ(preview_order_animaltypemax[4][2], 1);
@@ -187,14 +187,14 @@ TEST_F(BoardFileTest, ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged)
          "holds 131"},
         {"5000", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(2, 1, 5000); }, "holds 5000"},
         {"one cell at column 2, row 2", [](BoardFile& f) { f.set(2, 2, 0); f.set(5, 1, 101); }, ""},
-        {"cells of every kind, spots of kinds 1 and 30, nothing, far below -1",
+        {"cells of every kind, spots of kinds 1 and 17, nothing, far below -1",
          [](BoardFile& f) {
              f.rect(3, 3, 8, 8, 97);
              f.set(4, 4, 2);
              f.set(5, 4, 3);
              f.set(6, 4, 4);
              f.set(9, 3, 101);
-             f.set(9, 5, 130);
+             f.set(9, 5, 117);
              f.set(10, 3, 98);
              f.set(10, 4, 99);
              f.set(11, 4, -1000000);
@@ -210,35 +210,57 @@ TEST_F(BoardFileTest, ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged)
 }
 
 // A spot is a spot whatever kind it names, 0 and the kinds past the farm
-// animals among them (their orders are empty); but a board none of whose
-// spots can ever bring an order could never be won, and is refused.
+// animals among them (their orders are empty). Every order after the
+// opening ones draws its customer from all the spots, an empty order's slot
+// is never filled again, and failed orders and the fox's victims are
+// replaced whatever the quota: one spot among the first twenty whose animal
+// orders nothing lets the board run out of orders, mixed with ordering
+// spots or not. The mole's spot would put its wanted item, which cannot be
+// picked, among the board's kinds. Each is refused; only the spots the
+// board reader records count, the background number in the first place
+// among them.
 TEST_F(BoardFileTest, ABoardWhoseSpotsCanNeverBringAnOrderIsDamaged)
 {
+    const std::vector<int> nineteen_kind_0(19, 100);
+    auto then = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     struct Case {
         const char* why;
-        std::vector<int> spots;   // values in reading order along row 3
+        std::vector<int> spots;   // values in reading order along row 3 and on
         const char* says;         // the reason reported; "" when the file is read
+        int background = 4;
     } cases[] = {
         {"no spot", {}, "board file has no order spot"},
-        {"only kind 0", {100, 100}, "no order spot whose animal orders anything"},
-        {"only kinds that order nothing", {103, 108, 109, 118, 125, 130}, "whose animal orders anything"},
-        {"only the mole", {126}, "whose animal orders anything"},
-        {"a sheep past twenty spots of kind 0",
-         {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 101},
-         "whose animal orders anything"},
-        {"kind 0 before a sheep", {100, 101}, ""},
-        {"kind 18 before a sheep", {118, 101}, ""},
-        {"kind 30 after a hen", {116, 130}, ""},
+        {"only kind 0", {100, 100}, "an order spot of animal kind 0, which orders nothing"},
+        {"only kinds that order nothing", {103, 108, 109, 118, 125, 130}, "animal kind 3, which orders nothing"},
+        {"only the mole", {126}, "an order spot of the mole"},
+        {"a sheep past twenty spots of kind 0", then(then(nineteen_kind_0, {100}), {101}), "animal kind 0"},
+        {"nineteen spots of kind 0, then a sheep", then(nineteen_kind_0, {101}), "animal kind 0"},
+        {"a sheep, then nineteen spots of kind 0", then({101}, nineteen_kind_0), "animal kind 0"},
+        {"a sheep as the background number, then spots of kind 0", {100, 100, 100}, "animal kind 0", 101},
+        {"spots of sheep after a background number of kind 0", {101, 101}, "animal kind 0", 100},
+        {"kind 0 before a sheep", {100, 101}, "animal kind 0, which orders nothing"},
+        {"kind 18 before a sheep", {118, 101}, "animal kind 18, which orders nothing"},
+        {"kind 30 after a hen", {116, 130}, "animal kind 30, which orders nothing"},
+        {"kind 9 among cows", {104, 104, 109, 104}, "animal kind 9, which orders nothing"},
+        {"the mole beside a sheep", {126, 101}, "an order spot of the mole"},
+        {"a sheep beside the mole", {101, 126}, "an order spot of the mole"},
+        {"every kind that orders", {101, 102, 104, 105, 106, 107, 110, 111, 112, 113, 114, 115, 116, 117}, ""},
+        {"twenty sheep", std::vector<int>(20, 101), ""},
+        {"kind 0 past twenty hens", then(std::vector<int>(20, 116), {100}), ""},
+        {"a sheep as the background number beside hens", {116, 116}, "", 101},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        BoardFile f(4);
+        BoardFile f(c.background);
         f.rect(3, 5, 12, 10);
         for (size_t k = 0; k < c.spots.size(); ++k) f.F[41 + k] = c.spots[k];
         if (expect_taken_or_refused(f, c.says)) {
-            ASSERT_EQ(preview_order_animaltypemax[3][1], static_cast<int>(c.spots.size()));
-            for (size_t k = 0; k < c.spots.size(); ++k)
-                EXPECT_EQ(preview_order_animaltype[3][1][k + 1], c.spots[k] - 100) << k;
+            const size_t listed = c.spots.size() < 20 ? c.spots.size() : 20;
+            ASSERT_EQ(preview_order_animaltypemax[3][1], static_cast<int>(listed));
+            for (size_t k = 0; k < listed; ++k) EXPECT_EQ(preview_order_animaltype[3][1][k + 1], c.spots[k] - 100) << k;
         }
     }
 }
@@ -276,13 +298,17 @@ TEST_F(BoardFileTest, FilesLongerThan301IntsAreReadFromTheirFirstInts)
 // ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged.)
 TEST_F(BoardFileTest, SpotsPastTheTwentiethAreIgnored)
 {
+    // Twenty spots of the kinds that order, in turn, then five of kind 0,
+    // which would make the board refused were they counted.
+    const int ordering[] = {1, 2, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17};
     BoardFile f(1);
     f.set(6, 3, 0);   // a cell to play on
-    for (int k = 0; k < 25; ++k) f.F[100 + k] = 100 + 1 + (k % 17);
+    for (int k = 0; k < 25; ++k) f.F[100 + k] = k < 20 ? 100 + ordering[k % 14] : 100;
     write_board(20, 1, f);
     load_preview_level_data();
     EXPECT_EQ(preview_order_animaltypemax[20][1], 20);
-    for (int k = 1; k <= 20; ++k) EXPECT_EQ(preview_order_animaltype[20][1][k], 1 + ((k - 1) % 17)) << k;
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(preview_order_animaltype[20][1][k], ordering[(k - 1) % 14]) << k;
+    EXPECT_TRUE(readboardgrid(20, 1));
     EXPECT_TRUE(isspot(101));
     EXPECT_EQ(spotkind(101), 0);
     EXPECT_EQ(spotkind(102), 1);

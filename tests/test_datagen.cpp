@@ -287,7 +287,8 @@ TEST(DataGen, TwoRunsWriteTheSameBytes) {
 
 // The validator refuses a board the game could not open without lines of
 // three (cells but no order spot, or spots of animals that order nothing, so
-// kind 4 alone), and passes the generated ones.
+// kind 4 alone) or that could run out of orders (such a spot beside one that
+// orders), and passes the generated ones.
 TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
     const fs::path base = fs::temp_directory_path() / ("tillbrook-boardcheck-" + std::to_string(::getpid()));
     fs::create_directories(base);
@@ -344,7 +345,13 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         {empty_board("unknown-codes.lvl", 999999), 1, "refused: the game refuses it: board file holds 999999"},
         {board("no-spot.lvl", 0), 1, "refused: the game refuses it: board file has no order spot"},
         {board("shorn-sheep.lvl", 103), 1,   // an animal that orders nothing
-         "refused: the game refuses it: board file has no order spot whose animal orders anything"},
+         "refused: the game refuses it: board file has an order spot of animal kind 3, which orders nothing"},
+        // Beside a sheep: kind 0, whose empty orders can leave the board
+        // without customers, and the mole, whose wanted item cannot be picked.
+        {board("sheep-and-kind-0.lvl", 101, {{17, 6, 100}}), 1,
+         "refused: the game refuses it: board file has an order spot of animal kind 0, which orders nothing"},
+        {board("sheep-and-mole.lvl", 101, {{17, 6, 126}}), 1,
+         "refused: the game refuses it: board file has an order spot of the mole"},
         {kBuild + "/data/levelz/board-001-1.lvl", 0, ": ok"},
         // The border pieces edge at most one side of each axis: a column one
         // cell wide standing up out of the board, or a row one cell tall.

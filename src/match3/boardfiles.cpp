@@ -5,11 +5,12 @@
 //
 // A file shorter than 301 ints, holding a value that is no cell code (one
 // large enough to overflow the readers' sums among them), without a single
-// cell the board reader would make, or without a single order spot whose
-// animal ever orders anything, is treated as damaged: it is reported, and
-// neither the statistics nor a board is taken from it, so no board is ever
-// built from the leftovers of another file and no level opens on a board
-// that can never be won. A longer file is read from its first 301 ints.
+// cell the board reader would make, or whose order spots are not all farm
+// animals that order something (none at all, a kind without an order size,
+// the mole), is treated as damaged: it is reported, and neither the
+// statistics nor a board is taken from it, so no board is ever built from
+// the leftovers of another file and no level opens on a board that can run
+// out of orders. A longer file is read from its first 301 ints.
 #include "match3/boardfiles.h"
 
 #include "farm/animal.h"
@@ -86,20 +87,37 @@ bool boardordersready(const int F[boardfileints], std::string& why)
 {
     // The board reader's view, as construction records the spots: the
     // first twenty in reading order, the background number in place 1.
-    // Every order of the board draws its customer from these kinds; when
-    // none of them orders anything (no spot at all, kinds without an order
-    // size, or the mole, whose orders are never counted) the board's quota
-    // can never be met.
+    // Every order made after the opening ones draws its customer from all
+    // of these kinds. A kind without an order size gives an empty order,
+    // and nothing ever fills an empty slot again. The quota's last orders
+    // need every slot still open, and failed orders (action game type) and
+    // the fox's victims are replaced whatever the quota: with one such kind
+    // among the spots, slot after slot can close until no order is left. A
+    // mole's spot puts the mole's wanted item among the board's kinds: it
+    // has no picture and cannot be picked, and the board fills with it
+    // until no move is left.
     int k = 0;
     for (int n = 1; n <= 300 && k < maxorderspots; ++n) {
         const int code = F[n - 1] + 1;
         if (!isspot(code)) continue;
         k += 1;
         const int kind = spotkind(code);
-        if (kind != mole && ordersize(kind, false, false, false) > 0) return true;
+        if (kind == mole) {
+            why = "board file has an order spot of the mole, which would put its wanted item, unseen and never "
+                  "picked, among the board's items";
+            return false;
+        }
+        if (ordersize(kind, false, false, false) == 0) {
+            why = "board file has an order spot of animal kind " + std::to_string(kind) +
+                  ", which orders nothing: the board could run out of orders";
+            return false;
+        }
     }
-    why = k == 0 ? "board file has no order spot" : "board file has no order spot whose animal orders anything";
-    return false;
+    if (k == 0) {
+        why = "board file has no order spot";
+        return false;
+    }
+    return true;
 }
 
 bool readboardints(const std::string& path, int F[boardfileints])

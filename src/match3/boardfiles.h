@@ -11,9 +11,10 @@
 //
 // A file of at least 301 ints, its first 301 each within
 // minboardvalue..maxboardvalue, its grid values all cell codes, at least one
-// of them a cell the board reader makes and at least one an order spot whose
-// animal orders anything, is read from its first 301; a missing or shorter
-// file, or one that fails any of this, is reported and leaves hla untouched.
+// of them a cell the board reader makes, with at least one order spot and
+// every one of them a farm animal that orders something, is read from its
+// first 301; a missing or shorter file, or one that fails any of this, is
+// reported and leaves hla untouched.
 #pragma once
 
 #include "frame/framestat.h"
@@ -58,9 +59,11 @@ bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why)
 // reason when not. The background number F[0] is not looked at.
 bool boardvaluedefined(int v);
 bool boardplayable(const int F[boardfileints], std::string& why);
-// Whether one of the board's order spots (the first twenty the board reader
-// sees) names an animal that orders anything, so that its orders can ever
-// be served; false with the reason when none does.
+// Whether the board has an order spot and every one of its order spots (the
+// first twenty the board reader sees) names a farm animal that orders
+// something, so that its orders cannot run out before its quota is served;
+// false with the reason when not (no spot, a kind without an order size, the
+// mole).
 bool boardordersready(const int F[boardfileints], std::string& why);
 
 // The board and preview readers: hla[n] = F[n - 1] + 1 for n = 1..300 of the
