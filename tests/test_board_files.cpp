@@ -318,8 +318,9 @@ TEST_F(BoardFileTest, SpotsPastTheTwentiethAreIgnored)
     EXPECT_FALSE(isspot(100));
 }
 
-// The generated files: every board of every level reads, backgrounds are in
-// range, and no file exists beyond a level's board count.
+// The generated files: every board of every level reads (so passes every
+// check of the readers, its order spots all animals that order among them),
+// backgrounds are in range, and no file exists beyond a level's board count.
 TEST(BoardFileReaders, EveryLevelReads)
 {
     const std::string build = TILLBROOK_BUILD_DIR;
