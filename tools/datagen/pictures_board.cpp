@@ -12,6 +12,8 @@
 // from such a frame: the wooden rim around the union of the cell and the
 // neighbours its shape implies, drawn in the piece's own box. The rim is 18
 // pixels wide, with rounded outer corners, a dark outline and top-left light.
+// Which sides of its cell each piece frames follows from the same table
+// (border_piece_sides), for the board validator.
 #include <algorithm>
 #include <cmath>
 #include <string>
