@@ -5,6 +5,10 @@
 
 #include "support/board_support.h"
 
+#include <sys/wait.h>
+
+#include <sstream>
+
 #include "frame/programmstuff.h"
 #include "match3/boarddraw.h"
 
@@ -155,5 +159,141 @@ TEST_F(BoardDrawTest, MossRecountAndFadeIn)
     drawitems();
     EXPECT_EQ(itemtipp[i], 0);
 }
+
+// ---- the frame as it shows, on the generated pieces ----
+
+// The board screen at 1280 wide (where the composed picture and the live
+// layers agree to the pixel) with the generated tile and border pieces.
+class BoardFrameTest : public BoardDrawTest {
+protected:
+    bool start_on_generated_pieces()
+    {
+        const std::string m3 = std::string(TILLBROOK_BUILD_DIR) + "/data/match3/";
+        if (!std::filesystem::exists(m3 + "border1.png")) return false;
+        EXPECT_TRUE(Graphics(800, 600, 0, 60, 0));
+        SetVirtualResolution(1280, 768);
+        width = 1280;
+        height = 768;
+        hwidth = 640;
+        hheight = 384;
+        AutoMidHandle(0);
+        for (int n = 1; n <= 24; ++n) ddcellborder[n] = LoadImage(m3 + "border" + std::to_string(n) + ".png");
+        AutoMidHandle(1);
+        ddcell = LoadImage(m3 + "cell.png");
+        ddmoss = LoadImage(m3 + "dirt2.png");
+        for (int n = 1; n <= 24; ++n) EXPECT_TRUE(ddcellborder[n]) << n;
+        return ddcell && ddmoss;
+    }
+
+    // Draws the cell layer of the board just built as a frame does and reads
+    // the screen back. Every side of a cell that faces a place without a
+    // cell must show the wooden rim 9 pixels out from the tile, along the
+    // whole side; the sides that do not, as "column c, row r: side; ...".
+    std::string unframed_sides()
+    {
+        ResetDrawingState();
+        Cls();
+        m3ox = m3ox_for_width(width);
+        taskx = 0;
+        globalph = 1;
+        drawcells();
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        if (!GrabScreen(px, w, h)) return "no screen";
+        std::string bare;
+        for (int i = 1; i <= 200; ++i) {
+            if (cella[i] == 0) continue;
+            const int tx = cellx[i] + m3ox - 24, ty = celly[i] - 24;   // the tile's top-left on the screen
+            const struct {
+                int dx, dy;
+                const char* name;
+            } sides[4] = {{0, -48, "top"}, {48, 0, "right"}, {0, 48, "bottom"}, {-48, 0, "left"}};
+            for (const auto& sd : sides) {
+                if (cell_at(cellx[i] + sd.dx, celly[i] + sd.dy)) continue;
+                bool wood = true;
+                for (int along : {6, 24, 42}) {
+                    const int x = sd.dx > 0 ? tx + 57 : sd.dx < 0 ? tx - 10 : tx + along;
+                    const int y = sd.dy > 0 ? ty + 57 : sd.dy < 0 ? ty - 10 : ty + along;
+                    const uint8_t* p = px.data() + (y * w + x) * 4;
+                    if (p[0] < 100 || p[0] <= p[2]) wood = false;   // warm wood, not the black screen
+                }
+                if (!wood)
+                    bare += "column " + std::to_string(cellx[i] / 48) + ", row " + std::to_string((celly[i] + 20) / 48) +
+                            ": " + sd.name + "; ";
+            }
+        }
+        return bare;
+    }
+};
+
+// Every board the game ships shows its frame on every side that faces out.
+TEST_F(BoardFrameTest, EveryBoardFileIsFramedAllRound)
+{
+    if (!start_on_generated_pieces()) GTEST_SKIP() << "pictures not generated";
+    int boards = 0;
+    for (int lev = 1; lev <= 120; ++lev)
+        for (int t = 1; t <= ((lev % 10 >= 1 && lev % 10 <= 6) ? 3 : 1); ++t) {
+            char name[64];
+            snprintf(name, sizeof name, "/data/levelz/board-%03d-%d.lvl", lev, t);
+            const std::string bytes = read_bytes(std::string(TILLBROOK_BUILD_DIR) + name);
+            ASSERT_EQ(bytes.size(), 1204u) << name;
+            std::ofstream(root + name, std::ios::binary) << bytes;
+            ASSERT_EQ(build(lev, t), 1) << name;
+            EXPECT_EQ(unframed_sides(), "") << name;
+            ++boards;
+        }
+    EXPECT_EQ(boards, 264);
+}
+
+#ifdef TILLBROOK_DATAGEN
+// The board validator and the frame the game draws agree: boards whose ends
+// step down in every way three columns can (the left end the mirror image
+// of the right) are refused for their frame exactly when a side of a cell
+// shows no frame.
+TEST_F(BoardFrameTest, TheValidatorRefusesExactlyTheBoardsWithABareSide)
+{
+    if (!start_on_generated_pieces()) GTEST_SKIP() << "pictures not generated";
+    std::vector<BoardFile> boards;
+    std::string files;
+    for (int b9 = 9; b9 <= 12; ++b9)
+        for (int b10 = 9; b10 <= 12; ++b10)
+            for (int b11 = 9; b11 <= 12; ++b11) {
+                BoardFile f(1);
+                f.rect(2, 3, 11, 12);
+                const int foot[3] = {b9, b10, b11};
+                for (int k = 0; k < 3; ++k)
+                    for (int r = foot[k] + 1; r <= 12; ++r) {
+                        f.set(9 + k, r, -1);
+                        f.set(4 - k, r, -1);
+                    }
+                f.set(17, 4, 101);
+                const std::string path = root + "/check-" + std::to_string(boards.size()) + ".lvl";
+                std::ofstream(path, std::ios::binary) << f.bytes();
+                files += " '" + path + "'";
+                boards.push_back(f);
+            }
+    const std::string out = root + "/check.txt";
+    const int status = std::system((std::string("'") + TILLBROOK_DATAGEN + "' --check-board" + files + " > '" + out + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    std::istringstream said(read_bytes(out));
+    int refused = 0;
+    for (size_t n = 0; n < boards.size(); ++n) {
+        std::string line;
+        ASSERT_TRUE(std::getline(said, line)) << n;
+        const bool ok = line.find(": ok") != std::string::npos;
+        // Every refusal of these boards is one for the frame.
+        const bool frame = line.find("frame") != std::string::npos;
+        ASSERT_TRUE(ok || frame) << line;
+        write_board(40, 1, boards[n]);
+        ASSERT_EQ(build(40), 1) << line;
+        const std::string sides = unframed_sides();
+        EXPECT_EQ(frame, !sides.empty()) << line << " / bare: " << sides;
+        refused += frame;
+    }
+    // Both kinds are among them.
+    EXPECT_GT(refused, 10);
+    EXPECT_LT(refused, (int)boards.size() - 10);
+}
+#endif
 
 }  // namespace

@@ -2,8 +2,9 @@
 // own, written apart from the generator so that it catches the generator's
 // faults: the file set and sizes, the values, the limits of the item and cell
 // tables, one run of cells per column, every column hanging from the board's
-// top row (row 3 or 4), lines of three, stones that can break, the animals
-// that order, what each level teaches, and that difficulty grows.
+// top row (row 3 or 4), lines of three, stones that can break, no step of
+// the foot that the frame cannot turn round, the animals that order, what
+// each level teaches, and that difficulty grows.
 // The checker itself is tested first on small broken boards.
 
 #include <gtest/gtest.h>
@@ -139,6 +140,15 @@ std::string check_board(const Board& b, Counts& n)
             if (at(b, c, r) == 2 && at(b, c + 1, r) == 2 && at(b, c + 2, r) == 2) return "three bugs in a row";
             if (at(b, c, r) == 2 && at(b, c, r + 1) == 2 && at(b, c, r + 2) == 2) return "three bugs in a column";
         }
+    // The frame has no piece for a cell whose row is one cell narrower than
+    // the row above and one cell wider than the row below: its outer side
+    // and its foot would stand bare.
+    for (int r = 2; r <= 15; ++r)
+        for (int c = 2; c <= 20; ++c)
+            for (int s : {-1, 1})
+                if (cell(b, c, r) && !cell(b, c + s, r) && cell(b, c + s, r - 1) && !cell(b, c, r + 1) &&
+                    cell(b, c - s, r + 1))
+                    return "unframed step at column " + std::to_string(c) + ", row " + std::to_string(r);
     // New items enter above the board and fall into their column: every
     // column starts in the top row, right under the top panel or one lower,
     // or they would drop through the sky into it.
@@ -214,6 +224,13 @@ TEST(BoardChecker, RejectsEachBrokenRule)
          },
          "cell in no line of three"},
         {"stepped top", [](Board& b) { put(b, 12, 4, -1); }, "column 12 starts in row 5"},
+        {"foot stepped one row at a time",
+         [](Board& b) {
+             put(b, 12, 7, -1);
+             put(b, 12, 8, -1);
+             put(b, 11, 8, -1);
+         },
+         "unframed step at column 11, row 7"},
         {"top row 5",
          [](Board& b) {
              for (int c = 8; c <= 12; ++c) put(b, c, 4, -1);

@@ -357,6 +357,18 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         // cell wide standing up out of the board, or a row one cell tall.
         {board("column.lvl", 101, {{8, 2, 0}}), 1, "stands one cell wide"},
         {board("row.lvl", 101, {{12, 12, 0}, {13, 12, 0}}), 1, "stands one cell tall"},
+        // A row one cell narrower than the row above and one cell wider than
+        // the row below ends in a cell that no border piece frames on its
+        // outer side or its foot; steps two rows deep, or one row deep after
+        // a flat stretch, are framed.
+        {board("step-right.lvl", 101, {{11, 11, -1}, {11, 12, -1}, {10, 12, -1}}), 1,
+         "cell at column 10, row 11 has no frame on its right side"},
+        {board("step-left.lvl", 101, {{2, 11, -1}, {2, 12, -1}, {3, 12, -1}}), 1,
+         "cell at column 3, row 11 has no frame on its bottom side"},
+        {board("step-deep.lvl", 101, {{11, 11, -1}, {11, 12, -1}}), 0, ": ok"},
+        {board("step-after-flat.lvl", 101, {{11, 12, -1}, {10, 12, -1}}), 0, ": ok"},
+        {board("steps-deep.lvl", 101, {{11, 9, -1}, {11, 10, -1}, {11, 11, -1}, {11, 12, -1}, {10, 11, -1},
+                                        {10, 12, -1}}), 0, ": ok"},
         // Moss where items seldom fall: a column's lowest cell or the one
         // above it, under a stone, or beside a stone with no line free of it.
         {board("moss-foot.lvl", 101, {{6, 12, 3}}), 1, "fewer than two cells under it"},

@@ -121,7 +121,9 @@ int board_count(int level)
 // ---------------------------------------------------------------------------
 // Validator: the rules of every board
 
-bool validate_board(const int F[301], std::string& why)
+// The rules of every board; `frame` false leaves out the check of the frame,
+// for the generator to see whether a design lacks nothing else (make_board).
+static bool check_board_rules(const int F[301], bool frame, std::string& why)
 {
     if (F[0] < 1 || F[0] > 12) return fail(why, "background %d is outside 1..12", F[0]);
     if (F[300] != -1) return fail(why, "the last integer is %d, not -1", F[300]);
@@ -194,6 +196,30 @@ bool validate_board(const int F[301], std::string& why)
                 return fail(why, "cell at column %d, row %d stands one cell wide: the frame cannot edge it", c, r);
             if (!cell_at(F, c, r - 1) && !cell_at(F, c, r + 1))
                 return fail(why, "cell at column %d, row %d stands one cell tall: the frame cannot edge it", c, r);
+        }
+
+    // Every side of a cell that faces an empty place shows the frame. The
+    // game gives each cell the one border piece its eight neighbours choose,
+    // and some neighbourhoods choose a piece that leaves a side bare, or none
+    // at all: a row one cell narrower than the row above and one cell wider
+    // than the row below ends in a cell with neither its outer side nor its
+    // foot framed. Steps two rows deep, or none, keep the frame whole.
+    for (int r = 2; frame && r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c) {
+            if (!cell_at(F, c, r)) continue;
+            const int shape = bordershape(cell_at(F, c, r - 1), cell_at(F, c, r + 1), cell_at(F, c - 1, r),
+                                          cell_at(F, c + 1, r), cell_at(F, c - 1, r - 1), cell_at(F, c + 1, r - 1),
+                                          cell_at(F, c - 1, r + 1), cell_at(F, c + 1, r + 1));
+            const int framed = border_piece_sides(shape);
+            const struct {
+                int bit, dc, dr;
+                const char* name;
+            } sides[4] = {{BORDER_ABOVE, 0, -1, "top"}, {BORDER_RIGHT, 1, 0, "right"},
+                          {BORDER_BELOW, 0, 1, "bottom"}, {BORDER_LEFT, -1, 0, "left"}};
+            for (const auto& s : sides)
+                if (!cell_at(F, c + s.dc, r + s.dr) && !(framed & s.bit))
+                    return fail(why, "cell at column %d, row %d has no frame on its %s side (border shape %d)", c, r,
+                                s.name, shape);
         }
 
     // Moss near a column's foot: an item there changes only when it or one
@@ -519,12 +545,14 @@ static bool spots_collide(const std::vector<int>& customers, int c1, int r1, int
     return boxesoverlap(spot_box(customers, c1, r1, SCREEN_WIDTHS[0]), spot_box(customers, c2, r2, SCREEN_WIDTHS[0]));
 }
 
-bool validate_board_for_level(int level, int board, const int F[301], std::string& why)
+bool validate_board(const int F[301], std::string& why) { return check_board_rules(F, true, why); }
+
+static bool check_level_rules(int level, int board, const int F[301], bool frame, std::string& why)
 {
     if (level < 1 || level > 120) return fail(why, "level %d is outside 1..120", level);
     if (board < 1 || board > board_count(level))
         return fail(why, "level %d has %d boards, not board %d", level, board_count(level), board);
-    if (!validate_board(F, why)) return false;
+    if (!check_board_rules(F, frame, why)) return false;
 
     int set = F[0];
     // Sets 2 and 9 have no backdrop in the map's preview; set 3 read as the
@@ -586,6 +614,11 @@ bool validate_board_for_level(int level, int board, const int F[301], std::strin
     if (level < 4 && stones > 0) return fail(why, "stones before level 4");
     if (level == 4 && stones < 1) return fail(why, "level 4 teaches stones but has none");
     return true;
+}
+
+bool validate_board_for_level(int level, int board, const int F[301], std::string& why)
+{
+    return check_level_rules(level, board, F, true, why);
 }
 
 // ---------------------------------------------------------------------------
@@ -651,7 +684,9 @@ static const int POULTRY = 0, SHEEPFOLD = 1;
 // column starts in the board's top row. New items enter above the board and
 // fall into their column; with the top row right under the top panel they
 // come in from behind it, so a shape keeps its steps, notches and narrower
-// parts to its sides and its bottom, never to its top.
+// parts to its sides and its bottom, never to its top. Two steps of the
+// bottom in a row, the outer one a single row, leave the frame no piece to
+// turn round them; whole_frame_steps makes such a step flat or two rows deep.
 
 enum Shape {
     SH_RECT, SH_ROUNDED, SH_CASTLE, SH_HEXAGON, SH_SHOULDERS, SH_NOTCH_BOTTOM, SH_ARCH, SH_FUNNEL,
@@ -780,6 +815,38 @@ static void roughen(Profile& pr, double d)
             if (b - t + 1 >= 3 && b <= 13) pr.bot[cc] = b;
         }
     }
+}
+
+// A column whose foot lies one row above its neighbour's on one side and one
+// row below its other neighbour's ends a row one cell narrower than the row
+// above it and one cell wider than the row below: the frame has no piece for
+// that cell's outer side and foot (see the validator). Each such step is made
+// flat by lengthening the shorter neighbour by a row (where a cell may stand
+// there), or two rows deep by shortening the column (while it keeps three
+// cells); `longer` says which is tried first. Worked from the centre
+// outwards, a side's mirror image right after it, so a symmetric shape stays
+// so. False when neither can be done.
+static bool whole_frame_steps(Profile& pr, int level, int set, bool longer)
+{
+    auto used = [&](int c) { return c >= 1 && c <= GRID_W && pr.top[c] != 0; };
+    for (int round = 0; round < 40; ++round) {
+        bool changed = false;
+        for (int a = 0; a <= 9; ++a)
+            for (int c : {CENTRE_COL + a, CENTRE_COL - a})
+                for (int o : {c + 1, c - 1}) {
+                    const int in = 2 * c - o;   // the taller neighbour, o the shorter
+                    if (!used(c) || !used(o) || !used(in)) continue;
+                    if (!(pr.bot[in] > pr.bot[c] && pr.bot[c] == pr.bot[o] + 1)) continue;
+                    const bool can_lengthen = !cell_place_problem(level, set, o, pr.bot[c]);
+                    const bool can_shorten = pr.bot[c] - pr.top[c] + 1 > 3;
+                    if (can_lengthen && (longer || !can_shorten)) pr.bot[o] += 1;
+                    else if (can_shorten) pr.bot[c] -= 1;
+                    else return false;
+                    changed = true;
+                }
+        if (!changed) return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -971,7 +1038,10 @@ static std::vector<Pick> mirrored_order(std::vector<Pick> list, bool symmetric)
     return out;
 }
 
-static bool design_board(int level, int board, int attempt, int F[301])
+// How design_board leaves the steps the frame cannot edge (whole_frame_steps).
+enum Steps { STEPS_AS_DRAWN, STEPS_LONGER, STEPS_SHORTER };
+
+static bool design_board(int level, int board, int attempt, Steps steps, int F[301])
 {
     double d = difficulty(level);
     int set = background_for(level, board);
@@ -1205,6 +1275,30 @@ static bool design_board(int level, int board, int attempt, int F[301])
     choose_kinds(spots, cast, d, fox_board, low_row);
     for (const Spot& s : spots) F[place(s.c, s.r)] = BOARD_SPOT + s.kind;
     F[300] = -1;
+
+    // Last, the steps the frame cannot edge are reshaped (the board keeps its
+    // stones, moss and animals where they are, and every draw above is made
+    // as for the shape before): a cell added below a column's foot is plain,
+    // a foot taken away holds no stone or bug, and moss that comes to lie
+    // within two cells of a shortened column's foot is left out.
+    if (steps == STEPS_AS_DRAWN) return true;
+    Profile whole = pr;
+    if (!whole_frame_steps(whole, level, set, steps == STEPS_LONGER)) return false;
+    for (int c = 1; c <= GRID_W; ++c) {
+        if (whole.bot[c] > pr.bot[c])
+            for (int r = pr.bot[c] + 1; r <= whole.bot[c]; ++r) {
+                if (F[place(c, r)] != BOARD_EMPTY) return false;
+                F[place(c, r)] = BOARD_PLAIN;
+            }
+        if (whole.bot[c] < pr.bot[c]) {
+            for (int r = whole.bot[c] + 1; r <= pr.bot[c]; ++r) {
+                if (F[place(c, r)] != BOARD_PLAIN && F[place(c, r)] != BOARD_MOSS) return false;
+                F[place(c, r)] = BOARD_EMPTY;
+            }
+            for (int r = whole.bot[c] - 1; r <= whole.bot[c]; ++r)
+                if (F[place(c, r)] == BOARD_MOSS) F[place(c, r)] = BOARD_PLAIN;
+        }
+    }
     return true;
 }
 
@@ -1212,11 +1306,21 @@ bool make_board(int level, int board, int F[301], std::string& why)
 {
     if (board < 1 || board > board_count(level)) return fail(why, "level %d has no board %d", level, board);
     why = "no design fitted the board's shape";
+    // A design is taken as drawn when it passes. One that lacks only a whole
+    // frame gets its steps reshaped, first by lengthening, then by
+    // shortening columns; a design that breaks another rule is left, so that
+    // the boards whose frame was whole as drawn stay as they were.
     for (int attempt = 0; attempt < 2000; ++attempt) {
-        if (!design_board(level, board, attempt, F)) continue;
+        if (!design_board(level, board, attempt, STEPS_AS_DRAWN, F)) continue;
         std::string w;
-        if (validate_board_for_level(level, board, F, w)) return true;
+        if (check_level_rules(level, board, F, true, w)) return true;
         why = w;
+        if (!check_level_rules(level, board, F, false, w)) continue;
+        for (Steps steps : {STEPS_LONGER, STEPS_SHORTER}) {
+            if (!design_board(level, board, attempt, steps, F)) continue;
+            if (check_level_rules(level, board, F, true, w)) return true;
+            why = w;
+        }
     }
     return false;
 }

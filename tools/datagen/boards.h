@@ -27,7 +27,8 @@ extern const int board_tuning[121][5];
 // The rules every board must keep to load, finish and play fairly: value
 // ranges, 1..20 order spots of animals that order, one run of cells per
 // column, the item and cell limits, every cell in a line of three, stones that
-// can be broken. False with the first broken rule in `why`.
+// can be broken, a frame on every side of a cell that faces out. False with
+// the first broken rule in `why`.
 bool validate_board(const int F[301], std::string& why);
 
 // validate_board plus what this game asks of the boards of one level: where

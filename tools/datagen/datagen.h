@@ -16,5 +16,12 @@ bool gen_game_pictures(const std::string& out);    // pictures_game.cpp and its 
 bool gen_contact_sheets(const std::string& dir);   // pictures_game.cpp: one review sheet per data folder (OUT/review, never the source tree)
 bool gen_scene_pictures(const std::string& out);   // pictures_scenes.cpp and its families: animals, tasks, effects, front end, map, story, trophies
 
+// The sides of its own cell that the board's border piece of `shape` (1..24,
+// as the game chooses them from a cell's eight neighbours) frames, as bits;
+// 0 for shape 0, which has no piece. Worked out from the neighbours each
+// piece is drawn for and the box it is cut to (pictures_board.cpp).
+const int BORDER_ABOVE = 1, BORDER_RIGHT = 2, BORDER_BELOW = 4, BORDER_LEFT = 8;
+int border_piece_sides(int shape);
+
 // Writes a file whole, creating its folders; false on failure.
 bool write_file(const std::string& path, const void* data, size_t size);

@@ -12,6 +12,8 @@
 // from such a frame: the wooden rim around the union of the cell and the
 // neighbours its shape implies, drawn in the piece's own box. The rim is 18
 // pixels wide, with rounded outer corners, a dark outline and top-left light.
+// Which sides of its cell each piece frames follows from the same table
+// (border_piece_sides), for the board validator.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -278,3 +280,27 @@ bool gen_board(const std::string& out) {
 }
 
 }  // namespace pics
+
+int border_piece_sides(int shape) {
+    if (shape < 1 || shape > 24) return 0;
+    const pics::Piece& p = pics::kPieces[shape];
+    std::string hood;
+    for (const char* q = p.hood; *q; ++q)
+        if (*q != '/') hood += *q;
+    // A side is framed when the piece is drawn with no cell across it and its
+    // box holds the whole rim along it (the rim inside its outline).
+    const int depth = pics::RIM - 2;
+    struct Side {
+        int bit, across;          // the hood's place across the side
+        int x0, y0, x1, y1;       // the rim along it, from the tile's top-left
+    };
+    const Side sides[4] = {{BORDER_ABOVE, 1, 0, -depth, 48, 0},
+                           {BORDER_RIGHT, 5, 48, 0, 48 + depth, 48},
+                           {BORDER_BELOW, 7, 0, 48, 48, 48 + depth},
+                           {BORDER_LEFT, 3, -depth, 0, 0, 48}};
+    int framed = 0;
+    for (const Side& s : sides)
+        if (hood[s.across] == '.' && p.dx <= s.x0 && p.dy <= s.y0 && p.dx + p.w >= s.x1 && p.dy + p.h >= s.y1)
+            framed |= s.bit;
+    return framed;
+}
