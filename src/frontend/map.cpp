@@ -217,7 +217,12 @@ void reset_player_data_for_new_level()
 
 void startlevel(int n)
 {
-    if (adload[aktplayer] > 0 && adlevel[aktplayer] != n) reset_player_data_for_new_level();
+    // Another level drops the one in progress: a saved board, and also a
+    // level left between its boards (saved while the task clipboard was up),
+    // whose task number would otherwise carry over and open the new level
+    // on a later board, or win it at once.
+    const int p = aktplayer;
+    if ((adload[p] > 0 || playertask[p] > 0) && adlevel[p] != n) reset_player_data_for_new_level();
     adlevel[aktplayer] = n;
     level = n;
     go_to(level);
