@@ -732,40 +732,46 @@ TEST_F(LevelFlowTest, ABoardNotBuiltLeavesThePlayerAsBeforeTheLevelWasStarted)
 
 // The window closed while the task clipboard is up at the start of a level:
 // the quit popup saves the player between boards, with the level's task
-// number and nothing to resume. Another level started from the map next
-// opens on its first board, and is not won at once.
-TEST_F(LevelFlowTest, AnotherLevelAfterAQuitAtTheClipboardOpensOnItsFirstBoard)
+// number on the board to come and nothing to resume. The next start of the
+// same level (one board) or of another opens on its first board, and is not
+// won at once.
+TEST_F(LevelFlowTest, ALevelAfterAQuitAtTheClipboardOpensOnItsFirstBoard)
 {
-    if (!startat(0)) GTEST_SKIP() << "boards not generated";
-    taskon = 1;
-    newplayer(9);
-    adventure = 1;
-    mouseok = 1;   // as the map leaves it
-    auto clipboard_up = [] { return show == game && ingameshow == popclipboard && ingame == 16; };
-    startlevel(8);
-    ASSERT_TRUE(until(clipboard_up, 400));
-    ASSERT_EQ(playertask[1], 1);
-    pop(popquit);   // as the close box opens it: the player is saved
-    ingame = ingameshow = ingamedir = 0;
+    for (const int next : {8, 9}) {
+        SCOPED_TRACE(next);
+        if (!startat(0)) GTEST_SKIP() << "boards not generated";
+        taskon = 1;
+        newplayer(9);
+        adventure = 1;
+        mouseok = 1;   // as the map leaves it
+        auto clipboard_up = [] { return show == game && ingameshow == popclipboard && ingame == 16; };
+        startlevel(8);
+        ASSERT_TRUE(until(clipboard_up, 400));
+        ASSERT_EQ(playertask[1], 1);
+        pop(popquit);   // as the close box opens it: the player is saved
+        ingame = ingameshow = ingamedir = 0;
 
-    // The next time: the player from the file, on the map.
-    deleteplayer(1);
-    loadplayers(0);
-    aktplayer = 1;
-    ASSERT_EQ(player[1], u"Tester");
-    EXPECT_EQ(adload[1], 0);
-    fadeout(adventuremap, 0, 0);
-    ASSERT_TRUE(until([] { return show == adventuremap; }, 100));
-    startlevel(9);
-    ASSERT_TRUE(until(clipboard_up, 400));
-    EXPECT_EQ(playertask[1], 1) << "the clipboard shows the first board to come";
-    click_at(clipx(), clipy());
-    ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
-    EXPECT_EQ(boardbuilt, 1);
-    EXPECT_EQ(playertask[1], 1);
-    frames(100);
-    EXPECT_EQ(winrun, 0);
-    EXPECT_EQ(playerlevelrank[1][9], 0);
+        // The next time: the player from the file, on the map.
+        deleteplayer(1);
+        loadplayers(0);
+        aktplayer = 1;
+        ASSERT_EQ(player[1], u"Tester");
+        EXPECT_EQ(adload[1], 0);
+        fadeout(adventuremap, 0, 0);
+        ASSERT_TRUE(until([] { return show == adventuremap; }, 100));
+        startlevel(next);
+        ASSERT_TRUE(until(clipboard_up, 400));
+        EXPECT_EQ(playertask[1], 1) << "the clipboard shows the first board to come";
+        click_at(clipx(), clipy());
+        ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
+        EXPECT_EQ(boardbuilt, 1);
+        EXPECT_EQ(playertask[1], 1);
+        frames(100);
+        EXPECT_EQ(winrun, 0);
+        EXPECT_EQ(playerlevelrank[1][next], 0);
+        TearDown();
+        SetUp();
+    }
 }
 
 // Escape and the menu button open the in-game menu while the board is in
