@@ -5,6 +5,9 @@
 
 #include "support/board_support.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 
 namespace {
@@ -316,6 +319,40 @@ TEST_F(BoardFileTest, SpotsPastTheTwentiethAreIgnored)
     EXPECT_FALSE(isspot(132));
     EXPECT_EQ(spotkind(132), 0);
     EXPECT_FALSE(isspot(100));
+}
+
+// Where a board file should be, nothing at all is "missing"; something that
+// is no file (a folder, a FIFO, a link round in a loop or to nowhere) is there
+// but "cannot be read", and reading it never waits.
+TEST_F(BoardFileTest, WhatStandsWhereABoardFileShouldBeIsSaidAsItIs)
+{
+    namespace fs = std::filesystem;
+    const std::string path = root + "/data/levelz/board-003-1.lvl";
+    struct Case {
+        const char* why;
+        void (*make)(const std::string& path);
+        const char* says;
+    } cases[] = {
+        {"nothing", [](const std::string&) {}, "board file missing"},
+        {"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }, "board file cannot be read"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, "board file cannot be read"},
+        {"a link loop", [](const std::string& p) { fs::create_symlink(p, p); }, "board file cannot be read"},
+        {"a link to nowhere", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
+         "board file cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.make(path);
+        capture();
+        alarm(20);
+        EXPECT_FALSE(readboardgrid(3, 1));
+        alarm(0);
+        end_capture();
+        EXPECT_TRUE(reported(std::string(c.says) + ": data/levelz/board-003-1.lvl")) << captured;
+        EXPECT_EQ(reported("missing"), std::string(c.says) == "board file missing") << captured;
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
 }
 
 // The generated files: every board of every level reads (so passes every

@@ -82,9 +82,10 @@ TEST_F(SettingsTest, SecondRunKeepsWhatWasSaved)
 TEST_F(SettingsTest, MissingLinesReadAsZeroAndValuesNotAllowedTakeTheirDefaults)
 {
     // A missing line, or one without a number, reads as 0. A value the
-    // setting cannot take gets its default: the display mode and the player
-    // slot have no 0, and a pointer setting of 0 could never be flipped by
-    // the options again.
+    // setting cannot take gets its default: the player slot has no 0, and a
+    // pointer setting of 0 could never be flipped by the options again. A
+    // display mode of 0 is kept: the display's set-up raises it to the best
+    // mode, as it does every mode below the best.
     struct Case {
         const char* why;
         std::string file;
@@ -95,15 +96,15 @@ TEST_F(SettingsTest, MissingLinesReadAsZeroAndValuesNotAllowedTakeTheirDefaults)
         {"seven lines", "1\r\n2\r\n280\r\n280\r\n-1\r\n0\r\n-1\r\n", {{1, 2, 280, 280, -1, 0, -1, 0, 0}}},
         {"eight lines", "1\r\n2\r\n280\r\n280\r\n-1\r\n0\r\n1\r\n1\r\n", {{1, 2, 280, 280, -1, 0, 1, 1, 0}}},
         {"four lines: no player 0", "0\r\n3\r\n100\r\n50\r\n", {{0, 3, 100, 50, -1, 0, 1, 0, 0}}},
-        {"empty file", "", {{0, 1, 0, 0, -1, 0, 1, 0, 0}}},
+        {"empty file", "", {{0, 0, 0, 0, -1, 0, 1, 0, 0}}},
         {"every value one past its range", "2\r\n7\r\n281\r\n-1\r\n16\r\n2\r\n0\r\n2\r\n-1\r\n",
          {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
         {"player slot 0 and mode 0", "1\r\n0\r\n280\r\n280\r\n0\r\n0\r\n1\r\n1\r\n1\r\n",
-         {{1, 1, 280, 280, -1, 0, 1, 1, 1}}},
+         {{1, 0, 280, 280, -1, 0, 1, 1, 1}}},
         {"lower edges", "0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n-1\r\n0\r\n0\r\n", {{0, 1, 0, 0, 1, 0, -1, 0, 0}}},
         {"upper edges", "1\r\n6\r\n280\r\n280\r\n15\r\n1\r\n1\r\n1\r\n1\r\n", {{1, 6, 280, 280, 15, 1, 1, 1, 1}}},
         {"lines without a number", "x\r\n\r\nabc\r\n-\r\n \r\n1\r\n\r\n1\r\n1\r\n",
-         {{0, 1, 0, 0, -1, 1, 1, 1, 1}}},
+         {{0, 0, 0, 0, -1, 1, 1, 1, 1}}},
         {"LF only, blanks, signs, trailing text", "0\n  2\n+99\n\t7\n-1\n1x\n -1\n0\n0",
          {{0, 2, 99, 7, -1, 1, -1, 0, 0}}},
         {"a huge number", "1\r\n1\r\n99999999999999\r\n280\r\n-1\r\n0\r\n1\r\n1\r\n1\r\n",
@@ -266,8 +267,10 @@ TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
         {"empty file", "", 0},
         {"edges", "1\r\n6\r\n0\r\n280\r\n15\r\n1\r\n-1\r\n0\r\n0\r\n", 0},
         {"every value one past its range", "2\r\n7\r\n281\r\n-1\r\n16\r\n2\r\n0\r\n2\r\n-1\r\n", 9},
-        {"a line without a number", "1\r\nx\r\n280\r\n", 1},
+        {"a line without a number", "1\r\n1\r\n280\r\n280\r\nx\r\n", 1},
         {"a line without a number where 0 is allowed", "x\r\n", 0},
+        {"display mode 0, written or read from a line without a number", "1\r\n0\r\n", 0},
+        {"display mode 0 read from a line without a number", "1\r\nx\r\n", 0},
         {"seven lines: the pointer line present, the rest missing", "1\r\n1\r\n280\r\n280\r\n-1\r\n0\r\n0\r\n", 1},
     };
     for (const Case& c : cases) {
@@ -276,6 +279,62 @@ TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
         loadsettings();
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(lines_with(said, "default used"), c.reports) << c.why << "\n" << said;
+    }
+}
+
+// A line is copied into its report escaped: the escape sequences and bells
+// a file may hold (here one that retitles the terminal, one that clears it,
+// the one-byte sequence introducer 155) reach the terminal as text, and a
+// backslash of the file is doubled so the two cannot be told apart.
+TEST_F(SettingsTest, AReportShowsTheLineWithItsControlCharactersEscaped)
+{
+    const std::string file = std::string("1\n1\n9999\x1b]0;owned\x07x\n-5\\x1B\n") + "99\x1b[2J\x1b[H\x9b" +
+                             "2J\n0\n1\n1\n1\n";
+    start_platform();
+    makepath();
+    write_bytes(settings_file(), file);
+    testing::internal::CaptureStderr();
+    loadsettings();
+    const std::string log = testing::internal::GetCapturedStderr();
+    expect_settings({{1, 1, 280, 280, -1, 0, 1, 1, 1}}, "escaped");
+    for (const char* says : {"line 3: music volume \"9999\\x1B]0;owned\\x07x\" replaced by 280",
+                             "line 4: sound volume \"-5\\\\x1B\" replaced by 280",
+                             "line 5: current player \"99\\x1B[2J\\x1B[H\\x9B2J\" replaced by -1"})
+        EXPECT_EQ(lines_with(log, settings_file() + " " + says), 1) << says << "\n" << log;
+    // Not one control character of the file reaches the terminal, in one
+    // byte or as the two bytes of UTF-8.
+    for (size_t i = 0; i < log.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(log[i]);
+        EXPECT_TRUE(c == '\n' || (c >= 32 && c != 127)) << "byte " << int(c) << " at " << i << "\n" << log;
+        if (c == 0xC2 && i + 1 < log.size()) {
+            const unsigned char d = static_cast<unsigned char>(log[i + 1]);
+            EXPECT_FALSE(d >= 0x80 && d <= 0x9F) << "U+" << std::hex << int(d) << " at " << i << "\n" << log;
+        }
+    }
+    EXPECT_EQ(read_bytes(settings_file()), file);
+}
+
+// A display mode of 0 in the file is read as it stands, without a word;
+// the display's set-up raises it to the best mode the desktop offers.
+TEST_F(SettingsTest, ADisplayModeOf0IsRaisedToTheBestModeWithoutAReport)
+{
+    struct Case {
+        int dw, best, width;
+    } cases[] = {{1366, 1, 1366}, {1280, 2, 1280}, {1024, 3, 1024}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dw);
+        std::filesystem::create_directories(userfolder());
+        write_bytes(settings_file(), "1\r\n0\r\n280\r\n280\r\n-1\r\n0\r\n1\r\n1\r\n1\r\n");
+        testing::internal::CaptureStderr();
+        start_game(c.dw, 768);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lines_with(log, "setting not allowed"), 0) << log;
+        EXPECT_EQ(bestgraphicmode, c.best);
+        EXPECT_EQ(fullscreen, 1);
+        EXPECT_EQ(graphicmode, c.best);
+        EXPECT_EQ(width, c.width);
+        TearDown();
+        SetUp();
     }
 }
 

@@ -251,17 +251,34 @@ TEST_F(BestTimesTest, AFolderWhereTheFileBelongsIsMovedAside)
     EXPECT_EQ(read_bytes(file), empty_file());
 }
 
+// Every aside name is taken by a folder: the damaged file (too short, or a
+// folder that cannot be read) stays as it was, and the report says only
+// that: nothing was written new.
 TEST_F(BestTimesTest, ADamagedFileThatCannotBeMovedIsNotWrittenOver)
 {
-    // Every aside name is taken by a folder: the short file stays as it was.
     std::filesystem::create_directories(file + ".damaged");
     for (int k = 2; k <= 99; ++k) std::filesystem::create_directories(file + ".damaged" + std::to_string(k));
     const std::string cut = empty_file().substr(0, 100);
-    write_bytes(file, cut);
-    const std::string log = reports_of([] { loadbesttimes(0); });
-    expect_all_empty();
-    EXPECT_EQ(read_bytes(file), cut);
-    EXPECT_NE(log.find("not written over"), std::string::npos) << log;
+    struct Case {
+        const char* why;
+        bool folder;   // else a file cut short
+    } cases[] = {{"too short", false}, {"a folder", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.folder)
+            std::filesystem::create_directories(file + "/inside");
+        else
+            write_bytes(file, cut);
+        protokoll("test", c.why);
+        const std::string log = reports_of([] { loadbesttimes(0); });
+        expect_all_empty();
+        if (c.folder)
+            EXPECT_TRUE(std::filesystem::is_directory(file + "/inside"));
+        else
+            EXPECT_EQ(read_bytes(file), cut);
+        EXPECT_EQ(log, "protokoll: best times could not be kept aside, not written over: " + file + "\n");
+        std::filesystem::remove_all(file);
+    }
 }
 
 TEST_F(BestTimesTest, ALongerFileIsReadForItsFirst200Records)

@@ -605,6 +605,175 @@ TEST_F(LevelFlowTest, FocusLostBeforeTheBoardStandsLeavesTheLevelToStartAfresh)
     }
 }
 
+// A board that is not built (refused by the board reader, or its file
+// missing) sends the player back to the map exactly as before the level was
+// started: the profile saved then (as the quit popup saves it) is the one
+// saved before, byte for byte, and the next start of the same level or of
+// another opens on its first board, with nothing won, given a medal or saved
+// as won. The shape found: level 7's first board with every spot set to
+// kind 0 put in as level 8's first board; after it level 9 was won at once.
+TEST_F(LevelFlowTest, ABoardNotBuiltLeavesThePlayerAsBeforeTheLevelWasStarted)
+{
+    namespace fs = std::filesystem;
+    const std::string build = TILLBROOK_BUILD_DIR;
+    if (!fs::exists(build + "/data/levelz/board-001-1.lvl")) GTEST_SKIP() << "boards not generated";
+    // A generated board whose every order spot names kind 0, which orders
+    // nothing: the board reader refuses it.
+    auto orderless = [&](const std::string& name) {
+        std::string b = read_bytes(build + "/data/levelz/" + name);
+        for (size_t at = 4; at + 4 <= b.size(); at += 4)
+            if (static_cast<unsigned char>(b[at]) >= 100 && b[at + 1] == 0 && b[at + 2] == 0 && b[at + 3] == 0)
+                b[at] = 100;
+        return b;
+    };
+    struct Case {
+        const char* why;
+        int level, board;   // the board that is not built
+        bool missing;       // its file gone, else refused
+        int other;          // another level, started afterwards
+    } cases[] = {
+        {"first board refused", 8, 1, false, 9},
+        {"second board refused", 1, 2, false, 2},
+        {"board file missing", 8, 1, true, 9},
+    };
+    for (const Case& c : cases)
+        for (const bool same : {true, false}) {
+            const int next = same ? c.level : c.other;
+            SCOPED_TRACE(std::string(c.why) + ", then level " + std::to_string(next));
+            // A copy of the data folder with the one board changed.
+            char name[40];
+            std::snprintf(name, sizeof name, "board-%03d-%d.lvl", c.level, c.board);
+            fs::create_directories(run + "/data/levelz");
+            for (const auto& e : fs::directory_iterator(build + "/data"))
+                if (e.path().filename() != "levelz")
+                    fs::create_directory_symlink(e.path(), fs::path(run + "/data") / e.path().filename());
+            for (const auto& e : fs::directory_iterator(build + "/data/levelz"))
+                if (e.path().filename() != name)
+                    fs::create_symlink(e.path(), fs::path(run + "/data/levelz") / e.path().filename());
+            if (c.level == 8 && !c.missing)
+                write_bytes(run + "/data/levelz/" + name, orderless("board-007-1.lvl"));
+            else if (!c.missing)
+                write_bytes(run + "/data/levelz/" + name, orderless(name));
+            release_frame_objects();
+            PlatformConfig pc = config();
+            pc.base_dir = run;
+            ASSERT_TRUE(startgame(pc));
+            helpon = 0;
+            taskon = 0;
+
+            // A player on the road at level 9, saved as the map leaves it.
+            newplayer(9);
+            adventure = 1;
+            adlevel[1] = c.level;
+            playergametype[1] = 2;
+            mouseok = 1;   // as the map leaves it
+            const std::string profile = userfolder() + "/players1.ppp";
+            ASSERT_EQ(saveplayer(1), 0);
+            const std::string before = read_bytes(profile);
+
+            // The start-up's statistics reader said the same line; one of
+            // the test's own in between, so it is not only counted.
+            protokoll("test", c.why);
+            testing::internal::CaptureStderr();
+            startlevel(c.level);
+            if (c.board == 2) {
+                ASSERT_TRUE(run_until_gamerun(60));
+                ASSERT_EQ(boardbuilt, 1);
+                finishboard();
+            }
+            const bool back = until([] { return show == adventuremap; }, 800);
+            const std::string reports = testing::internal::GetCapturedStderr();
+            ASSERT_TRUE(back) << reports;
+            EXPECT_NE(reports.find("board not built"), std::string::npos) << reports;
+            EXPECT_NE(reports.find(name), std::string::npos) << reports;
+            EXPECT_EQ(winrun, 0);
+            EXPECT_EQ(playertask[1], 0);
+            EXPECT_EQ(adload[1], 0);
+            EXPECT_EQ(playerlevelrank[1][c.level], 0);
+            ASSERT_EQ(saveplayer(1), 0);
+            const std::string after = read_bytes(profile);
+            std::string differs;
+            // Every int but the fifth, the board's input mode, which each
+            // frame of play sets anew.
+            for (size_t at = 0; at + 4 <= std::min(after.size(), before.size()); at += 4)
+                if (at != 16 && after.compare(at, 4, before, at, 4) != 0) differs += " int " + std::to_string(at / 4);
+            EXPECT_EQ(after.size(), before.size());
+            EXPECT_EQ(differs, "") << "the profile differs from the one saved before the start";
+
+            // The game closed and started again: the player from the file.
+            deleteplayer(1);
+            loadplayers(0);
+            aktplayer = 1;
+            ASSERT_EQ(player[1], u"Tester");
+            startlevel(next);
+            if (same && c.board == 1) {
+                // Not built again, and not won either.
+                EXPECT_TRUE(until([] { return show == adventuremap; }, 800));
+                EXPECT_EQ(playertask[1], 0);
+            } else {
+                ASSERT_TRUE(run_until_gamerun(60));
+                EXPECT_EQ(playertask[1], 1) << "opens on its first board";
+                EXPECT_EQ(boardbuilt, 1);
+                EXPECT_GT(itemsonboard(), 20);
+                frames(150);
+                EXPECT_EQ(show, game);
+                EXPECT_EQ(playertask[1], 1);
+            }
+            EXPECT_EQ(winrun, 0);
+            for (const int lev : {c.level, next}) EXPECT_EQ(playerlevelrank[1][lev], 0) << lev;
+            ASSERT_EQ(saveplayer(1), 0);
+            loadplayers(0);
+            for (const int lev : {c.level, next}) EXPECT_EQ(playerlevelrank[1][lev], 0) << lev;
+            EXPECT_EQ(playernextlevel[1], 9);
+            TearDown();
+            SetUp();
+        }
+}
+
+// The window closed while the task clipboard is up at the start of a level:
+// the quit popup saves the player between boards, with the level's task
+// number on the board to come and nothing to resume. The next start of the
+// same level (one board) or of another opens on its first board, and is not
+// won at once.
+TEST_F(LevelFlowTest, ALevelAfterAQuitAtTheClipboardOpensOnItsFirstBoard)
+{
+    for (const int next : {8, 9}) {
+        SCOPED_TRACE(next);
+        if (!startat(0)) GTEST_SKIP() << "boards not generated";
+        taskon = 1;
+        newplayer(9);
+        adventure = 1;
+        mouseok = 1;   // as the map leaves it
+        auto clipboard_up = [] { return show == game && ingameshow == popclipboard && ingame == 16; };
+        startlevel(8);
+        ASSERT_TRUE(until(clipboard_up, 400));
+        ASSERT_EQ(playertask[1], 1);
+        pop(popquit);   // as the close box opens it: the player is saved
+        ingame = ingameshow = ingamedir = 0;
+
+        // The next time: the player from the file, on the map.
+        deleteplayer(1);
+        loadplayers(0);
+        aktplayer = 1;
+        ASSERT_EQ(player[1], u"Tester");
+        EXPECT_EQ(adload[1], 0);
+        fadeout(adventuremap, 0, 0);
+        ASSERT_TRUE(until([] { return show == adventuremap; }, 100));
+        startlevel(next);
+        ASSERT_TRUE(until(clipboard_up, 400));
+        EXPECT_EQ(playertask[1], 1) << "the clipboard shows the first board to come";
+        click_at(clipx(), clipy());
+        ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
+        EXPECT_EQ(boardbuilt, 1);
+        EXPECT_EQ(playertask[1], 1);
+        frames(100);
+        EXPECT_EQ(winrun, 0);
+        EXPECT_EQ(playerlevelrank[1][next], 0);
+        TearDown();
+        SetUp();
+    }
+}
+
 // Escape and the menu button open the in-game menu while the board is in
 // play, not during the win or over another popup.
 TEST_F(LevelFlowTest, EscapeOpensTheInGameMenuOnlyDuringPlay)

@@ -26,3 +26,24 @@ void protokoll(const std::string& typ, const std::string& value)
     std::fprintf(stderr, "protokoll: %s\n", line.c_str());
     std::fflush(stderr);
 }
+
+std::string reportedtext(const String& text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    String plain;
+    for (const char16_t c : text) {
+        const bool control = c < 32 || (c >= 127 && c <= 159);
+        if (!control && c != u'\\') {
+            plain += c;
+            continue;
+        }
+        out += ToUtf8(plain);
+        plain.clear();
+        if (c == u'\\')
+            out += "\\\\";
+        else
+            out += std::string("\\x") + hex[c >> 4] + hex[c & 15];
+    }
+    return out + ToUtf8(plain);
+}

@@ -375,7 +375,9 @@ const Setting* settings_table()
 {
     static const Setting table[9] = {
         {&fullscreen, "fullscreen", 1, 0, 1, 0},
-        {&graphicmode, "display mode", 1, 1, 6, 1},
+        // A display mode of 0 is raised to the best mode by the display's
+        // own set-up, as any mode below the best is.
+        {&graphicmode, "display mode", 1, 0, 6, 0},
         {&musiklautsoll, "music volume", 280, 0, 280, 0},
         {&soundlaut, "sound volume", 280, 0, 280, 0},
         {&aktplayer, "current player", -1, 1, 15, -1},
@@ -411,12 +413,13 @@ void loadsettings()
         // A value the game cannot use (a display mode of -7, a volume of two
         // billion, a player slot 0, a pointer setting 0 that the options
         // could never flip again) is replaced, and the player told which and
-        // by what, one line each; a missing line is replaced without a word.
+        // by what, one line each, the line shown escaped; a missing line is
+        // replaced without a word.
         if (there && !allowed) {
             String shown = Trim(line);
             if (shown.size() > 24) shown = Left(shown, 24) + u"...";
             protokoll("setting not allowed, default used", path + " line " + std::to_string(i + 1) + ": " +
-                                                                s.name + " \"" + ToUtf8(shown) + "\" replaced by " +
+                                                                s.name + " \"" + reportedtext(shown) + "\" replaced by " +
                                                                 std::to_string(s.standard));
         }
     }

@@ -217,7 +217,14 @@ void reset_player_data_for_new_level()
 
 void startlevel(int n)
 {
-    if (adload[aktplayer] > 0 && adlevel[aktplayer] != n) reset_player_data_for_new_level();
+    // Only a saved board of this very level is resumed. Anything else of a
+    // level in progress is dropped: the saved board of another level, and a
+    // level left between its boards (saved while the task clipboard was up,
+    // its task number already on the next board, with no board to resume),
+    // whose task number would otherwise open this level on a later board,
+    // or win it at once.
+    const int p = aktplayer;
+    if (adload[p] == 0 || adlevel[p] != n) reset_player_data_for_new_level();
     adlevel[aktplayer] = n;
     level = n;
     go_to(level);

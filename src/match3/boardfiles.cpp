@@ -124,7 +124,9 @@ bool readboardints(const std::string& path, int F[boardfileints])
 {
     TStream s = ReadFile(path);
     if (!s) {
-        protokoll("board file missing", path);
+        // Something that is no regular file (a folder, a FIFO, a link that
+        // leads nowhere or round in a loop) is there but cannot be read.
+        protokoll(NameTaken(path) ? "board file cannot be read" : "board file missing", path);
         return false;
     }
     std::string why;

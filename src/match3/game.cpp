@@ -240,7 +240,10 @@ int showgame()
     SetScale(1, 1);
     SetBlend(ALPHABLEND);
     SetAlpha(1);
-    gameprogress = (gamerun > 150 && pause_ == -1 && ingame == 0 && winrun == 0 && loserun == 0) ? 1 : 0;
+    // Nothing is played, and no time passes, on a board that was not built
+    // (the level was dropped and the screen is on its way to the map).
+    gameprogress =
+        (gamerun > 150 && pause_ == -1 && ingame == 0 && winrun == 0 && loserun == 0 && boardbuilt == 1) ? 1 : 0;
     stonesoundx = -1;
     mosssoundx = -1;
     if (ingame == 0 && pause_ == -1) gamerun += 1;

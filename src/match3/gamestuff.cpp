@@ -57,6 +57,16 @@ void resetbesttimes()
     }
     besttime[0] = 0;
 }
+
+// Empty records in the tables, and written as a new file where the old one
+// is out of the way (`damaged`: moved aside first). "written new" is said
+// only once it is true; what went wrong instead says so itself.
+void startbesttimesanew(const std::string& path, const std::string& what, bool damaged)
+{
+    resetbesttimes();
+    if (damaged && !keepbesttimesaside(path)) return;
+    if (savebesttimes()) protokoll("best times " + what + ", written new", path);
+}
 }  // namespace
 
 void instleveltypes()
@@ -87,14 +97,8 @@ int loadbesttimes(int how)
     const std::string path = besttimes_path();
     TStream f = ReadFile(path);
     if (!f) {
-        resetbesttimes();
-        if (!NameTaken(path)) {
-            protokoll("best times missing, written new", path);
-        } else {
-            protokoll("best times cannot be read, written new", path);
-            if (!keepbesttimesaside(path)) return 0;
-        }
-        savebesttimes();
+        const bool there = NameTaken(path);
+        startbesttimesanew(path, there ? "cannot be read" : "missing", there);
         return 0;
     }
     // Read into a scratch copy first: a file that ends early must not leave
@@ -108,9 +112,7 @@ int loadbesttimes(int how)
     const bool shortfile = ReadShort(f);
     CloseFile(f);
     if (shortfile) {
-        protokoll("best times too short, written new", path);
-        resetbesttimes();
-        if (keepbesttimesaside(path)) savebesttimes();
+        startbesttimesanew(path, "too short", true);
         return 0;
     }
     for (int l = 1; l <= maxlevel; ++l) {

@@ -5,10 +5,12 @@
 // over another 110 frames. The level cannot be lost, only be slow: the play
 // time turns into the time of day, which darkens the sky and decides the
 // medal, and the time bar in the bottom panel shows it against the medal
-// thresholds.
+// thresholds. A board that cannot be built ends the visit: the level is
+// dropped whole and the game goes back to the map.
 #include "match3/tasks.h"
 
 #include "farm/animal.h"
+#include "farm/bonustasks.h"
 #include "frame/background.h"
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
@@ -22,6 +24,36 @@
 #include "text/texter.h"
 
 #include <algorithm>
+
+void droplevelinprogress(int p)
+{
+    adload[p] = 0;
+    playertask[p] = 0;
+    playertime[p] = 0;
+    playerhivecollected[p] = 0;
+    for (int o = 0; o < 23; ++o) {
+        ordsize[p][o] = ordwait[p][o] = 0;
+        for (int k = 0; k < 4; ++k) pof[p][o][k] = pofserve[p][o][k] = 0;
+        for (int k = 0; k < 6; ++k) playerordercoin[p][o][k] = 0;
+        playerorderrun[p][o] = playerorderrundir[p][o] = playerorderprev[p][o] = 0;
+        playerorderclient[p][o] = playerorderpartner[p][o] = 0;
+        ordx[p][o] = ordy[p][o] = 0;
+    }
+    playerordercount[p] = 0;
+    anzitems[p] = anzmoss[p] = anzkaefer[p] = 0;
+}
+
+void leaveunbuiltlevel()
+{
+    where = "leaveunbuiltlevel()";
+    // Left as it stood, the task number would carry over to the next level
+    // started: it would open on a later board, or be won at once with no
+    // board played.
+    if (validplayer()) droplevelinprogress(aktplayer);
+    points = 0;
+    resetbonustasks();
+    fadeout(adventuremap, 0, 0);
+}
 
 int initialize_next_task()
 {
@@ -45,11 +77,7 @@ int initialize_next_task()
         return 0;
     }
     if (built) built = preparelevelmatch3();
-    if (!built) {
-        // No board without its file: back to the map.
-        fadeout(adventuremap, 0, 0);
-        return 0;
-    }
+    if (!built) leaveunbuiltlevel();
     return 0;
 }
 
@@ -132,7 +160,8 @@ int manage_daytiming()
 {
     if (validplayer()) {
         const int p = aktplayer;
-        if (ingame == 0 && pause_ == -1 && gamerun > 150 && winrun == 0 && loserun == 0 && taskdir != 2)
+        if (ingame == 0 && pause_ == -1 && gamerun > 150 && winrun == 0 && loserun == 0 && taskdir != 2 &&
+            boardbuilt == 1)
             playertime[p] += 1;
         if (winrun == 0) daytimesoll = daytime_of(showlevel, playertime[p]);
     }

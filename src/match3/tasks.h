@@ -10,6 +10,15 @@ int maketasks();
 // Starts the next board, or the win after the last one; closes an open popup
 // (the task clipboard's continue calls it).
 int initialize_next_task();
+// Forgets player p's level in progress: no board begun (task 0), nothing to
+// resume, no play time, honey, open orders or counts of what was taken.
+void droplevelinprogress(int p);
+// The way back from a board that could not be built (its file missing,
+// unreadable or refused by the board reader, or a board that will not open
+// without lines of three): the level is dropped as if it had never been
+// started, its points with it, and the game goes back to the map. The next
+// start of any level opens on its first board.
+void leaveunbuiltlevel();
 // Every frame: counts the play time, sets the time of day from it and draws
 // the time bar in the bottom panel.
 int manage_daytiming();

@@ -17,6 +17,7 @@
 #include "frame/programmstuff.h"
 #include "match3/game.h"
 #include "match3/playstat.h"
+#include "match3/tasks.h"
 #include "text/fonter.h"
 #include "text/texter.h"
 
@@ -41,9 +42,6 @@ int winreset()
     where = "winreset()";
     if (!validplayer()) return 0;
     const int p = aktplayer;
-    playertime[p] = 0;
-    playerhivecollected[p] = 0;
-    adload[p] = 0;
     if (adlevel[p] == playernextlevel[p]) {
         // The road runs through the levels ending in 1..7 of each stage and
         // goes on from the seventh to the next stage's first.
@@ -53,19 +51,9 @@ int winreset()
         adlevel[p] += step;
         playernextlevel[p] += step;
     }
-    playertask[p] = 0;
-    for (int o = 0; o < 23; ++o) {
-        ordsize[p][o] = ordwait[p][o] = 0;
-        for (int k = 0; k < 4; ++k) pof[p][o][k] = pofserve[p][o][k] = 0;
-        for (int k = 0; k < 6; ++k) playerordercoin[p][o][k] = 0;
-        playerorderrun[p][o] = playerorderrundir[p][o] = playerorderprev[p][o] = 0;
-        playerorderclient[p][o] = playerorderpartner[p][o] = 0;
-        ordx[p][o] = ordy[p][o] = 0;
-    }
-    playerordercount[p] = 0;
+    droplevelinprogress(p);
     playerpoints[p] += points;
     points = 0;
-    anzitems[p] = anzmoss[p] = anzkaefer[p] = 0;
     saveplayer(p);
     return 0;
 }
