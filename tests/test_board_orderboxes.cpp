@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,17 @@ OrderBox customer_box(const Measured& m, int kind, int c, int r, int width)
     return orderbox(x, y, look);
 }
 
+// The customer's picture alone at the spot (c, r).
+OrderBox picture_box(const Measured& m, int kind, int c, int r, int width)
+{
+    float x = static_cast<float>(c * 48 + m3ox_for_width(width)), y = static_cast<float>(r * 48 + 10);
+    OrderLook look;
+    look.animal = m.animal[kind];
+    look.mirrored = x < width / 2;
+    look.pulse = dangerscale;
+    return orderbox(x, y, look);
+}
+
 std::string box_text(const OrderBox& b)
 {
     char buf[96];
@@ -253,7 +266,10 @@ std::vector<Landmark> landmarks()
 // than itself (its foot lower on the screen than the customer's feet): the
 // game draws the customers over the background, so a goat over the snowman
 // in front of it seems to stand on the snowman, with its order on its belly,
-// and a sheep over the apple tree its carrots on the trunk. The landmarks lie
+// and a sheep over the apple tree its carrots on the trunk. Nor in front of
+// one farther off whose top shows above the customer's own: a pumpkin peeking
+// out above a goat seems to sit on its back, a pine to grow out of a horse.
+// The landmarks lie
 // where the game draws the stage picture, centred on the screen: the wide
 // picture at 1366 and 1280, the narrow one at 1024 and in the window.
 TEST_F(BoardOrderBoxes, NoCustomerStandsOverALandmarkOfItsBackground)
@@ -317,9 +333,17 @@ TEST_F(BoardOrderBoxes, NoCustomerStandsOverALandmarkOfItsBackground)
                     for (const Landmark& l : marks) {
                         if (l.set != set || l.width != pw) continue;
                         ++checked;
-                        if (static_cast<float>(l.y1 + 1) <= feet) continue;   // farther off: the customer stands in front
                         OrderBox lb{l.x0 + dx[set][di], static_cast<float>(l.y0), l.x1 + 1 + dx[set][di],
                                     static_cast<float>(l.y1 + 1)};
+                        if (static_cast<float>(l.y1 + 1) <= feet) {
+                            // Farther off: the customer stands in front of it.
+                            OrderBox pic = picture_box(m, k, sc[i], sr[i], d.width);
+                            EXPECT_FALSE(static_cast<float>(l.y0) < pic.y0 && boxesoverlap(pic, lb))
+                                << name << " at " << d.name << ", spot at column " << sc[i] << ", row " << sr[i]
+                                << ": the top of the " << l.name << " " << box_text(lb)
+                                << " shows above customer kind " << k << " " << box_text(pic);
+                            continue;
+                        }
                         EXPECT_FALSE(boxesoverlap(b, lb))
                             << name << " at " << d.name << ", spot at column " << sc[i] << ", row " << sr[i]
                             << ": customer kind " << k << " " << box_text(b) << " stands over the " << l.name << " "
@@ -333,6 +357,49 @@ TEST_F(BoardOrderBoxes, NoCustomerStandsOverALandmarkOfItsBackground)
     EXPECT_GT(checked, 264 * 4);
 }
 #endif
+
+// The power-up characters stand in the bottom corners of the game screen,
+// their charge icons stacked beside them; a landmark of the stage picture
+// there would peek out behind them (a watering can behind the dog, a tree
+// crown over the pig's head) or seem to carry them (the pig on a hay roll).
+// So no landmark of a picture that a board plays on, the low ones (rocks,
+// mushrooms) among them, reaches into the box round a side's characters and
+// their icons at any display; the landmarks are those the generator lists
+// (review/stage-pieces.txt: set, picture width, box, name).
+TEST_F(BoardOrderBoxes, NoLandmarkStandsInThePowerUpCharactersCorners)
+{
+    const Measured m = measure();
+    for (int n = 1; n <= 4; ++n) ASSERT_LE(m.pu[n].x0, m.pu[n].x1) << "power-up " << n << " shows nothing";
+    std::set<int> sets;
+    for (const auto& [level, name] : board_names()) {
+        int F[boardfileints];
+        ASSERT_TRUE(readboardints(kData + name, F)) << name;
+        sets.insert(F[0]);
+    }
+    std::ifstream f(std::string(TILLBROOK_BUILD_DIR) + "/review/stage-pieces.txt");
+    ASSERT_TRUE(f.good()) << "the generator wrote no list of landmarks";
+    int set = 0, pw = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0, checked = 0;
+    std::string name;
+    while (f >> set >> pw >> x0 >> y0 >> x1 >> y1 && std::getline(f, name)) {
+        if (!sets.count(set)) continue;
+        for (const Display& d : kDisplays) {
+            if ((d.width >= 1280 ? 1366 : 1024) != pw) continue;
+            const float dx = static_cast<float>(d.width / 2 - pw / 2);
+            const OrderBox lb{x0 + dx, static_cast<float>(y0), x1 + 1 + dx, static_cast<float>(y1 + 1)};
+            const PlayArea area = playarea(d.width, d.height, m.toppanelh[panel_index(d.width)], m.pu, m.icon);
+            OrderBox corner[2] = {{1, 1, 0, 0}, {1, 1, 0, 0}};
+            for (int i = 0; i < area.nblocked; ++i) {
+                OrderBox& c = corner[area.blocked[i].x0 < d.width / 2 ? 0 : 1];
+                c = boxunion(c, area.blocked[i]);
+            }
+            ++checked;
+            for (const OrderBox& c : corner)
+                EXPECT_FALSE(boxesoverlap(lb, c)) << "set " << set << ", the" << name << " " << box_text(lb) << " at "
+                                                  << d.name << " lies in the power-up corner " << box_text(c);
+        }
+    }
+    EXPECT_GT(checked, 4 * static_cast<int>(sets.size()));
+}
 
 // The meadow line holds for the pictures: every stage picture behind a board
 // is solid at every column from it down, so feet at or below it stand on

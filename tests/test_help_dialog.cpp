@@ -11,6 +11,7 @@
 
 #include "frontend/helpdialog.h"
 #include "frontend/helppictures.h"
+#include "match3/game.h"
 #include "match3/playstat.h"
 
 namespace {
@@ -230,6 +231,53 @@ TEST_F(HelpDialogTest, NextOnAPowerUpTopicSetsItsAnimalGoingAndSendsUpItsToken)
         EXPECT_NEAR(n, c.frames, c.frames / 4 + 2);
         next();   // on to the next topic
     }
+}
+
+// The power-up characters are pictures of the game screen's visit; opened
+// anywhere else (here over the main menu) the dialog brings its own and
+// still shows each topic's guide animal at the right edge, and lets them go
+// when it closes. Over the game screen it draws the screen's own, which stay.
+TEST_F(HelpDialogTest, OverTheMenuTheGuideAnimalShowsAndItsPicturesGoWhenTheDialogCloses)
+{
+    if (!start_at_menu()) GTEST_SKIP() << "data not generated";
+    helpon = 0;
+    taskon = 0;
+    for (int c = 1; c <= 4; ++c) ASSERT_FALSE(ddpu[c][1][1]) << "the menu holds no power-up character";
+    // The guide's place: right of the text panel, between the checkbox and
+    // the buttons.
+    auto guidepixels = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        return differing(a, b, hwidth + 240, hheight + 70, hwidth + 370, hheight + 232);
+    };
+    page = 0;   // a topic without a guide
+    open(pophelp);
+    const std::vector<uint8_t> none = pixels();
+    ASSERT_FALSE(none.empty());
+    EXPECT_FALSE(helpholdsguides());
+    // Topic, its guide: dog, cat, cock, pig.
+    for (const auto& [topic, guide] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{5, 3}, std::pair{6, 4}}) {
+        SCOPED_TRACE("topic " + std::to_string(topic));
+        page = topic;
+        helpppage = 1;
+        const std::vector<uint8_t> shown = pixels();
+        EXPECT_TRUE(helpholdsguides());
+        EXPECT_GT(guidepixels(none, shown), 2000) << "guide " << guide << " drawn at the dialog's right edge";
+    }
+    closebutton();
+    ASSERT_TRUE(closes());
+    EXPECT_FALSE(helpholdsguides()) << "the dialog's own characters go when it closes";
+    for (int c = 1; c <= 4; ++c) EXPECT_FALSE(ddpu[c][1][1]);
+
+    // Over the game screen the dialog draws the screen's characters and
+    // leaves them loaded when it closes.
+    ASSERT_TRUE(play(2, 1, 60));
+    ASSERT_TRUE(ddpu[1][1][1]);
+    helpfrommenu();
+    ASSERT_EQ(ingameshow, pophelp);
+    frames(10);
+    EXPECT_FALSE(helpholdsguides());
+    closebutton();
+    ASSERT_TRUE(closes());
+    for (int c = 1; c <= 4; ++c) EXPECT_TRUE(ddpu[c][1][1]) << "the game screen keeps character " << c;
 }
 
 TEST_F(HelpDialogTest, TheCheckboxSwitchesHelponAndTheSettingSurvivesARestart)

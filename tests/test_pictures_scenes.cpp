@@ -109,9 +109,9 @@ const Case kCases[] = {
     {"data\\ui\\htf1.png", 420, 24, ALPHA},
     {"data\\ui\\htf5.png", 420, 24, ALPHA},
     {"data\\ui\\scores2.png", 480, 346, ALPHA},
-    {"data\\ui\\bar.png", 464, 26, ALPHA},
+    {"data\\ui\\bar.png", 500, 26, ALPHA},
     {"data\\ui\\createplayer.png", 320, 46, ALPHA},
-    {"data\\ui\\playermenu.png", 490, 334, ALPHA},
+    {"data\\ui\\playermenu.png", 512, 334, ALPHA},
     {"data\\ui\\gametypeselector1.png", 340, 380, SOLID},
     {"data\\ui\\gametypeselector2.png", 340, 380, SOLID},
     {"data\\ui\\loadbgcorr1366.png", 1366, 28, ALPHA},
@@ -167,9 +167,9 @@ const Case kCases[] = {
     {"data\\map\\map-icon12-2.png", 100, 124, ALPHA},
     {"data\\map\\stagebg1.png", 504, 300, ALPHA},
     {"data\\map\\stagebg12.png", 504, 300, ALPHA},
-    {"data\\map\\mapsign.png", 178, 46, ALPHA},
-    {"data\\map\\mapbar1.png", 192, 12, ALPHA},
-    {"data\\map\\mapbar4.png", 192, 12, ALPHA},
+    {"data\\map\\mapsign.png", 220, 68, ALPHA},
+    {"data\\map\\mapbar1.png", 192, 8, ALPHA},
+    {"data\\map\\mapbar4.png", 192, 8, ALPHA},
     {"data\\map\\buildbar.png", 292, 36, ALPHA},
     {"data\\map\\buildbarfill.png", 276, 22, ALPHA},
     {"data\\map\\buildbarover.png", 46, 46, ALPHA},
@@ -601,6 +601,85 @@ TEST_F(PicturesScenes, ClipboardCheckBoxLiesOnThePanelClearOfTheCorner) {
         }
     UnlockImage(frame, 0);
     EXPECT_EQ(off, 0);
+}
+
+// The player manager writes a row's name from 232 px left of the popup's
+// centre and its points up to 228 px right of it, over the current player's
+// highlight bar centred there, on the player list drawn 1 px left of the
+// centre. The bar stands at its full height (its straight part, not the
+// rounded ends) 6 px beyond both texts, and lies on the list's sheet.
+TEST_F(PicturesScenes, ManagerRowsTextsLieOnTheStraightPartOfTheHighlight) {
+    TImage bar = LoadImage("data\\ui\\bar.png");
+    TImage list = LoadImage("data\\ui\\playermenu.png");
+    ASSERT_TRUE(bar && list);
+    const int bx = ImageWidth(bar) / 2, bh = ImageHeight(bar);
+    // The bar's height in the middle column: the rows it covers there.
+    int top = bh, bottom = -1;
+    for (int y = 0; y < bh; ++y)
+        if (alpha_at(bar, bx, y) == 255) top = std::min(top, y), bottom = std::max(bottom, y);
+    ASSERT_LT(top, bottom);
+    int short_columns = 0;
+    for (int dx = -232 - 6; dx <= 228 + 6; ++dx)
+        short_columns += alpha_at(bar, bx + dx, top) != 255 || alpha_at(bar, bx + dx, bottom) != 255;
+    EXPECT_EQ(short_columns, 0) << "the texts reach the bar's rounded ends";
+    // Every pixel of the bar lies on the list's sheet (the rows are drawn
+    // from 140 px above the popup's centre, the list centred 39 px below it).
+    const int lx = ImageWidth(list) / 2 - 1, ly = ImageHeight(list) / 2 - 39;
+    int off = 0;
+    for (int dx = -bx; dx < ImageWidth(bar) - bx; ++dx)
+        if (alpha_at(bar, bx + dx, bh / 2) > 0) off += alpha_at(list, lx + dx, ly - 140 + 26 + 10) != 255;
+    EXPECT_EQ(off, 0) << "the bar sticks out of the player list";
+}
+
+// The map draws each stage's sign centred 43 px below the stage's point,
+// its progress bar from 96 px left of and 17 px below that point (growing to
+// the right, up to 192 px) and its name from 28 px below it. The bar lies
+// whole on the sign with 2 px of the sign's darker track round it, the
+// track inside the sign's wooden rim, and the bar ends above the name.
+TEST_F(PicturesScenes, MapProgressBarsLieInTheirTrackInsideTheSign) {
+    TImage sign = LoadImage("data\\map\\mapsign.png");
+    ASSERT_TRUE(sign);
+    // The sign's pixel under the point (dx, dy) from the stage's point.
+    TPixmap sp = LockImage(sign, 0, 1, 0);
+    const int sx = ImageWidth(sign) / 2, sy = ImageHeight(sign) / 2 - 43;
+    auto signpx = [&](int dx, int dy) -> const uint8_t* {
+        const int x = sx + dx, y = sy + dy;
+        static const uint8_t none[4] = {0, 0, 0, 0};
+        if (x < 0 || y < 0 || x >= sp.width || y >= sp.height) return none;
+        return sp.pixels + y * sp.pitch + x * 4;
+    };
+    auto lum = [](const uint8_t* px) { return px[0] + px[1] + px[2]; };
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE("bar " + std::to_string(n));
+        TImage bar = LoadImage("data\\map\\mapbar" + std::to_string(n) + ".png");
+        ASSERT_TRUE(bar);
+        ASSERT_EQ(ImageWidth(bar), 192);
+        int top = 1000, bottom = -1;
+        TPixmap bp = LockImage(bar, 0, 1, 0);
+        for (int y = 0; y < bp.height; ++y)
+            for (int x = 0; x < bp.width; ++x)
+                if (bp.pixels[y * bp.pitch + x * 4 + 3] > 0) top = std::min(top, y), bottom = std::max(bottom, y);
+        UnlockImage(bar, 0);
+        ASSERT_LE(top, bottom);
+        EXPECT_LT(17 + bottom, 27) << "the bar ends above the stage's name";
+        // The track: 2 px round the bar, solid and darker than the plank
+        // just outside it; the plank 3 px further out is solid too.
+        int notrack = 0, noplank = 0;
+        for (int dy = 17 + top - 2; dy <= 17 + bottom + 2; ++dy)
+            for (int dx = -96 - 2; dx < 96 + 2; ++dx) {
+                const uint8_t* px = signpx(dx, dy);
+                notrack += px[3] != 255;
+            }
+        for (int dx = -96 - 5; dx < 96 + 5; ++dx) {
+            noplank += signpx(dx, 17 + top - 5)[3] != 255;
+            noplank += signpx(dx, 17 + bottom + 5)[3] != 255;
+        }
+        EXPECT_EQ(notrack, 0) << "the sign holds the bar and its track";
+        EXPECT_EQ(noplank, 0) << "the track lies inside the sign";
+        EXPECT_LT(lum(signpx(0, 17 + (top + bottom) / 2)), lum(signpx(0, 17 + bottom + 8)) - 90)
+            << "the track reads darker than the plank";
+    }
+    UnlockImage(sign, 0);
 }
 
 // The story writes "Continue" in the text font at half strength (full only

@@ -63,6 +63,24 @@ int cockframe(int s)
     return 2;
 }
 
+// The power-up characters are pictures of the game screen's visit. Opened
+// anywhere else (the main menu, the map), the dialog loads its own set of
+// them the first time it needs a guide and lets it go when it closes.
+TImage ownpu[5][3][10];
+bool holdingpu = false;
+
+// Picture of character c in row r, frame f: the game screen's while it has
+// them, else the dialog's own.
+const TImage& guidepicture(int c, int r, int f)
+{
+    if (ddpu[c][1][1]) return ddpu[c][r][f];
+    if (!holdingpu) {
+        loadpupictures(ownpu);
+        holdingpu = true;
+    }
+    return ownpu[c][r][f];
+}
+
 // The guide animal: idle, or its action frame while the animation runs. The
 // dog and the cat face the other way.
 void drawguide(int x, int y)
@@ -72,11 +90,12 @@ void drawguide(int x, int y)
     const bool mirrored = c == 1 || c == 2;
     SetScale(mirrored ? -1.0f : 1.0f, 1.0f);
     if (helpani == 0) {
-        sdrawimage(ddpu[c][1][1], static_cast<float>(x + (c == 3 ? 310 : 300)), static_cast<float>(y + 230));
+        sdrawimage(guidepicture(c, 1, 1), static_cast<float>(x + (c == 3 ? 310 : 300)), static_cast<float>(y + 230));
     } else {
         const int f = c == 3 ? cockframe(helpani) : helpani;
         const int ax = c == 2 ? 295 : c == 3 ? 304 : 300;
-        if (f >= 1 && f <= 9) sdrawimage(ddpu[c][2][f], static_cast<float>(x + ax), static_cast<float>(y + 230));
+        if (f >= 1 && f <= 9)
+            sdrawimage(guidepicture(c, 2, f), static_cast<float>(x + ax), static_cast<float>(y + 230));
     }
     SetScale(1.0f, 1.0f);
 }
@@ -230,5 +249,15 @@ int showhelp()
     drawlines(x, y);
     buttons(x, y);
     SetAlpha(al);
+    // The last frame of the fade-out: the dialog's own characters go.
+    if (ingame == 0) releasehelpguides();
     return 0;
+}
+
+bool helpholdsguides() { return holdingpu; }
+
+void releasehelpguides()
+{
+    releasepupictures(ownpu);
+    holdingpu = false;
 }

@@ -1,7 +1,8 @@
 // The help dialog (popup `pophelp`): fourteen illustrated topics, each shown
-// ten lines at a time, said by the farmer and a guide animal. It opens only
-// over the game screen, from the level's own help, the in-game menu's help
-// button or a bonus task met for the first time.
+// ten lines at a time, said by the farmer and a guide animal. The game opens
+// it over the game screen, from the level's own help, the in-game menu's help
+// button or a bonus task met for the first time; opened over another screen
+// it brings its own pictures of the guide animals.
 #pragma once
 
 #include "match3/playstat.h"
@@ -22,3 +23,9 @@ int helpline(int t, int i);
 
 // The popup's body, one frame at the popup's fade alpha.
 int showhelp();
+
+// True while the dialog holds its own pictures of the guide animals, which
+// it loads when opened where the game screen has not loaded them.
+bool helpholdsguides();
+// Lets them go; the dialog does so on the last frame of its fade-out.
+void releasehelpguides();

@@ -80,6 +80,24 @@ static void handlebottomcentre(const TImage& im)
     if (im) SetImageHandle(im, ImageWidth(im) / 2.0f, static_cast<float>(ImageHeight(im)));
 }
 
+void loadpupictures(TImage (&pu)[5][3][10])
+{
+    for (int i = 1; i <= 4; ++i)
+        for (int r = 1; r <= 2; ++r)
+            for (int f = 1; f <= puframes[i][r]; ++f) {
+                pu[i][r][f] = LoadIm(datapath + "characters/pu-" + puname[i] + std::to_string(r) + "-" +
+                                     std::to_string(f) + ".png");
+                handlebottomcentre(pu[i][r][f]);
+            }
+}
+
+void releasepupictures(TImage (&pu)[5][3][10])
+{
+    for (int i = 1; i <= 4; ++i)
+        for (int r = 1; r <= 2; ++r)
+            for (int f = 1; f <= 9; ++f) pu[i][r][f] = nullptr;
+}
+
 int loadgamestuff_dynamic()
 {
     where = "loadgamestuff_dynamic()";
@@ -94,13 +112,7 @@ int loadgamestuff_dynamic()
     ddtaskhook = LoadIm(datapath + "game/hook.png");
     ddcursorcat = LoadIm(datapath + "ui/cursorcat.png");
     ddheart = LoadIm(datapath + "game/heart.png");
-    for (int i = 1; i <= 4; ++i)
-        for (int r = 1; r <= 2; ++r)
-            for (int f = 1; f <= puframes[i][r]; ++f) {
-                ddpu[i][r][f] = LoadIm(datapath + "characters/pu-" + puname[i] + std::to_string(r) + "-" +
-                                       std::to_string(f) + ".png");
-                handlebottomcentre(ddpu[i][r][f]);
-            }
+    loadpupictures(ddpu);
     ddtimebar = LoadIm(datapath + "game/timebar.png");
     ddtimebarteiler = LoadIm(datapath + "game/timebard.png");
     ddtimebargold = LoadIm(datapath + "game/timebargold.png");
@@ -130,9 +142,7 @@ int deletegamestuff_dynamic()
     }
     ddgameuiupfield1 = ddgameuiupfield2 = nullptr;
     ddtaskhook = ddcursorcat = ddheart = nullptr;
-    for (int i = 1; i <= 4; ++i)
-        for (int r = 1; r <= 2; ++r)
-            for (int f = 1; f <= 9; ++f) ddpu[i][r][f] = nullptr;
+    releasepupictures(ddpu);
     ddtimebar = nullptr;
     ddrainbowgold = ddrainbowsilver = ddrainbowbronze = nullptr;
     ddgoldsign = ddsilversign = ddbronzesign = nullptr;

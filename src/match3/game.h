@@ -43,6 +43,11 @@ extern TImage ddtasknumber[4];      // 1..3
 
 int loadgamestuff_dynamic();
 int deletegamestuff_dynamic();
+// The four power-up characters' pictures (idle and action rows) into `pu`,
+// handle bottom centre, and their release. The game screen loads them into
+// ddpu; the help dialog loads its own set where the screen has not.
+void loadpupictures(TImage (&pu)[5][3][10]);
+void releasepupictures(TImage (&pu)[5][3][10]);
 
 // Starts level `level`: fades to a story chapter before levels 1, 11 and 21
 // (when not begun) and always before 117, else to the game screen.

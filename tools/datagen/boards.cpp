@@ -20,7 +20,8 @@
 // the panels, off the power-up characters and their charge icons, off every
 // cell and its frame and off the boxes of the other spots, and no customer
 // stands in the sky above the meadow, nor over a landmark of the background
-// (a tree, the snowman, a hay roll) that stands nearer than itself.
+// (a tree, the snowman, a hay roll) that stands nearer than itself, nor in
+// front of one whose top shows above it.
 
 #include "boards.h"
 #include "datagen.h"
@@ -478,23 +479,39 @@ static OrderBox spot_box(const std::vector<int>& customers, int c, int r, int wi
 
 // The landmark of the board's stage picture that a customer, its order and
 // its heart cover at this width while the landmark stands nearer than the
-// customer (its foot lower on the screen than the customer's feet), or
-// null. The game draws every customer over the background, so a customer in
-// front of a tree farther off looks right, but one drawn over the snowman in
-// front of it seems to stand on the snowman, with its order on its belly.
+// customer (its foot lower on the screen than the customer's feet), or that
+// stands behind the customer with its top showing above the customer's own
+// top (`animal`, the customer's picture alone), or null. The game draws every
+// customer over the background, so a customer drawn over the snowman in front
+// of it seems to stand on the snowman, with its order on its belly; and a
+// small pumpkin or a tree farther off whose top peeks out above a goat seems
+// to sit on the goat's back. A landmark wholly hidden behind a customer, or
+// showing only beside it, looks right.
 // The game draws the picture centred on the screen: the wide one at the
 // widths 1366 and 1280, the narrow one at 1024 (and in the window, which
 // shows the same 1024 x 768).
-static const StageLandmark* landmark_under(const OrderBox& b, float feet, int set, int width)
+static const StageLandmark* landmark_under(const OrderBox& b, const OrderBox& animal, float feet, int set, int width)
 {
     const int picture = width >= 1280 ? 1366 : 1024;
     const float dx = (float)(width / 2 - picture / 2);
     for (const StageLandmark& l : stage_landmarks(set, picture)) {
-        if (l.flat || l.y1 + 1 <= feet) continue;
+        if (l.flat) continue;
         OrderBox lb{l.x0 + dx, (float)l.y0, l.x1 + 1 + dx, (float)(l.y1 + 1)};
-        if (boxesoverlap(b, lb)) return &l;
+        if (l.y1 + 1 > feet ? boxesoverlap(b, lb) : l.y0 < animal.y0 && boxesoverlap(animal, lb)) return &l;
     }
     return nullptr;
+}
+
+// The box of the customer's picture alone at the spot (c, r).
+static OrderBox customer_picture_box(int kind, int c, int r, int width)
+{
+    const PoseSize* p = pose_of(kind);
+    if (!p) return {1, 1, 0, 0};
+    OrderLook look;
+    look.animal = p->shows;
+    look.mirrored = spot_x(c, width) < width / 2;
+    look.pulse = dangerscale;
+    return orderbox(spot_x(c, width), spot_y(r), look);
 }
 
 // Why the spot (c, r) cannot show every customer whole at every width: the
@@ -521,8 +538,8 @@ static bool spot_screen_ok(const int F[301], const std::vector<int>& customers, 
         for (int k : customers) {
             const PoseSize* p = pose_of(k);
             if (!p) continue;
-            if (const StageLandmark* l =
-                    landmark_under(customer_box(k, c, r, width), animalfeet(spot_y(r), p->shows), F[0], width)) {
+            if (const StageLandmark* l = landmark_under(customer_box(k, c, r, width), customer_picture_box(k, c, r, width),
+                                                        animalfeet(spot_y(r), p->shows), F[0], width)) {
                 why = std::string("at width ") + std::to_string(width) + " a customer there stands on the " + l->name +
                       " of the background";
                 return false;

@@ -354,9 +354,12 @@ void panels(const std::string& out, int& fails) {
         }
         artpieces::save(c, out, "data/ui/scores2.png", fails);
     }
-    {   // Row highlight.
-        Canvas c(464, 26);
-        round_rect(c.cr, 2, 2, 460, 22, 11);
+    {   // Row highlight, centred on the manager's row: the name starts 232
+        // px left of the centre and the points end 228 px right of it, so
+        // the bar runs 246 px either way and both lie on its straight part,
+        // clear of the rounded ends.
+        Canvas c(500, 26);
+        round_rect(c.cr, 4, 2, 492, 22, 10);
         body_lined(c.cr, hex(0xf7d86a), darken(hex(0xf7d86a), 0.35), 1.2);
         artpieces::save(c, out, "data/ui/bar.png", fails);
     }
@@ -367,12 +370,14 @@ void panels(const std::string& out, int& fails) {
         body_lined(c.cr, hex(0xfffaf0), pal::wood_deep, 1.2);
         artpieces::save(c, out, "data/ui/createplayer.png", fails);
     }
-    {   // Player list.
-        Canvas c(490, 334);
-        artpieces::sheet(c.cr, 2, 2, 486, 330, 12);
+    {   // Player list, drawn 1 px left of the popup's centre: wide enough to
+        // hold the current player's highlight (246 px either side of the
+        // centre) on the sheet, inside the popup's cream.
+        Canvas c(512, 334);
+        artpieces::sheet(c.cr, 2, 2, 508, 330, 12);
         for (int r = 0; r < 12; ++r) {
             cairo_move_to(c.cr, 16, 36 + r * 26);
-            cairo_line_to(c.cr, 474, 36 + r * 26);
+            cairo_line_to(c.cr, 496, 36 + r * 26);
             line(c.cr, pal::parchment_dark, 1.5, 0.8);
         }
         artpieces::save(c, out, "data/ui/playermenu.png", fails);

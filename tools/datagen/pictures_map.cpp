@@ -463,18 +463,31 @@ void parts(const std::string& out, int& fails) {
             artpieces::save(c, out, std::string("data/map/levels-") + name[i] + ".png", fails);
         }
     }
-    {   // Stage sign.
-        Canvas c(178, 46);
-        artpieces::plank(c.cr, 2, 2, 174, 42, 12, pal::wood, 920);
+    {   // Stage sign, drawn centred 43 px below the stage icon's point. The
+        // progress bar is drawn from 96 px left of that point and 17 px
+        // below it, 192 px long and 7 high (rows 17..23), and the stage's
+        // name is written from 28 px below it: so the plank starts at 10
+        // px, holds the bar's track, a dark groove 2 px round the bar, from
+        // 14.5 to 25.5 px and 3 px beyond each end, and ends at 62 px, well
+        // below the name. The picture runs down to 77 px (clear below the
+        // plank) so that its centre stays where the sign is drawn.
+        Canvas c(220, 68);   // picture rows 0..67 are 9..76 px below the point
+        artpieces::plank(c.cr, 3, 1, 214, 52, 12, pal::wood, 920);
+        round_rect(c.cr, 11, 5.5, 198, 11, 5.5);
+        body_lined(c.cr, pal::wood_deep, darken(pal::wood_deep, 0.4), 1.2);
+        round_rect(c.cr, 12.5, 6.5, 195, 3, 1.5);
+        flat(c.cr, hex(0x000000), 0.18);
         artpieces::save(c, out, "data/map/mapsign.png", fails);
     }
-    {   // Progress bars, 192 wide: green, bronze, silver, gold.
+    {   // Progress bars, 192 wide and 7 high: green, bronze, silver, gold.
+        // The map stretches a bar to its filling from the left end, into
+        // the track of the sign.
         const Rgb col[5] = {{}, hex(0x6ac24a), pal::bronze, pal::silver, pal::gold};
         for (int n = 1; n <= 4; ++n) {
-            Canvas c(192, 12);
-            round_rect(c.cr, 0.5, 1, 191, 10, 4);
-            fill_vgrad(c.cr, 1, 11, lighten(col[n], 0.35), darken(col[n], 0.15));
-            cairo_rectangle(c.cr, 0, 2.5, 192, 2);
+            Canvas c(192, 8);
+            round_rect(c.cr, 0.5, 0.5, 191, 7, 3.5);
+            fill_vgrad(c.cr, 0.5, 7.5, lighten(col[n], 0.35), darken(col[n], 0.15));
+            cairo_rectangle(c.cr, 2, 1.5, 188, 1.5);
             flat(c.cr, hex(0xffffff), 0.35);
             artpieces::save(c, out, "data/map/mapbar" + std::to_string(n) + ".png", fails);
         }

@@ -664,9 +664,6 @@ void orchard(Scene& s) {
     // big trees near the sides, clear of the scarecrow and the apple tree spots
     tree(s, s.L(64), 400, 46 * s.k, hex(0x58a83c), hex(0xe0342c));
     tree(s, s.R(60), 390, 44 * s.k, hex(0x58a83c), hex(0xe0342c));
-    bush(s, s.L(60), 650, 34 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
-    bush(s, s.R(50), 700, 30 * s.k, hex(0x5aa83a));
-    pumpkin(s, s.L(120), 620, 12 * s.k);
 }
 
 void pond_scene(Scene& s) {
@@ -722,13 +719,15 @@ void hills(Scene& s) {
     band(s, l.horizon + 60, 50, 0.0028, 2.4, hex(0x8cc85c), hex(0x76b84c), 0.4);
     far_trees(s, s.W * 0.3, s.W * 0.7, 290, 8, hex(0x4f8f44));
     band(s, l.horizon + 150, 40, 0.0022, 4.0, l.ground, darken(l.ground, 0.12), 0.45);
-    for (int i = 0; i < 8; ++i) pine(s, s.L(34 + i * 24), 300 + (i % 3) * 10, 60 * s.k, hex(0x3f7f3a));
-    for (int i = 0; i < 6; ++i) pine(s, s.R(40 + i * 26), 290 + (i % 2) * 12, 56 * s.k, hex(0x3f7f3a));
-    pine(s, s.L(60), 520, 110 * s.k, hex(0x3f7f3a));
-    pine(s, s.R(60), 540, 120 * s.k, hex(0x3a7636));
+    // The pines stand along the far crest, above the heads of the customers
+    // at the sides of the board, so that none seems to grow out of one.
+    for (int i = 0; i < 8; ++i) pine(s, s.L(34 + i * 24), 254 + (i % 3) * 4, 46 * s.k, hex(0x3f7f3a));
+    for (int i = 0; i < 6; ++i) pine(s, s.R(40 + i * 26), 252 + (i % 2) * 6, 44 * s.k, hex(0x3f7f3a));
+    pine(s, s.L(44), 266, 84 * s.k, hex(0x3f7f3a));
+    pine(s, s.R(46), 266, 90 * s.k, hex(0x3a7636));
     rock(s, s.L(130), 580, 22 * s.k);
-    rock(s, s.L(160), 592, 12 * s.k);
-    rock(s, s.R(150), 620, 24 * s.k);
+    rock(s, s.L(160), 584, 12 * s.k);
+    rock(s, s.R(150), 578, 24 * s.k);
     tufts(s, 0, s.W, 380, H, 180, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 420, H, 50, {hex(0xfff6f0), hex(0xf7d23e), hex(0xc0a0ff)});
 }
@@ -745,10 +744,10 @@ void vegetables(Scene& s) {
     for (int i = 0; i < 3; ++i) pumpkin(s, s.R(60 + i * 46), 470 + (i % 2) * 30, (22 - i * 3) * s.k);
     {
         Mark mark(s, "watering can");
-        round_rect(s.cr, s.L(40), 610, 46 * s.k, 60 * s.k, 6);
+        round_rect(s.cr, s.L(40), 520, 46 * s.k, 60 * s.k, 6);
         body(s.cr, hex(0x6aa0c8), 2, 3);
-        cairo_move_to(s.cr, s.L(40) + 46 * s.k, 630);
-        cairo_line_to(s.cr, s.L(40) + 78 * s.k, 604);
+        cairo_move_to(s.cr, s.L(40) + 46 * s.k, 540);
+        cairo_line_to(s.cr, s.L(40) + 78 * s.k, 514);
         stroke_lined(s.cr, hex(0x6aa0c8), 6, 2);
     }
     sunflower(s, s.L(36), 420, 120 * s.k);
@@ -762,7 +761,7 @@ void windmill_meadow(Scene& s) {
     tree(s, s.L(80), 420, 40 * s.k, hex(0x5aa83a));
     tufts(s, 0, s.W, 330, H, 220, hex(0x4f9a34), 0.5);
     flowers(s, 0, s.W, 340, H, 160, {hex(0xfff6f0), hex(0xf7d23e), hex(0xf08a24)});
-    bush(s, s.L(70), 700, 30 * s.k, hex(0x5aa83a), hex(0xf7d23e));
+    bush(s, s.L(70), 584, 30 * s.k, hex(0x5aa83a), hex(0xf7d23e));
     fence(s, s.R(260), s.W + 10, 470, 24 * s.k);
 }
 
@@ -779,10 +778,10 @@ void flower_garden(Scene& s) {
             flat(s.cr, bed[(r + int(x / 200)) % 4]);
         }
     }
-    bush(s, s.L(46), 330, 30 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
-    tree(s, s.R(170), 330, 30 * s.k, hex(0x6cb840), hex(0xf4a6b4));
+    bush(s, s.L(46), 264, 26 * s.k, hex(0x5aa83a), hex(0xf4a6b4));
+    tree(s, s.R(170), 264, 30 * s.k, hex(0x6cb840), hex(0xf4a6b4));
     for (int i = 0; i < 5; ++i) sunflower(s, s.R(36 + i * 34), 560 + (i % 2) * 20, (120 - i * 6) * s.k);
-    bush(s, s.R(60), 700, 36 * s.k, hex(0x5aa83a), hex(0xff8a6a));
+    bush(s, s.L(74), 584, 32 * s.k, hex(0x5aa83a), hex(0xff8a6a));
 }
 
 void vineyard(Scene& s) {
@@ -790,7 +789,7 @@ void vineyard(Scene& s) {
     far_trees(s, s.W * 0.5, s.W, 256, 8, hex(0x6a9a44));
     small_barn(s, s.L(160), 262, 46 * s.k);
     plant_rows(s, 300, H + 40, 10, hex(0x5e9e3a), hex(0x7a4aa8), 20);
-    for (int i = 0; i < 2; ++i) tree(s, i ? s.R(60) : s.L(70), 640 + i * 30, 34 * s.k, hex(0x6a9a3a));
+    for (int i = 0; i < 2; ++i) tree(s, i ? s.R(60) : s.L(70), 580 - i * 10, 34 * s.k, hex(0x6a9a3a));
 }
 
 void creek_pasture(Scene& s) {
@@ -821,8 +820,8 @@ void autumn_wood(Scene& s) {
     const Rgb leaves[3] = {hex(0xe07a2a), hex(0xf0b030), hex(0xc84a2a)};
     for (int i = 0; i < 4; ++i) tree(s, s.L(56 + i * 60), 330 + (i % 2) * 30, (40 - i * 3) * s.k, leaves[i % 3]);
     for (int i = 0; i < 4; ++i) tree(s, s.R(60 + i * 62), 340 + (i % 2) * 24, (42 - i * 3) * s.k, leaves[(i + 1) % 3]);
-    tree(s, s.L(70), 720, 56 * s.k, leaves[0]);
-    tree(s, s.R(78), 740, 60 * s.k, leaves[1]);
+    tree(s, s.L(70), 584, 44 * s.k, leaves[0]);
+    tree(s, s.R(78), 584, 46 * s.k, leaves[1]);
     for (int i = 0; i < 140; ++i) {
         double x = s.rng.range(0, s.W), y = s.rng.range(360, H);
         ellipse(s.cr, x, y, 3.5, 2, s.rng.range(0, 180));
@@ -842,9 +841,9 @@ void hay_field(Scene& s) {
     band(s, 336, 5, 0.008, 0.6, hex(0xd8c262), hex(0xcab050), 0.45);
     field_rows(s, 340, H + 40, 14, hex(0xa88a34), 2.5, 0.45);
     hay_roll(s, s.L(70), 420, 26 * s.k);
-    hay_roll(s, s.L(150), 600, 40 * s.k);
+    hay_roll(s, s.L(150), 584, 36 * s.k);
     hay_roll(s, s.R(120), 380, 22 * s.k);
-    hay_roll(s, s.R(92), 680, 44 * s.k);
+    hay_roll(s, s.R(100), 584, 38 * s.k);
     hay_roll(s, s.W * 0.4, 352, 12 * s.k);
     hay_roll(s, s.W * 0.68, 360, 13 * s.k);
     fence(s, -10, s.L(200), 500, 24 * s.k);
@@ -855,10 +854,12 @@ void winter_edge(Scene& s) {
     band(s, l.horizon, 18, 0.004, 0.9, hex(0xd6e4f0), hex(0xeaf2f8), 0.35);
     band(s, l.horizon + 45, 20, 0.0033, 2.6, hex(0xf2f7fb), hex(0xe2ecf4), 0.35);
     band(s, l.horizon + 110, 14, 0.0026, 4.6, hex(0x94ae66), darken(hex(0x94ae66), 0.12), 0.45);
-    for (int i = 0; i < 5; ++i) pine(s, s.L(36 + i * 40), 310 + (i % 2) * 14, 64 * s.k, hex(0x3f6f4a));
-    for (int i = 0; i < 5; ++i) snow_cap(s, s.L(36 + i * 40), 262 + (i % 2) * 14, 10 * s.k, 5 * s.k);
-    bare_tree(s, s.R(120), 420, 150 * s.k);
-    bare_tree(s, s.R(40), 340, 100 * s.k);
+    // Pines and bare trees along the far edge of the field, above the heads
+    // of the customers at the sides of the board.
+    for (int i = 0; i < 5; ++i) pine(s, s.L(36 + i * 40), 256 + (i % 2) * 6, 52 * s.k, hex(0x3f6f4a));
+    for (int i = 0; i < 5; ++i) snow_cap(s, s.L(36 + i * 40), 256 + (i % 2) * 6 - 40 * s.k, 9 * s.k, 4.5 * s.k);
+    bare_tree(s, s.R(110), 264, 120 * s.k);
+    bare_tree(s, s.R(30), 258, 90 * s.k);
     // snow lying in the lower corners and drifts across the field
     for (int i = 0; i < 18; ++i) {
         double x = s.rng.range(0, s.W), y = s.rng.range(380, H);
