@@ -247,15 +247,15 @@ TEST_F(PicturesGame, ItemsShowNothingFromWhereNewItemsEnter) {
 // The top panel is drawn after the board, its halves' top-left corners at
 // (m, 9) at rest and the right half mirrored at (width - m, 9). Over every
 // column a board file's cells use, its opaque pixels hide what lies above
-// the board from y 11 down to y 100 (where the boards' top cells begin), so
-// that new items fall in unseen; and it leaves every cell free. Every board
-// file the build wrote, at every width.
+// the board from the panel's top edge down to y 100, where the boards' top
+// cells begin, so that new items fall in unseen; and it leaves every cell
+// free. Every board file the build wrote, at every width.
 TEST_F(PicturesGame, TopPanelHidesWhatFallsIntoEveryBoardAndLeavesItsCellsFree) {
     struct Width {
         int width, margin;
     };
     const Width widths[3] = {{1366, 11}, {1280, 12}, {1024, 20}};
-    const int top = 9, hidden_from = 11, hidden_to = 100;   // rows hidden_from .. hidden_to - 1
+    const int top = 9, hidden_to = 100;   // rows top .. hidden_to - 1 are hidden
     // Opacity of the drawn panel at screen pixel (x, y), both halves.
     struct Panel {
         TImage img = nullptr;
@@ -301,7 +301,7 @@ TEST_F(PicturesGame, TopPanelHidesWhatFallsIntoEveryBoardAndLeavesItsCellsFree) 
                 const int x0 = c * cellsize + m3ox_for_width(pn.width) - cellsize / 2;
                 bool shows = false, covers = false;
                 for (int x = x0; x < x0 + cellsize; ++x) {
-                    for (int y = hidden_from; y < std::min(hidden_to, celltop); ++y) shows |= pn.alpha(x, y) != 255;
+                    for (int y = top; y < std::min(hidden_to, celltop); ++y) shows |= pn.alpha(x, y) != 255;
                     for (int y = celltop; y < top + pn.p.height; ++y) covers |= pn.alpha(x, y) > 0;
                 }
                 if (shows) open += " " + std::to_string(c);

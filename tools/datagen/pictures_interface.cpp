@@ -332,17 +332,20 @@ void panel_top(Canvas& c, int margin, int width) {
     cairo_line_to(c.cr, w, 70);
     line(c.cr, darken(deep, 0.45), 3, 0.35);
 
+    // The bar's outline runs along the picture's first rows, so that it is
+    // opaque from the screen's y 9 down.
+    const double t = 2.2;
     auto outline = [&](double in) {
         cairo_new_path(c.cr);
-        cairo_move_to(c.cr, 14, 4 + in);
-        cairo_line_to(c.cr, w + 20, 4 + in);
+        cairo_move_to(c.cr, 14, t + in);
+        cairo_line_to(c.cr, w + 20, t + in);
         cairo_line_to(c.cr, w + 20, 82 - in);
         cairo_line_to(c.cr, pl + 22, 82 - in);
         cairo_curve_to(c.cr, pl - 6, 82 - in, pl - 10, 66 - in, pl - 36, 66 - in);
         cairo_line_to(c.cr, 22, 66 - in);
         cairo_curve_to(c.cr, 8 + in, 66 - in, 4 + in, 58, 4 + in, 46);
-        cairo_line_to(c.cr, 4 + in, 14);
-        cairo_curve_to(c.cr, 4 + in, 8 + in, 8 + in, 4 + in, 14, 4 + in);
+        cairo_line_to(c.cr, 4 + in, 13);
+        cairo_curve_to(c.cr, 4 + in, 6 + in, 8 + in, t + in, 14, t + in);
         cairo_close_path(c.cr);
     };
     outline(0);
@@ -367,8 +370,8 @@ void panel_top(Canvas& c, int margin, int width) {
         flat(c.cr, darken(kWood, 0.45), 0.8);
     }
     cairo_restore(c.cr);
-    cairo_move_to(c.cr, 16, 7.5);
-    cairo_line_to(c.cr, w, 7.5);
+    cairo_move_to(c.cr, 16, t + 3.5);
+    cairo_line_to(c.cr, w, t + 3.5);
     line(c.cr, lighten(kWood, 0.45), 1.6, 0.6);
     // the title plaque's parchment (its middle is the screen's centre)
     round_rect(c.cr, pl, 12, w - pl + 30, 62, 12);
