@@ -248,8 +248,9 @@ TEST_F(PicturesGame, ItemsShowNothingFromWhereNewItemsEnter) {
 // (m, 9) at rest and the right half mirrored at (width - m, 9). Over every
 // column a board file's cells use, its opaque pixels hide what lies above
 // the board from the panel's top edge down to y 100, where the boards' top
-// cells begin, so that new items fall in unseen; and it leaves every cell
-// free. Every board file the build wrote, at every width.
+// cells begin (level 1's begin a row lower, under the first level's help
+// panel), so that new items fall in unseen; and it leaves every cell free.
+// Every board file the build wrote, at every width.
 TEST_F(PicturesGame, TopPanelHidesWhatFallsIntoEveryBoardAndLeavesItsCellsFree) {
     struct Width {
         int width, margin;
