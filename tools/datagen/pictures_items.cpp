@@ -1,9 +1,10 @@
 // The board items (data/match3/item-1..16.png) and the power-up animals'
 // faces that their tokens show.
 //
-// Items rest on 48-pixel cells and fill about 40 x 40 of them. Every kind has
-// its own silhouette as well as its own colour, so a player who cannot tell
-// red from green still tells a clover from an apple: clover (three round
+// Items rest on 48-pixel cells and fill about 40 x 40 of them, keeping their
+// lowest rows clear (draw_item_clear_of_entry). Every kind has its own
+// silhouette as well as its own colour, so a player who cannot tell red from
+// green still tells a clover from an apple: clover (three round
 // leaves), corn cob (upright oval), carrot (downward wedge), blueberries
 // (three touching balls), water drop, apple, golden star (the rare variant),
 // stone (grey cracked boulder), bomb (round with a lit fuse), ladybird (the
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "datagen.h"
+#include "match3/match3mix-leftright.h"
 #include "pictures_game.h"
 
 using namespace art;
@@ -447,20 +449,20 @@ void draw_item(cairo_t* cr, int kind) {
 
 namespace {
 
-// New items enter centred 20 px above the screen's top edge, above the top
-// panel, and wait there while the items before them fall clear, fading in to
+// New items enter centred 20 px above the screen's top edge (board y
+// celloffsety), above the top panel, and wait there while the items before them fall clear, fading in to
 // full strength. Drawn from their centre, the lowest rows of a 48-high
 // picture would show at the very top of the screen (rows 44 and below at the
 // item's size; bombs, which swell by up to 2 per cent as they wobble, from
 // row 43), so they stay clear: an item whose drawing reaches lower is moved
 // up, and made smaller only when moving it would cut its top.
 int first_row_on_screen(int h, double scale) {
-    // row y shows when its lower edge, -20 + (y + 1 - h / 2) * scale, lies below 0
-    return int(std::floor(20 / scale + h / 2.0 - 1)) + 1;
+    // row y shows when its lower edge, celloffsety + (y + 1 - h / 2) * scale, lies below 0
+    return int(std::floor(-celloffsety / scale + h / 2.0 - 1)) + 1;
 }
 
 void draw_item_clear_of_entry(Canvas& c, int kind) {
-    const int clear_from = first_row_on_screen(c.h, kind == 10 ? 1.02 : 1.0);
+    const int clear_from = first_row_on_screen(c.h, kind == bombkind ? 1.02 : 1.0);
     int top = c.h, bottom = 0;   // rows holding ink: top .. bottom - 1
     {
         Canvas trial(c.w, c.h);
