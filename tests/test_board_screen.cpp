@@ -412,6 +412,72 @@ TEST_F(BoardScreenTest, ABoardWithNothingToPlayLeadsBackToTheMapNamingItsFile)
     }
 }
 
+// New items drop in centred at y -20 and fall into their column behind the
+// top panel, which is drawn after the board. On a board at rest, items at
+// full strength stand over a top cell: one at the entry point, held there by
+// an invisible floor marker 48 px below it, and two lower down behind the
+// panel, each held by the item below. Nothing of them shows, at the very top
+// of the screen or through the panel: the frame with them and the next frame
+// without them are the same over their column, down to where the cells
+// begin. (On its way down from the entry point an item crosses the nine rows
+// above the panel's top edge, which nothing covers.)
+TEST_F(BoardScreenTest, NewItemsComeInUnseenBehindTheTopPanel)
+{
+    for (int w : {1366, 1280, 1024}) {
+        SCOPED_TRACE(w);
+        if (!start_on_data(w)) GTEST_SKIP() << "boards not generated";
+        ASSERT_EQ(width, w);
+        playertask[1] = 0;
+        playlevel(5);
+        ASSERT_TRUE(run_until_gamerun(260));
+        ASSERT_EQ(taskx, 0) << "the board has slid in";
+        // A top cell, its item, and three kinds unlike it and each other.
+        int top = 0;
+        for (int c = 1; c <= 200; ++c)
+            if (cella[c] != 0 && (top == 0 || celly[c] < celly[top])) top = c;
+        ASSERT_NE(top, 0);
+        const int x = cellx[top], y = celly[top];
+        const int under = kind_at(x, y);
+        ASSERT_NE(under, 0);
+        std::vector<int> kinds;
+        for (int k : {3, 1, 2, 11, 5})
+            if (k != under && kinds.size() < 3) kinds.push_back(k);
+        const int ys[4] = {celloffsety, celloffsety + cellsize, y - cellsize - 40, y - cellsize};
+        const int what[4] = {kinds[0], floormarker, kinds[1], kinds[2]};
+        int slots[4];
+        for (int i = 0; i < 4; ++i) {
+            slots[i] = institem(x, ys[i], what[i], 0);
+            ASSERT_LE(slots[i], institemslots);
+            itemalter[slots[i]] = 20;
+        }
+        oneframe();
+        for (int i = 0; i < 4; ++i) ASSERT_EQ(itemy[slots[i]], ys[i]) << "held where it stands";
+        std::vector<uint8_t> with, without;
+        int gw = 0, gh = 0;
+        ASSERT_TRUE(GrabScreen(with, gw, gh));
+        for (int s : slots) itema[s] = 0;
+        oneframe();
+        ASSERT_TRUE(GrabScreen(without, gw, gh));
+        ASSERT_EQ(gw, w);
+        // Sky and clouds drift a little from one frame to the next; an item
+        // shows as a jump in colour.
+        int shown = 0, fx = 0, fy = 0;
+        const int sx = x + m3ox;
+        for (int py = 0; py < y - cellsize / 2; ++py)
+            for (int px = sx - cellsize / 2; px < sx + cellsize / 2; ++px) {
+                const uint8_t* a = &with[(py * gw + px) * 4];
+                const uint8_t* b = &without[(py * gw + px) * 4];
+                int d = 0;
+                for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(a[k] - b[k]));
+                if (d > 40 && shown++ == 0) fx = px, fy = py;
+            }
+        EXPECT_EQ(shown, 0) << "first at (" << fx << ", " << fy << "), the top cell at y " << y;
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+    }
+}
+
 // Where the player stands: the stage after the last one whose final level
 // lies below the adventure level, and the level counted within that stage.
 TEST_F(BoardScreenTest, StageAndLevelWithinItFollowTheAdventureLevel)

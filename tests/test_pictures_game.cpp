@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "match3/boardfiles.h"
+#include "match3/match3mix-leftright.h"
 #include "platform/platform.h"
 #include "support/headless_platform.h"
 
@@ -214,6 +216,107 @@ TEST_F(PicturesGame, ItemsSitInTheirCellWithASolidMiddle) {
         EXPECT_GT(rim_top.clear, 48);
         UnlockImage(img, 0);
     }
+}
+
+// New items enter at board y -20 (the screen's y -20), centred, and wait
+// there while the items before them fall clear, fading in to full strength:
+// no item picture has ink in a row that reaches the screen from there. A row
+// reaches it when its lower edge, at the item's drawn size, lies below y 0;
+// bombs swell by up to 2 per cent as they wobble.
+TEST_F(PicturesGame, ItemsShowNothingFromWhereNewItemsEnter) {
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        TImage img = LoadImage("data\\match3/item-" + std::to_string(n) + ".png");
+        ASSERT_TRUE(img != nullptr);
+        MidHandleImage(img);   // as the board's pictures are loaded
+        const double scale = n == 10 ? 1.02 : 1.0, handle = ImageHandleY(img);
+        TPixmap p = LockImage(img, 0, 1, 0);
+        int rows = 0, ink = 0, lowest = -1;
+        for (int y = 0; y < p.height; ++y) {
+            if (celloffsety + (y + 1 - handle) * scale <= 0) continue;
+            ++rows;
+            for (int x = 0; x < p.width; ++x)
+                if (alpha_at(p, x, y) > 0) ++ink, lowest = std::max(lowest, y);
+        }
+        UnlockImage(img, 0);
+        EXPECT_GE(rows, 4) << "the lowest rows reach the screen";
+        EXPECT_EQ(ink, 0) << "ink down to row " << lowest;
+    }
+}
+
+// The top panel is drawn after the board, its halves' top-left corners at
+// (m, 9) at rest and the right half mirrored at (width - m, 9). Over every
+// column a board file's cells use, its opaque pixels hide what lies above
+// the board from the panel's top edge down to y 100, where the boards' top
+// cells begin (level 1's begin a row lower, under the first level's help
+// panel), so that new items fall in unseen; and it leaves every cell free.
+// Every board file the build wrote, at every width.
+TEST_F(PicturesGame, TopPanelHidesWhatFallsIntoEveryBoardAndLeavesItsCellsFree) {
+    struct Width {
+        int width, margin;
+    };
+    const Width widths[3] = {{1366, 11}, {1280, 12}, {1024, 20}};
+    const int top = 9, hidden_to = 100;   // rows top .. hidden_to - 1 are hidden
+    // Opacity of the drawn panel at screen pixel (x, y), both halves.
+    struct Panel {
+        TImage img = nullptr;
+        TPixmap p;
+        int width = 0, margin = 0;
+        int alpha(int x, int y) const {
+            const int py = y - top;
+            if (py < 0 || py >= p.height) return 0;
+            const int half = (width - 2 * margin) / 2;
+            const int px = x < margin + half ? x - margin : width - margin - 1 - x;
+            return px >= 0 && px < p.width ? alpha_at(p, px, py) : 0;
+        }
+    };
+    Panel panels[3];
+    for (int i = 0; i < 3; ++i) {
+        panels[i].img = LoadImage("data\\game\\game-ui-up-" + std::to_string(widths[i].width) + ".png");
+        ASSERT_TRUE(panels[i].img != nullptr) << widths[i].width;
+        panels[i].p = LockImage(panels[i].img, 0, 1, 0);
+        panels[i].width = widths[i].width;
+        panels[i].margin = widths[i].margin;
+        ASSERT_EQ(ImageWidth(panels[i].img), (widths[i].width - 2 * widths[i].margin) / 2);
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kBuild + "/data/levelz")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".lvl") continue;
+        int F[boardfileints];
+        ASSERT_TRUE(readboardints(entry.path().string(), F)) << name;
+        ++files;
+        // The board reader's cells: code 1..98 in columns 2..20, rows 2..15.
+        int toprow[21] = {0};
+        for (int r = 2; r <= 15; ++r)
+            for (int c = 2; c <= 20; ++c) {
+                const int code = F[(r - 1) * 20 + c - 1] + 1;
+                if (code >= 1 && code <= 98 && toprow[c] == 0) toprow[c] = r;
+            }
+        for (int i = 0; i < 3; ++i) {
+            const Panel& pn = panels[i];
+            std::string open, over;   // the columns that show through, the columns covered
+            for (int c = 2; c <= 20; ++c) {
+                if (toprow[c] == 0) continue;
+                const int celltop = toprow[c] * cellsize + celloffsety - cellsize / 2;
+                const int x0 = c * cellsize + m3ox_for_width(pn.width) - cellsize / 2;
+                bool shows = false, covers = false;
+                for (int x = x0; x < x0 + cellsize; ++x) {
+                    for (int y = top; y < std::min(hidden_to, celltop); ++y) shows |= pn.alpha(x, y) != 255;
+                    for (int y = celltop; y < top + pn.p.height; ++y) covers |= pn.alpha(x, y) > 0;
+                }
+                if (shows) open += " " + std::to_string(c);
+                if (covers) over += " " + std::to_string(c);
+            }
+            EXPECT_EQ(open, "") << name << " at " << pn.width << ": these columns show through the panel";
+            EXPECT_EQ(over, "") << name << " at " << pn.width << ": the panel lies over these columns' cells";
+        }
+        int columns = 0;
+        for (int c = 2; c <= 20; ++c) columns += toprow[c] != 0;
+        EXPECT_GT(columns, 0) << name;
+    }
+    EXPECT_GE(files, 120);
+    for (Panel& pn : panels) UnlockImage(pn.img, 0);
 }
 
 TEST_F(PicturesGame, CellMaskCoversOneCellAndNoMore) {

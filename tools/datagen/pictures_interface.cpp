@@ -14,6 +14,7 @@
 #include <string>
 
 #include "datagen.h"
+#include "match3/match3mix-leftright.h"
 #include "pictures_game.h"
 
 using namespace art;
@@ -279,23 +280,72 @@ void counter_field(Canvas& c, int icon_a, int icon_b, double split) {
     }
 }
 
-// Top panel, left half: a wooden bar across the top of the screen with the
-// title plaque at its right end (the screen's middle), where the two halves
-// meet. The counter field sits on the bar at (202 - m, 37) and reaches 344 -
-// m, so on narrow screens the plaque starts just right of it.
-void panel_top(Canvas& c, int margin) {
+// Top panel, left half, drawn with its top-left corner at (m, 9) at rest: a
+// wooden bar across the top of the screen with the title plaque at its right
+// end (the screen's middle), where the two halves meet. The counter field
+// sits on the bar at (202 - m, 37) and reaches 344 - m, so on narrow screens
+// the plaque starts just right of it.
+//
+// Under the bar, over every column a board may use, hangs a deeper plank
+// whose lower edge is the line the boards hang from (y 100 on the screen,
+// where a board's top cells begin). New items drop in above the board and
+// fall behind it, and the board's own top frame piece lies behind it too. Its
+// outline stays inside the picture's row 90, the screen's row 99.
+void panel_top(Canvas& c, int margin, int width) {
     double w = c.w, pl = std::max(w - 190, 352.0 - margin);
+    // The plank: from a little left of the first column a board may use to
+    // the middle of the screen, where the mirrored half continues it.
+    const double first = 2 * cellsize - cellsize / 2 + m3ox_for_width(width) - margin;
+    const double lx = std::max(18.0, first - 14), top = 48, bottom = 88.8, r = 10;
+    auto plank = [&](double in) {
+        cairo_new_path(c.cr);
+        cairo_move_to(c.cr, lx + in, top);
+        cairo_line_to(c.cr, w + 20, top);
+        cairo_line_to(c.cr, w + 20, bottom - in);
+        cairo_line_to(c.cr, lx + r, bottom - in);
+        cairo_curve_to(c.cr, lx + in + 2, bottom - in, lx + in, bottom - in - 2, lx + in, bottom - r);
+        cairo_close_path(c.cr);
+    };
+    const Rgb deep = darken(kWood, 0.12);
+    plank(0);
+    body_lined(c.cr, deep, pal::outline, 2.2, 4);
+    Rng pg(47);
+    cairo_save(c.cr);
+    plank(3);
+    cairo_clip(c.cr);
+    for (int i = 0; i < 3; ++i) {
+        double ly = 70 + i * 7 + pg.range(-1.5, 1.5), ph = pg.range(0, 6);
+        cairo_move_to(c.cr, lx, ly);
+        for (double x = lx; x <= w; x += 8) cairo_line_to(c.cr, x, ly + 1.0 * std::sin(x * 0.02 + ph));
+        line(c.cr, darken(deep, 0.3), 1.1, 0.4);
+    }
+    for (double x = lx + 120; x < w - 40; x += 170 + pg.range(-20, 20)) {
+        cairo_move_to(c.cr, x, 66);
+        cairo_line_to(c.cr, x, bottom);
+        line(c.cr, darken(deep, 0.4), 2, 0.6);
+        circle(c.cr, x + 7, 80, 2.2);
+        flat(c.cr, darken(deep, 0.45), 0.8);
+    }
+    cairo_restore(c.cr);
+    // a shadow under the bar's lower edge, on the plank
+    cairo_move_to(c.cr, lx + 4, 70);
+    cairo_line_to(c.cr, w, 70);
+    line(c.cr, darken(deep, 0.45), 3, 0.35);
+
+    // The bar's outline runs along the picture's first rows, so that it is
+    // opaque from the screen's y 9 down.
+    const double t = 2.2;
     auto outline = [&](double in) {
         cairo_new_path(c.cr);
-        cairo_move_to(c.cr, 14, 4 + in);
-        cairo_line_to(c.cr, w + 20, 4 + in);
+        cairo_move_to(c.cr, 14, t + in);
+        cairo_line_to(c.cr, w + 20, t + in);
         cairo_line_to(c.cr, w + 20, 82 - in);
         cairo_line_to(c.cr, pl + 22, 82 - in);
         cairo_curve_to(c.cr, pl - 6, 82 - in, pl - 10, 66 - in, pl - 36, 66 - in);
         cairo_line_to(c.cr, 22, 66 - in);
         cairo_curve_to(c.cr, 8 + in, 66 - in, 4 + in, 58, 4 + in, 46);
-        cairo_line_to(c.cr, 4 + in, 14);
-        cairo_curve_to(c.cr, 4 + in, 8 + in, 8 + in, 4 + in, 14, 4 + in);
+        cairo_line_to(c.cr, 4 + in, 13);
+        cairo_curve_to(c.cr, 4 + in, 6 + in, 8 + in, t + in, 14, t + in);
         cairo_close_path(c.cr);
     };
     outline(0);
@@ -320,8 +370,8 @@ void panel_top(Canvas& c, int margin) {
         flat(c.cr, darken(kWood, 0.45), 0.8);
     }
     cairo_restore(c.cr);
-    cairo_move_to(c.cr, 16, 7.5);
-    cairo_line_to(c.cr, w, 7.5);
+    cairo_move_to(c.cr, 16, t + 3.5);
+    cairo_line_to(c.cr, w, t + 3.5);
     line(c.cr, lighten(kWood, 0.45), 1.6, 0.6);
     // the title plaque's parchment (its middle is the screen's centre)
     round_rect(c.cr, pl, 12, w - pl + 30, 62, 12);
@@ -702,7 +752,7 @@ bool gen_interface(const std::string& out) {
         for (int i = 0; i < 3; ++i) {
             int half = (widths[i] - 2 * margin[i]) / 2;
             Canvas t(half, 100);
-            panel_top(t, margin[i]);
+            panel_top(t, margin[i], widths[i]);
             save(t, game + "game-ui-up-" + std::to_string(widths[i]) + ".png");
             Canvas d(half, 135);
             panel_bottom(d);

@@ -1,18 +1,22 @@
 // The board items (data/match3/item-1..16.png) and the power-up animals'
 // faces that their tokens show.
 //
-// Items rest on 48-pixel cells and fill about 40 x 40 of them. Every kind has
-// its own silhouette as well as its own colour, so a player who cannot tell
-// red from green still tells a clover from an apple: clover (three round
+// Items rest on 48-pixel cells and fill about 40 x 40 of them, keeping their
+// lowest rows clear (draw_item_clear_of_entry). Every kind has its own
+// silhouette as well as its own colour, so a player who cannot tell red from
+// green still tells a clover from an apple: clover (three round
 // leaves), corn cob (upright oval), carrot (downward wedge), blueberries
 // (three touching balls), water drop, apple, golden star (the rare variant),
 // stone (grey cracked boulder), bomb (round with a lit fuse), ladybird (the
 // bug), blue flower and pear (kinds the rules accept but never deal), and
 // four round tokens with the face of the dog, cat, cock and pig.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "datagen.h"
+#include "match3/match3mix-leftright.h"
 #include "pictures_game.h"
 
 using namespace art;
@@ -443,11 +447,63 @@ void draw_item(cairo_t* cr, int kind) {
     cairo_restore(cr);
 }
 
+namespace {
+
+// New items enter centred 20 px above the screen's top edge (board y
+// celloffsety), above the top panel, and wait there while the items before them fall clear, fading in to
+// full strength. Drawn from their centre, the lowest rows of a 48-high
+// picture would show at the very top of the screen (rows 44 and below at the
+// item's size; bombs, which swell by up to 2 per cent as they wobble, from
+// row 43), so they stay clear: an item whose drawing reaches lower is moved
+// up, and made smaller only when moving it would cut its top.
+int first_row_on_screen(int h, double scale) {
+    // row y shows when its lower edge, celloffsety + (y + 1 - h / 2) * scale, lies below 0
+    return int(std::floor(-celloffsety / scale + h / 2.0 - 1)) + 1;
+}
+
+void draw_item_clear_of_entry(Canvas& c, int kind) {
+    const int clear_from = first_row_on_screen(c.h, kind == bombkind ? 1.02 : 1.0);
+    int top = c.h, bottom = 0;   // rows holding ink: top .. bottom - 1
+    {
+        Canvas trial(c.w, c.h);
+        draw_item(trial.cr, kind);
+        const std::vector<uint8_t> px = rgba_of(trial);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (px[(y * c.w + x) * 4 + 3] > 0) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+    }
+    cairo_save(c.cr);
+    if (bottom > clear_from) {
+        const double lift = bottom - clear_from;
+        if (top >= lift) {
+            cairo_translate(c.cr, 0, -lift);
+        } else {
+            const double s = double(clear_from) / (bottom - top);
+            cairo_translate(c.cr, c.w / 2.0, 0);
+            cairo_scale(c.cr, s, s);
+            cairo_translate(c.cr, -c.w / 2.0, -top);
+        }
+    }
+    draw_item(c.cr, kind);
+    cairo_restore(c.cr);
+    // what a soft glow still leaves below
+    cairo_save(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(c.cr, 0, clear_from, c.w, c.h - clear_from);
+    cairo_fill(c.cr);
+    cairo_restore(c.cr);
+}
+
+}  // namespace
+
 bool gen_items(const std::string& out) {
     bool ok = true;
     for (int k = 1; k <= 16; ++k) {
         Canvas c(48, 48);
-        draw_item(c.cr, k);
+        draw_item_clear_of_entry(c, k);
         ok = save_png(c, out + "/data/match3/item-" + std::to_string(k) + ".png") && ok;
     }
     return ok;
