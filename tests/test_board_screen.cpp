@@ -420,7 +420,8 @@ TEST_F(BoardScreenTest, ABoardWithNothingToPlayLeadsBackToTheMapNamingItsFile)
 // of the screen or through the panel: the frame with them and the next frame
 // without them are the same over their column, down to where the cells
 // begin. (On its way down from the entry point an item crosses the nine rows
-// above the panel's top edge, which nothing covers.)
+// above the panel's top edge, which nothing covers, in the first two frames
+// of its fade-in: see the next test.)
 TEST_F(BoardScreenTest, NewItemsComeInUnseenBehindTheTopPanel)
 {
     for (int w : {1366, 1280, 1024}) {
@@ -475,6 +476,36 @@ TEST_F(BoardScreenTest, NewItemsComeInUnseenBehindTheTopPanel)
         release_frame_objects();
         PlatformShutdown();
         reset_frame_globals();
+    }
+}
+
+// Items that wait at the entry point after a big clear stay unseen until
+// they fall, then fade in as any new item does: at full strength they would
+// show above the top panel on their way down.
+TEST_F(BoardScreenTest, AnItemWaitingAtTheEntryPointFadesInOnlyOnceItFalls)
+{
+    if (!start_on_data(1366)) GTEST_SKIP() << "boards not generated";
+    playertask[1] = 0;
+    playlevel(5);
+    ASSERT_TRUE(run_until_gamerun(260));
+    int top = 0;
+    for (int c = 1; c <= 200; ++c)
+        if (cella[c] != 0 && (top == 0 || celly[c] < celly[top])) top = c;
+    ASSERT_NE(top, 0);
+    const int x = cellx[top];
+    const int held = institem(x, celloffsety + cellsize, floormarker, 0);
+    const int waiting = institem(x, celloffsety, 3, 0);
+    ASSERT_LE(waiting, institemslots);
+    frames(30);
+    EXPECT_EQ(itemy[waiting], celloffsety) << "held at the entry point";
+    EXPECT_EQ(itemalter[waiting], 0);
+    itema[held] = 0;
+    int last = 0;
+    for (int f = 1; f <= 3; ++f) {
+        oneframe();
+        EXPECT_GT(itemy[waiting], celloffsety) << "frame " << f;
+        EXPECT_EQ(itemalter[waiting], last + 1) << "frame " << f;
+        last = itemalter[waiting];
     }
 }
 

@@ -146,7 +146,10 @@ void drawitems()
             itemtipp[i] += 1;
             if (itemtipp[i] >= 72) itemtipp[i] = 0;
         }
-        if (itemalter[i] < 20) itemalter[i] += 1;
+        // An item waiting at the entry point above the board (held by those
+        // that entered before it) does not fade in until it falls: at full
+        // strength it would show above the top panel as it drops into view.
+        if (itemalter[i] < 20 && itemy[i] > celloffsety) itemalter[i] += 1;
         SetAlpha(itemalter[i] * 0.05f * globalph);
         SetRotation(itemtipp[i] > 0 ? 10.0f * Sin(itemtipp[i] * 10.0f) : 0.0f);
         // Kinds without a picture (17, 18 and any other) draw nothing.
