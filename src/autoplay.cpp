@@ -8,7 +8,11 @@
 // would make, a group by its connected items, a bomb by its blast. Among
 // the moves, one whose removal feeds an open order comes first, then one
 // that clears moss, then one that breaks stones; when none does either, a
-// move under a moss cell is preferred, since it brings a new item onto it.
+// move under a moss cell is preferred, since it brings a new item onto it,
+// then one that brings a power-up token down (a token on moss keeps it, a
+// token on the floor gives a charge), then the one nearest the moss. Moss
+// that stays for long calls the cock, the cat (on the moss, or under the
+// token standing on it) or the pig.
 #include "autoplay.h"
 
 #include <cmath>
@@ -320,6 +324,34 @@ void fall(const Board& b, const Removal& rm, Board& out)
     }
 }
 
+bool tokenkind(int k) { return k >= 13 && k <= 16; }
+
+// While moss is left, a token brought to the floor gives a charge (the cock
+// clears moss, the cat strikes it), and a token standing on moss keeps it
+// until the items under it are taken: counts the tokens a removal brings
+// down, once more for one on moss, and twice more for one that reaches the
+// floor.
+long tokensdown(const Board& b, const Removal& rm)
+{
+    bool anymoss = false;
+    for (int c = 1; c <= 20 && !anymoss; ++c)
+        for (int r = 1; r <= 15 && !anymoss; ++r) anymoss = b.moss[c][r];
+    if (!anymoss) return 0;
+    long n = 0;
+    for (int c = 1; c <= 20; ++c)
+        for (int r = 1; r <= 15; ++r) {
+            if (!tokenkind(b.kind[c][r])) continue;
+            // The cells under it down to the floor (nothing falls through a stone).
+            int below = 0, taken = 0;
+            for (int rr = r + 1; rr <= 15 && b.cell[c][rr] && !stonekindof(b.kind[c][rr]); ++rr) {
+                below += 1;
+                if (rm.at[c][rr]) taken += 1;
+            }
+            if (taken > 0) n += 1 + (b.moss[c][r] ? 1 : 0) + (taken >= below ? 2 : 0);
+        }
+    return n;
+}
+
 long worth(const Board& b, const Removal& rm, const Wants& w, bool blast, bool groups)
 {
     long fed = 0, moss = 0, stones = 0, stir = 0, starve = 0;
@@ -381,7 +413,24 @@ long worth(const Board& b, const Removal& rm, const Wants& w, bool blast, bool g
                 if (moved) stir += d == 0 ? 30 : (d == 1 ? 20 : 8);
             }
         }
-    return fed * 100000 + moss * 1000 + cascade * 800 + reach * 400 + stones * 300 + near * 60 + stir + rm.count - starve * 40;
+    // When nothing above tells the moves apart, the one nearest the moss
+    // (by column: the new items enter down the columns of the removal) is
+    // the one a player tries.
+    bool removedin[cols] = {};
+    for (int c = 1; c <= 20; ++c)
+        for (int r = 1; r <= 15; ++r) removedin[c] = removedin[c] || rm.at[c][r];
+    long prox = 0;
+    for (int c = 1; c <= 20; ++c)
+        for (int r = 1; r <= 15; ++r) {
+            if (!after.moss[c][r]) continue;
+            for (int cc = 1; cc <= 20; ++cc) {
+                const int d = cc < c ? c - cc : cc - c;
+                if (removedin[cc] && 12 - d > prox) prox = 12 - d;
+            }
+        }
+    const long tokens = tokensdown(b, rm);
+    return fed * 100000 + moss * 1000 + cascade * 800 + reach * 400 + stones * 300 + tokens * 100 + near * 60 + stir +
+           prox * 3 + rm.count - starve * 40;
 }
 
 struct Move {
@@ -455,6 +504,47 @@ Move bestmove(const Board& b, const Wants& w, bool groups)
 
 int screenx(int c) { return static_cast<int>(c * cellsize + celloffsetx + m3ox + taskx); }
 int screeny(int r) { return r * cellsize + celloffsety; }
+
+bool cattakes(int k) { return k > 0 && k < floormarker && k != bug && !tokenkind(k); }
+
+// What the cat should strike for the moss: the item on a moss cell, or,
+// where a token stands on the moss, the item under the token, which brings
+// the token down a cell. False when no moss is left to strike at.
+bool catmoss(const Board& b, int& tc, int& tr)
+{
+    for (int pass = 0; pass < 2; ++pass)
+        for (int c = 1; c <= 20; ++c)
+            for (int r = 1; r <= 15; ++r) {
+                if (!b.moss[c][r]) continue;
+                if (pass == 0 && cattakes(b.kind[c][r])) {
+                    tc = c, tr = r;
+                    return true;
+                }
+                if (pass == 1 && tokenkind(b.kind[c][r]) && r < 15 && cattakes(b.kind[c][r + 1])) {
+                    tc = c, tr = r + 1;
+                    return true;
+                }
+            }
+    return false;
+}
+
+// The cat called for the moss waits for its click: strike the moss (or,
+// should the moss have gone meanwhile, the first item that rests, so that
+// the cat does not wait for ever).
+void catstrikes()
+{
+    Board b;
+    readboard(b);
+    int c = 0, r = 0;
+    if (!catmoss(b, c, r)) {
+        for (int cc = 1; cc <= 20 && !c; ++cc)
+            for (int rr = 1; rr <= 15 && !c; ++rr)
+                if (cattakes(b.kind[cc][rr])) c = cc, r = rr;
+        if (!c) return;
+    }
+    autoplaymoves += 1;
+    click(aimx(screenx(c)), aimy(screeny(r)), 3);
+}
 
 void makemove(const Move& m, bool groups)
 {
@@ -543,6 +633,10 @@ void decide()
         answerwin();
         return;
     }
+    if (purun[2] > 0 && puani[2] < 3 && purun[1] == 0 && purun[3] == 0 && purun[4] == 0) {
+        catstrikes();
+        return;
+    }
     if (!boardrests()) return;
     // A swap picked before and left standing would pair with the next press:
     // a right press away from the board lets it go.
@@ -558,14 +652,17 @@ void decide()
     readboard(b);
     const Move m = bestmove(b, openwants(), groups);
     // Moss that no move has touched for a long while: the cock clears moss,
-    // the pig gives items new kinds.
+    // the cat strikes the item on it (or under a token standing on it), the
+    // pig gives items new kinds.
     if (mosscount != lastmoss) {
         lastmoss = mosscount;
         idlemoves = 0;
     }
     if (mosscount > 0 && idlemoves >= 25 && m.value < 1000) {
-        for (int n : {3, 4}) {
-            if (playerpurank[aktplayer][n] <= 0 || purun[n] != 0) continue;
+        int tc = 0, tr = 0;
+        const bool catcan = catmoss(b, tc, tr);
+        for (int n : {3, 2, 4}) {
+            if (playerpurank[aktplayer][n] <= 0 || purun[n] != 0 || (n == 2 && !catcan)) continue;
             idlemoves = 0;
             autoplaymoves += 1;
             click(pux[n], height - 60, 3);

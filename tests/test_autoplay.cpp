@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/frame_support.h"
@@ -181,6 +183,114 @@ TEST_F(AutoplayInGame, WaitsThePaceAfterTheBoardRestsBeforeEachMove)
     ASSERT_GT(cases[1].moves, 3);
     EXPECT_LT(cases[0].closest, 100);
     EXPECT_GT(cases[1].closest, 100);
+}
+
+// A resting first board of level 93 made into a position where no move is
+// possible (five kinds along the diagonals, tokens too turned into items),
+// its orders all served and its only moss in the top cell of its rightmost
+// column; moves are then planted as the tests need them.
+class AutoplayEndGame : public AutoplayInGame {
+protected:
+    int mossc = 0, mossr = 0;
+
+    static int cellat(int c, int r)
+    {
+        for (int j = 1; j <= maxcells; ++j)
+            if (cella[j] > 0 && cellx[j] == c * cellsize + celloffsetx && celly[j] == r * cellsize + celloffsety) return j;
+        return 0;
+    }
+    static bool setkind(int c, int r, int k)
+    {
+        const int j = cellat(c, r);
+        if (j && cellitem[j] && itema[cellitem[j]] != stonekind) itema[cellitem[j]] = k;
+        return j && cellitem[j] && itema[cellitem[j]] == k;
+    }
+    // Kind k at each of the places given, all of them cells with an item.
+    static bool plant(std::initializer_list<std::pair<int, int>> places, int k)
+    {
+        for (const auto& pl : places)
+            if (!cellat(pl.first, pl.second) || !setkind(pl.first, pl.second, k)) return false;
+        return true;
+    }
+    bool setup()
+    {
+        if (!start_on_data()) return false;
+        platform_config.no_drawing = true;
+        autoplay_reset();
+        playertask[1] = 0;
+        for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
+        playlevel(93);
+        auto rests = [] {
+            if (!(show == game && playertask[1] == 1 && gamerun > 200 && taskdir == 0 && ingame == 0 && gt3swap == 0))
+                return false;
+            for (int i = 1; i <= maxitems; ++i)
+                if (itema[i] > 0 && itema[i] < floormarker && (itemcell[i] == 0 || itemf[i] != 0)) return false;
+            return true;
+        };
+        for (int f = 0; f < 2000 && !rests(); ++f) oneframe();
+        EXPECT_TRUE(rests());
+        const int pattern[5] = {1, 2, 3, 5, 9};
+        for (int c = 1; c <= 20; ++c)
+            for (int r = 1; r <= 15; ++r) setkind(c, r, pattern[(c + 2 * r) % 5]);
+        for (int j = 1; j <= maxcells; ++j) {
+            if (cella[j] <= 0) continue;
+            const int c = (cellx[j] - celloffsetx) / cellsize, r = (celly[j] - celloffsety) / cellsize;
+            if (c > mossc || (c == mossc && r < mossr)) mossc = c, mossr = r;
+        }
+        for (int j = 1; j <= maxcells; ++j) cellmoss[j] = j == cellat(mossc, mossr) ? 1 : 0;
+        playerordercount[1] = omax;
+        for (int o = 1; o <= 20; ++o) ordsize[1][o] = 0;
+        return true;
+    }
+    // The column of the first press the autoplayer makes, 0 if none.
+    int firstpress()
+    {
+        oneframe();
+        EXPECT_EQ(mosscount, 1);
+        int pressc = 0;
+        for (int f = 0; f < 500 && pressc == 0; ++f) {
+            int x = 0;
+            for (const PlayerInput& in : autoplay_next()) {
+                if (in.kind == PlayerInput::move) x = in.a;
+                if (in.kind == PlayerInput::press) pressc = (x + 2 - m3ox - celloffsetx) / cellsize;
+                autoplay_inject(in);
+            }
+            oneframe();
+        }
+        platform_config.no_drawing = false;
+        return pressc;
+    }
+};
+
+// The last moss where no move reaches it: among moves that neither take
+// nor stir it, the autoplayer plays the one nearest the moss, as a player
+// works towards it, rather than the first it finds. Two planted swaps make
+// a line: one at the left end of the board, one six columns left of the moss.
+TEST_F(AutoplayEndGame, WorksTowardsTheLastMossWhenNoMoveReachesIt)
+{
+    if (!setup()) GTEST_SKIP() << "boards not generated";
+    ASSERT_EQ(mossc, 17);
+    // Swapping the middle of the lower row up lines three across the upper.
+    ASSERT_TRUE(plant({{5, 4}, {6, 4}, {7, 5}}, 11));
+    ASSERT_TRUE(plant({{9, 6}, {10, 6}, {11, 7}}, 12));
+    const int pressc = firstpress();
+    ASSERT_NE(pressc, 0) << "no move was made";
+    EXPECT_EQ(pressc, 11) << "the swap at column 7 was played, not the one at column 11 nearer the moss";
+}
+
+// While moss is left, a move that brings a power-up token down (towards the
+// floor and a charge) comes before a bigger line that does nothing for the
+// moss: a token of the cock stands at the left, over a swap that lines
+// three under it, and a swap further right lines four.
+TEST_F(AutoplayEndGame, BringsATokenDownWhileMossIsLeft)
+{
+    if (!setup()) GTEST_SKIP() << "boards not generated";
+    ASSERT_TRUE(plant({{6, 5}}, 15));
+    ASSERT_TRUE(plant({{5, 6}, {6, 6}, {7, 7}}, 11));
+    ASSERT_TRUE(plant({{10, 4}, {11, 4}, {13, 4}, {12, 5}}, 12));
+    const int pressc = firstpress();
+    ASSERT_NE(pressc, 0) << "no move was made";
+    EXPECT_EQ(pressc, 7) << "the line of four at column 12 was played, not the swap under the token";
 }
 
 }  // namespace

@@ -451,7 +451,7 @@ TEST_F(BoardOrderBoxes, TheRunnersStateGivesTheBoxesOfTheOrdersShownInThePlayAre
     std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", tmp + "/data");
     // Level 35 at 1024 wide: sheep and lambs on both sides of a wide board
     // and below it.
-    RunResult r = run_headless(tmp, tmp + "/xdg", "--seed 1 --level 35 --autoplay --frames 1250 --display 1024x768");
+    RunResult r = run_headless(tmp, tmp + "/xdg", "--seed 1 --level 35 --autoplay --frames 700 --display 1024x768");
     ASSERT_EQ(r.exit_code, 0) << r.errors;
     ASSERT_EQ(state_value(r.state, "show"), 12);
     std::vector<std::vector<int>> boxes = order_boxes(r.state);

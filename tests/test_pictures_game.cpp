@@ -319,6 +319,34 @@ TEST_F(PicturesGame, TopPanelHidesWhatFallsIntoEveryBoardAndLeavesItsCellsFree) 
     for (Panel& pn : panels) UnlockImage(pn.img, 0);
 }
 
+// A power-up token leaves its cell only when the items under it are taken,
+// so moss under it may wait there a long while: round the badge a ring of
+// the moss (drawn centred on the same cell, under the items) stays in sight.
+TEST_F(PicturesGame, TokensLeaveARingOfTheMossUnderThemInSight) {
+    TImage moss = LoadImage("data\\match3/dirt2.png");
+    ASSERT_TRUE(moss != nullptr);
+    TPixmap m = LockImage(moss, 0, 1, 0);
+    const int mx = (m.width - 48) / 2, my = (m.height - 48) / 2;   // the moss's offset over the cell
+    for (int n = 13; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        TImage img = LoadImage("data\\match3/item-" + std::to_string(n) + ".png");
+        ASSERT_TRUE(img != nullptr);
+        TPixmap p = LockImage(img, 0, 1, 0);
+        int ring = 0, seen = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const double d = std::hypot(x + 0.5 - 24, y + 0.5 - 24);
+                if (d < 19 || d > 22) continue;
+                ++ring;
+                seen += alpha_at(p, x, y) == 0 && alpha_at(m, x + mx, y + my) == 255;
+            }
+        ASSERT_GT(ring, 300);
+        EXPECT_GT(seen, ring * 9 / 10) << seen << " of " << ring << " places of the ring show the moss";
+        UnlockImage(img, 0);
+    }
+    UnlockImage(moss, 0);
+}
+
 TEST_F(PicturesGame, CellMaskCoversOneCellAndNoMore) {
     TImage img = LoadImage("data\\match3/cellmask.png");
     ASSERT_TRUE(img != nullptr);

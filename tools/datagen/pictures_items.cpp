@@ -287,9 +287,17 @@ void pear(cairo_t* cr) {
     flat(cr, darken(g, 0.4), 0.6);
 }
 
+// A token stands on moss as often as any item, and nothing takes it off the
+// cell but the items under it: its badge stays well inside the moss's
+// outline (about 24 px from the middle), so a ring of moss shows round it,
+// and it has no halo of its own (the game lays a glow behind it).
+const double kTokenScale = 0.8;
+
 void token(cairo_t* cr, int n) {
     static const uint32_t inner[5] = {0, 0x5b9be8, 0xa978e8, 0xf07a5a, 0x78c850};
-    glow(cr, 24, 24, 24, hex(0xfff3b0), 0.5);
+    cairo_translate(cr, 24, 24);
+    cairo_scale(cr, kTokenScale, kTokenScale);
+    cairo_translate(cr, -24, -24);
     circle(cr, 24, 24, 20.5);
     body(cr, hex(0xf2c230), LW, 3);
     circle(cr, 24, 24, 16.5);
