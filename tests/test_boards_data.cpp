@@ -163,6 +163,28 @@ std::string check_board(const Board& b, Counts& n)
                 if (r != top) return "column " + std::to_string(c) + " starts in row " + std::to_string(r);
                 break;
             }
+    // One part: every cell reached from the first through its neighbours.
+    {
+        bool seen[21][16] = {};
+        std::vector<std::pair<int, int>> todo;
+        for (int c = 2; c <= 20 && todo.empty(); ++c)
+            for (int r = 2; r <= 15 && todo.empty(); ++r)
+                if (cell(b, c, r)) todo.push_back({c, r}), seen[c][r] = true;
+        int reached = 0;
+        while (!todo.empty()) {
+            auto [c, r] = todo.back();
+            todo.pop_back();
+            ++reached;
+            const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
+            for (int i = 0; i < 4; ++i) {
+                int nc = c + dc[i], nr = r + dr[i];
+                if (nc < 2 || nc > 20 || nr < 2 || nr > 15 || seen[nc][nr] || !cell(b, nc, nr)) continue;
+                seen[nc][nr] = true;
+                todo.push_back({nc, nr});
+            }
+        }
+        if (reached != n.cells) return "cells in more than one part";
+    }
     return "";
 }
 
@@ -244,6 +266,14 @@ TEST(BoardChecker, RejectsEachBrokenRule)
              }
          },
          "top row 2"},
+        {"two parts",
+         [](Board& b) {
+             for (int c = 13; c <= 15; ++c)
+                 for (int r = 4; r <= 8; ++r) put(b, c, r, c == 13 ? -1 : 0);
+             for (int r = 4; r <= 8; ++r) put(b, 12, r, -1);
+             for (int r = 4; r <= 8; ++r) put(b, 16, r, 0);
+         },
+         "cells in more than one part"},
         {"too many items",
          [](Board& b) {
              for (int r = 3; r <= 13; ++r)

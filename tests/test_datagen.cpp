@@ -390,6 +390,11 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
          "column 2 starts in row 4, below the board's top row 3"},
         {board("top-row-5.lvl", 101, below_rows(4)), 1, "the board's top row is row 5"},
         {board("top-row-4.lvl", 101, below_rows(3)), 0, ": ok"},
+        // One part: the help bomb comes only when the whole board has no
+        // move, so a part apart from the rest could freeze for good.
+        {board("two-parts.lvl", 101, {{6, 3, -1}, {6, 4, -1}, {6, 5, -1}, {6, 6, -1}, {6, 7, -1}, {6, 8, -1},
+                                       {6, 9, -1}, {6, 10, -1}, {6, 11, -1}, {6, 12, -1}}),
+         1, "the board falls into two parts: no cell in column 6"},
     };
     for (const Case& c : cases) {
         const std::string out = (base / "out.txt").string();

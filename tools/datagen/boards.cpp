@@ -146,7 +146,7 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
     if (spots > MAX_SPOTS) return fail(why, "%d order spots, at most %d fit", spots, MAX_SPOTS);
 
     // One run of cells per column; the item and cell limits.
-    int cells = 0, columns = 0;
+    int cells = 0, columns = 0, last_used = 0;
     int stone_row[GRID_W + 1] = {0};
     for (int c = 2; c <= GRID_W; ++c) {
         int first = 0, last = 0, stones = 0;
@@ -163,7 +163,18 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
                 if (stone_row[c] == 0) stone_row[c] = r;
             }
         }
-        if (first != 0) ++columns;
+        if (first != 0) {
+            // The columns all start in the top row, so the cells form one
+            // part exactly when no empty column stands between used ones.
+            // Two parts would not do: the help bomb comes only when the whole
+            // board has no move, and a part whose own moves have run out
+            // would then never change again, its moss out of reach.
+            if (last_used != 0 && last_used != c - 1)
+                return fail(why, "the board falls into two parts: no cell in column %d, between columns %d and %d",
+                            last_used + 1, last_used, c);
+            last_used = c;
+            ++columns;
+        }
         if (stones > 1) return fail(why, "column %d holds %d stones, at most one", c, stones);
     }
     if (cells > MAX_CELLS) return fail(why, "%d cells, at most %d", cells, MAX_CELLS);
@@ -729,7 +740,6 @@ static bool build_profile(int shape, int k, int rT, int rB, int p, int dir, Prof
     for (int j = -k; j <= k; ++j) {
         int a = std::abs(j), c = CENTRE_COL + j;
         int b = rB;
-        bool used = true;
         switch (shape) {
         case SH_RECT:
             break;
@@ -780,8 +790,8 @@ static bool build_profile(int shape, int k, int rT, int rB, int p, int dir, Prof
         case SH_BRIDGE:    // a narrow span between two piers
             if (a <= p) b = rT + 2;
             break;
-        case SH_ISLANDS:
-            if (a <= p) used = false;
+        case SH_ISLANDS:   // two islands joined by a causeway along the top
+            if (a <= p) b = rT + 3;
             break;
         case SH_SLANT:     // the bottom sloping one row every p columns
             b -= (dir * j + k) / p;
@@ -792,7 +802,6 @@ static bool build_profile(int shape, int k, int rT, int rB, int p, int dir, Prof
         default:
             return false;
         }
-        if (!used) continue;
         if (b - rT + 1 < 3) return false;
         pr.top[c] = rT;
         pr.bot[c] = b;
