@@ -459,16 +459,25 @@ static std::vector<int> customers_of(std::vector<int> kinds, int level, int set)
 static float spot_x(int c, int width) { return (float)(c * 48 + m3ox_for_width(width)); }
 static float spot_y(int r) { return (float)(r * 48 + 10); }
 
+// The customer's picture at the spot in column c, pulsing red; its pose, or
+// null for a kind without one.
+static const PoseSize* customer_look(int kind, int c, int width, OrderLook& look)
+{
+    const PoseSize* p = pose_of(kind);
+    if (!p) return nullptr;
+    look.animal = p->shows;
+    look.mirrored = spot_x(c, width) < width / 2;
+    look.pulse = dangerscale;
+    return p;
+}
+
 // The most one customer at the spot (c, r) covers: pulsing red, every item
 // wanted, the heart at its biggest.
 static OrderBox customer_box(int kind, int c, int r, int width)
 {
-    const PoseSize* p = pose_of(kind);
-    if (!p) return {1, 1, 0, 0};
     OrderLook look;
-    look.animal = p->shows;
-    look.mirrored = spot_x(c, width) < width / 2;
-    look.pulse = dangerscale;
+    const PoseSize* p = customer_look(kind, c, width, look);
+    if (!p) return {1, 1, 0, 0};
     // The most items it orders: no farm building makes the order smaller.
     look.size = ordersize(kind, false, false, false);
     for (int k = 1; k <= look.size; ++k) look.item[k] = ITEM_SHOWS;
@@ -516,12 +525,8 @@ static const StageLandmark* landmark_under(const OrderBox& b, const OrderBox& an
 // The box of the customer's picture alone at the spot (c, r).
 static OrderBox customer_picture_box(int kind, int c, int r, int width)
 {
-    const PoseSize* p = pose_of(kind);
-    if (!p) return {1, 1, 0, 0};
     OrderLook look;
-    look.animal = p->shows;
-    look.mirrored = spot_x(c, width) < width / 2;
-    look.pulse = dangerscale;
+    if (!customer_look(kind, c, width, look)) return {1, 1, 0, 0};
     return orderbox(spot_x(c, width), spot_y(r), look);
 }
 
