@@ -135,14 +135,23 @@ Measured measure()
 
 int panel_index(int width) { return width == 1366 ? 0 : width == 1280 ? 1 : 2; }
 
+float spot_x(int c, int width) { return static_cast<float>(c * 48 + m3ox_for_width(width)); }
+float spot_y(int r) { return static_cast<float>(r * 48 + 10); }
+
+// The customer's picture at the spot in column c, pulsing red.
+OrderLook picture_look(const Measured& m, int kind, int c, int width)
+{
+    OrderLook look;
+    look.animal = m.animal[kind];
+    look.mirrored = spot_x(c, width) < width / 2;
+    look.pulse = dangerscale;
+    return look;
+}
+
 // The most a customer of this kind covers at the spot (c, r).
 OrderBox customer_box(const Measured& m, int kind, int c, int r, int width)
 {
-    float x = static_cast<float>(c * 48 + m3ox_for_width(width)), y = static_cast<float>(r * 48 + 10);
-    OrderLook look;
-    look.animal = m.animal[kind];
-    look.mirrored = x < width / 2;
-    look.pulse = dangerscale;
+    OrderLook look = picture_look(m, kind, c, width);
     look.size = ordersize(kind, false, false, false);
     for (int k = 1; k <= look.size; ++k) look.item[k] = m.item;
     if (kind != mole) {
@@ -150,18 +159,13 @@ OrderBox customer_box(const Measured& m, int kind, int c, int r, int width)
         look.heartlift = m.poseheight[kind] > 0 ? m.poseheight[kind] / 2 : 30;
         look.heartsc = heartscalemax;
     }
-    return orderbox(x, y, look);
+    return orderbox(spot_x(c, width), spot_y(r), look);
 }
 
 // The customer's picture alone at the spot (c, r).
 OrderBox picture_box(const Measured& m, int kind, int c, int r, int width)
 {
-    float x = static_cast<float>(c * 48 + m3ox_for_width(width)), y = static_cast<float>(r * 48 + 10);
-    OrderLook look;
-    look.animal = m.animal[kind];
-    look.mirrored = x < width / 2;
-    look.pulse = dangerscale;
-    return orderbox(x, y, look);
+    return orderbox(spot_x(c, width), spot_y(r), picture_look(m, kind, c, width));
 }
 
 std::string box_text(const OrderBox& b)

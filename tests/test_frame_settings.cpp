@@ -35,7 +35,17 @@ void expect_settings(const NineSettings& want, const std::string& why)
     for (int i = 0; i < 9; ++i) EXPECT_EQ(got.v[i], want.v[i]) << names[i] << " for " << why;
 }
 
-using SettingsTest = FrameTest;
+class SettingsTest : public FrameTest {
+protected:
+    // Writes FILE as the settings file and reads it, giving what the reader said.
+    std::string reports_of_loading(const std::string& file)
+    {
+        write_bytes(settings_file(), file);
+        testing::internal::CaptureStderr();
+        loadsettings();
+        return testing::internal::GetCapturedStderr();
+    }
+};
 
 TEST_F(SettingsTest, FirstRunCreatesTheFolderAndWritesTheDefaults)
 {
@@ -239,10 +249,7 @@ TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
     const std::string file = "1\n-7\n-5000\n2147483647\n99\n0\n1\n1\n1\n";
     start_platform();
     makepath();
-    write_bytes(settings_file(), file);
-    testing::internal::CaptureStderr();
-    loadsettings();
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = reports_of_loading(file);
     expect_settings({{1, 1, 280, 280, -1, 0, 1, 1, 1}}, "out of range");
     EXPECT_EQ(lines_with(log, "default used"), 4) << log;
     // Each line names the file as the system spells it, the line, the value
@@ -274,10 +281,7 @@ TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
         {"seven lines: the pointer line present, the rest missing", "1\r\n1\r\n280\r\n280\r\n-1\r\n0\r\n0\r\n", 1},
     };
     for (const Case& c : cases) {
-        write_bytes(settings_file(), c.file);
-        testing::internal::CaptureStderr();
-        loadsettings();
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said = reports_of_loading(c.file);
         EXPECT_EQ(lines_with(said, "default used"), c.reports) << c.why << "\n" << said;
     }
 }
@@ -292,10 +296,7 @@ TEST_F(SettingsTest, AReportShowsTheLineWithItsControlCharactersEscaped)
                              "2J\n0\n1\n1\n1\n";
     start_platform();
     makepath();
-    write_bytes(settings_file(), file);
-    testing::internal::CaptureStderr();
-    loadsettings();
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = reports_of_loading(file);
     expect_settings({{1, 1, 280, 280, -1, 0, 1, 1, 1}}, "escaped");
     for (const char* says : {"line 3: music volume \"9999\\x1B]0;owned\\x07x\" replaced by 280",
                              "line 4: sound volume \"-5\\\\x1B\" replaced by 280",
