@@ -33,6 +33,7 @@
 #include "frontend/uipictures.h"
 #include "match3/game.h"
 #include "match3/gamestuff.h"
+#include "match3/tasks.h"
 #include "text/fonter.h"
 #include "text/texter.h"
 
@@ -206,12 +207,7 @@ void calculate_ranks(int i)
 void reset_player_data_for_new_level()
 {
     if (!validplayer()) return;
-    const int p = aktplayer;
-    adload[p] = 0;
-    playertask[p] = 0;
-    playertime[p] = 0;
-    playerhivecollected[p] = 0;
-    for (int o = 1; o <= 20; ++o) ordsize[p][o] = 0;
+    droplevelinprogress(aktplayer);
     resetbonustasks();
 }
 
