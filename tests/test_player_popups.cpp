@@ -4,6 +4,10 @@
 // the current player the settings may name.
 #include "support/popup_support.h"
 
+#include <climits>
+#include <cstdlib>
+#include <map>
+
 #include "frontend/playermanager.h"
 #include "text/fonter.h"
 
@@ -154,6 +158,154 @@ TEST_F(PlayerPopupTest, TheManagerSortsChoosesAndDeletes)
     EXPECT_EQ(ingamedir, 2);
     EXPECT_TRUE(closes());
     EXPECT_EQ(settings_line(settings_file(), 5), "-1");
+}
+
+// The frame drawn next, as RGBA.
+struct Screen {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    int at(int x, int y, int ch) const { return rgba[(static_cast<size_t>(y) * w + x) * 4 + ch]; }
+    // True where the two frames differ in any colour.
+    bool differs(const Screen& o, int x, int y) const
+    {
+        for (int ch = 0; ch < 3; ++ch)
+            if (std::abs(at(x, y, ch) - o.at(x, y, ch)) > 2) return true;
+        return false;
+    }
+};
+
+Screen& grabbed()
+{
+    static Screen s;
+    return s;
+}
+
+void grab_frame()
+{
+    Screen& s = grabbed();
+    GrabScreen(s.rgba, s.w, s.h);
+}
+
+// The plain inside of the player list, row by row of its picture: the
+// columns reached from the middle of the sheet over pixels of the sheet's
+// own colour, with the ruled lines counted in (they end short of the rim,
+// so the inside runs round them). -1 where a row has none.
+std::vector<std::pair<int, int>> list_inside(const TImage& list)
+{
+    TPixmap p = LockImage(list, 0, 1, 0);
+    std::vector<std::pair<int, int>> span(static_cast<size_t>(p.height), {-1, -1});
+    auto px = [&](int x, int y, int ch) { return static_cast<int>(p.pixels[y * p.pitch + x * 4 + ch]); };
+    // The seed: the middle column, halfway between the first two rules.
+    const int sx = p.width / 2, sy = 49;
+    auto sheet = [&](int x, int y) {
+        if (px(x, y, 3) != 255) return false;
+        for (int ch = 0; ch < 3; ++ch)
+            if (std::abs(px(x, y, ch) - px(sx, sy, ch)) > 12) return false;
+        return true;
+    };
+    std::vector<char> seen(static_cast<size_t>(p.width) * p.height, 0);
+    std::vector<std::pair<int, int>> todo{{sx, sy}};
+    seen[static_cast<size_t>(sy) * p.width + sx] = 1;
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        auto& s = span[static_cast<size_t>(y)];
+        s = s.first < 0 ? std::pair{x, x} : std::pair{std::min(s.first, x), std::max(s.second, x)};
+        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+        for (int k = 0; k < 4; ++k) {
+            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= p.width || ny[k] >= p.height) continue;
+            char& v = seen[static_cast<size_t>(ny[k]) * p.width + nx[k]];
+            if (v || !sheet(nx[k], ny[k])) continue;
+            v = 1;
+            todo.push_back({nx[k], ny[k]});
+        }
+    }
+    UnlockImage(list, 0);
+    return span;
+}
+
+// Twelve players with the widest name the new-player popup takes and the
+// largest point totals a profile holds, at each width, the first, a middle
+// and the last row current in turn: the highlight (what changes when the
+// row's player is current) lies on the plain inside of the list, clear of
+// its rim, and the row's texts (what brightens when the row is hovered) lie
+// on the highlight.
+TEST_F(PlayerPopupTest, TheHighlightAndItsRowStayInsideTheListWithLongNamesAndBigPoints)
+{
+    for (int w : {1366, 1280, 1024}) {
+        SCOPED_TRACE(w);
+        if (!start_at_menu(w)) GTEST_SKIP() << "data not generated";
+        // Wide letters until the name reaches 140 pixels, as typing allows.
+        std::u16string name;
+        while (name.size() < 15 && textbreite(name, 1) < 140) name += u'W';
+        for (int s = 1; s <= 12; ++s) {
+            deleteplayer(s);
+            player[s] = name;
+            playerpoints[s] = INT_MAX - (s - 1);
+            playernextlevel[s] = 120;
+        }
+        aktplayer = 1;
+        pop(popmanager);
+        ingame = 16;   // at full strength at once
+        ASSERT_TRUE(ddplayermenu);
+        const auto inside = list_inside(ddplayermenu);
+        const int lx = hwidth - 1 - static_cast<int>(ImageHandleX(ddplayermenu));
+        const int ly = hheight + 39 - static_cast<int>(ImageHandleY(ddplayermenu));
+        auto on_sheet = [&](int x, int y) {
+            const int u = x - lx, v = y - ly;
+            if (v < 0 || v >= static_cast<int>(inside.size())) return false;
+            const auto& s = inside[static_cast<size_t>(v)];
+            return s.first >= 0 && u >= s.first && u <= s.second;
+        };
+
+        // Each row current with the pointer away, then hovered at its right
+        // end (the pointer is drawn below and right of that point).
+        const int rows[3] = {1, 7, 12};
+        Screen still[3], hovered[3];
+        SetFrameHooks(nullptr, grab_frame);
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(player[entry[rows[k]]], name);
+            aktplayer = entry[rows[k]];
+            move(0, 0);
+            still[k] = grabbed();
+            move(hwidth + 229, hheight - 140 + 26 * rows[k] + 22);
+            hovered[k] = grabbed();
+        }
+        SetFrameHooks(nullptr, nullptr);
+
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE("row " + std::to_string(rows[k]));
+            const int ry = hheight - 140 + 26 * rows[k];
+            // Against a frame whose highlight stands five rows and more away.
+            const Screen& other = still[k == 0 ? 2 : 0];
+            // The highlight, row by row: its left and right ends.
+            std::map<int, std::pair<int, int>> bar;
+            int pixels = 0, off = 0;
+            std::string first_off;
+            for (int y = ry - 13; y <= ry + 36; ++y)
+                for (int x = hwidth - 270; x <= hwidth + 270; ++x) {
+                    if (!still[k].differs(other, x, y)) continue;
+                    ++pixels;
+                    auto [it, fresh] = bar.try_emplace(y, x, x);
+                    if (!fresh) it->second.second = x;
+                    if (!on_sheet(x, y) && off++ == 0) first_off = std::to_string(x) + ", " + std::to_string(y);
+                }
+            EXPECT_GT(pixels, 400 * 18) << "no highlight drawn";
+            EXPECT_EQ(off, 0) << off << " pixels of the highlight lie on the list's rim, the first at " << first_off;
+            int texts = 0, loose = 0;
+            for (int y = ry - 13; y <= ry + 21; ++y)
+                for (int x = hwidth - 270; x < hwidth + 229; ++x) {
+                    if (!hovered[k].differs(still[k], x, y)) continue;
+                    ++texts;
+                    const auto b = bar.find(y);
+                    loose += b == bar.end() || x < b->second.first || x > b->second.second;
+                }
+            EXPECT_GT(texts, 300) << "the row's texts did not brighten";
+            EXPECT_EQ(loose, 0) << "pixels of the row's texts outside its highlight";
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(PlayerPopupTest, ANewPlayerTakesTheFirstFreeSlotEmptied)

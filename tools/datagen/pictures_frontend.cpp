@@ -356,10 +356,11 @@ void panels(const std::string& out, int& fails) {
     }
     {   // Row highlight, centred on the manager's row: the name starts 232
         // px left of the centre and the points end 228 px right of it, so
-        // the bar runs 246 px either way and both lie on its straight part,
-        // clear of the rounded ends.
+        // the bar runs from 246 px left to 243 px right and both lie on its
+        // straight part, clear of its tight rounded ends; its ends stay a
+        // few pixels inside the player list's inner line on either side.
         Canvas c(500, 26);
-        round_rect(c.cr, 4, 2, 492, 22, 10);
+        round_rect(c.cr, 4, 2, 489, 22, 6);
         body_lined(c.cr, hex(0xf7d86a), darken(hex(0xf7d86a), 0.35), 1.2);
         artpieces::save(c, out, "data/ui/bar.png", fails);
     }
@@ -370,15 +371,26 @@ void panels(const std::string& out, int& fails) {
         body_lined(c.cr, hex(0xfffaf0), pal::wood_deep, 1.2);
         artpieces::save(c, out, "data/ui/createplayer.png", fails);
     }
-    {   // Player list, drawn 1 px left of the popup's centre: wide enough to
-        // hold the current player's highlight (246 px either side of the
-        // centre) on the sheet, inside the popup's cream.
+    {   // Player list, drawn 1 px left of the popup's centre, as wide as
+        // the popup's cream allows. The current player's highlight (246 px
+        // left to 243 px right of the centre, over the first row 116 px
+        // above it and the twelfth 194 px below) lies on the plain sheet
+        // with a few pixels to spare inside the thin inner line; the sheet
+        // is one even colour, with no darker band along any side for the
+        // highlight to run over.
         Canvas c(512, 334);
-        artpieces::sheet(c.cr, 2, 2, 508, 330, 12);
+        cairo_t* cr = c.cr;
+        round_rect(cr, 1, 1, 510, 332, 12);
+        source(cr, darken(pal::parchment_dark, 0.25));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke_preserve(cr);
+        flat(cr, pal::parchment);
+        round_rect(cr, 5, 5, 502, 324, 9);
+        line(cr, pal::parchment_dark, 1.5, 0.8);
         for (int r = 0; r < 12; ++r) {
-            cairo_move_to(c.cr, 16, 36 + r * 26);
-            cairo_line_to(c.cr, 496, 36 + r * 26);
-            line(c.cr, pal::parchment_dark, 1.5, 0.8);
+            cairo_move_to(cr, 16, 36 + r * 26);
+            cairo_line_to(cr, 496, 36 + r * 26);
+            line(cr, pal::parchment_dark, 1.5, 0.8);
         }
         artpieces::save(c, out, "data/ui/playermenu.png", fails);
     }
