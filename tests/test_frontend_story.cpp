@@ -344,7 +344,10 @@ void cover(const TImage& im, float x, float y, float sx, float sy, F on)
 
 // Every story, on a farm with nothing built and with all sixteen buildings:
 // where the scene places its calf, hen and chicks, no visible pixel of an
-// animal falls on a visible pixel of a building, at each width.
+// animal falls on a visible pixel of a building, nor behind the text field
+// where it comes to rest, at each width. (An animal that sets off walking
+// drifts down the scene as it goes and may pass behind the field later:
+// where it stands at first is what the scene chooses.)
 TEST_F(StoryScreenTest, TheStoryAnimalsStandClearOfEveryBuilding)
 {
     for (int w : {1366, 1280, 1024}) {
@@ -359,6 +362,10 @@ TEST_F(StoryScreenTest, TheStoryAnimalsStandClearOfEveryBuilding)
                 ASSERT_EQ(show, story);
                 ASSERT_EQ(dialog, 1) << "the scene's first frame";
                 std::vector<int> screen(static_cast<size_t>(width) * height, 0);
+                std::vector<char> field(static_cast<size_t>(width) * height, 0);
+                ASSERT_TRUE(ddstorytextfield);
+                cover(ddstorytextfield, static_cast<float>(stx()), static_cast<float>(height - 65), 1, 1,
+                      [&](int u, int v) { field[static_cast<size_t>(v) * width + u] = 1; });
                 int standing = 0;
                 for (int e = 1; e <= 16; ++e) {
                     if (playerbg0elrun[1][e] <= 1) continue;
@@ -382,12 +389,15 @@ TEST_F(StoryScreenTest, TheStoryAnimalsStandClearOfEveryBuilding)
                         for (int f = 1; f <= 5; ++f) {
                             if (!ddanimal[k][row][f]) continue;
                             ++pictures;
-                            int shared = 0, under = 0;
+                            int shared = 0, under = 0, hidden = 0;
                             cover(ddanimal[k][row][f], animalx[i], animaly[i], static_cast<float>(animaldir[i]) * sc, sc,
                                   [&](int u, int v) {
                                       const int e = screen[static_cast<size_t>(v) * width + u];
                                       if (e) ++shared, under = e;
+                                      hidden += field[static_cast<size_t>(v) * width + u];
                                   });
+                            EXPECT_EQ(hidden, 0) << "kind " << k << " (row " << row << ", frame " << f << ") at ("
+                                                 << animalx[i] << ", " << animaly[i] << ") stands behind the text field";
                             EXPECT_EQ(shared, 0) << "kind " << k << " (row " << row << ", frame " << f << ") at ("
                                                  << animalx[i] << ", " << animaly[i] << ") stands on building "
                                                  << under << " (" << shared << " pixels)";
@@ -405,7 +415,8 @@ TEST_F(StoryScreenTest, TheStoryAnimalsStandClearOfEveryBuilding)
 // The speech tail, as the scene draws it for the farmer of every dialog of
 // every story at each width: the whole tail and its outline inside its
 // picture (no edge cut straight), its base under the text field's top rim,
-// and its tip just below the farmer's boots, under one of them.
+// and its tip just below the farmer's boots, under one of them; and the
+// farmer stands whole above the field.
 TEST_F(StoryScreenTest, TheSpeechTailPointsAtTheFarmerWhole)
 {
     if (!to_story1()) GTEST_SKIP() << "no generated data";
@@ -468,6 +479,7 @@ TEST_F(StoryScreenTest, TheSpeechTailPointsAtTheFarmerWhole)
                 // The farmer's picture, centred at his place.
                 const int fx0 = talker - fp.width / 2, fy0 = showy[j][i] - fp.height / 2;
                 const int soles = fy0 + fr.bottom;
+                EXPECT_LT(soles, sy - f.height / 2 + fieldtop) << "the farmer's boots are behind the text field";
                 EXPECT_GT(ty, soles) << "the tip reaches into the farmer";
                 EXPECT_LE(ty, soles + 12) << "the tip stops short of the farmer";
                 int boot = 0;
