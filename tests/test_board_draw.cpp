@@ -11,6 +11,7 @@
 
 #include "frame/programmstuff.h"
 #include "match3/boarddraw.h"
+#include "match3/swaps.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
         ddlevel = nullptr;
         ddcell = nullptr;
         for (TImage& im : ddcellborder) im = nullptr;
+        for (TImage& im : dditem) im = nullptr;
         BoardTest::TearDown();
     }
     const uint8_t* px(int x, int y)
@@ -158,6 +160,81 @@ TEST_F(BoardDrawTest, MossRecountAndFadeIn)
     EXPECT_EQ(itemtipp[i], 71);
     drawitems();
     EXPECT_EQ(itemtipp[i], 0);
+}
+
+// New items come in above the board and show only from the top edge of
+// their column's highest cell down, each column its own (here columns 9 and
+// 10 begin two rows lower), the pixel a falling item is drawn higher
+// included; items on the cells are drawn whole (a hint wobble turns a top
+// item's corners over the edge), and so is a picked top item, zoomed by the
+// pick; an item picked while it still comes in is cut like the others.
+TEST_F(BoardDrawTest, ItemsComingInShowOnlyFromTheirColumnsTopEdgeDown)
+{
+    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
+    SetVirtualResolution(1280, 768);
+    width = 1280;
+    height = 768;
+    hwidth = 640;
+    hheight = 384;
+    BoardFile f(1);
+    f.rect(3, 3, 8, 8);
+    f.rect(9, 5, 10, 8);
+    f.set(12, 4, 101);
+    write_board(42, 1, f);
+    ASSERT_EQ(build(42), 1);
+    for (int i = 1; i <= 200; ++i)
+        if (itema[i] != floormarker) itema[i] = 0;
+    dditem[1] = solid(48, 48, 255, 0, 0);
+    m3ox = m3ox_for_width(width);
+    taskx = 0;
+    globalph = 1;
+    gt3partner1 = gt3partner2 = 0;
+    gt3swapdir = 0;
+    auto put = [](int x, int y) {
+        const int i = institem(x, y, 1, 0);
+        itemalter[i] = 20;
+        return i;
+    };
+    put(gx(4), gy(3) - 20);                           // coming in over row 3's edge at y 100
+    itemfalldynamic[put(gx(3), gy(3))] = -1;          // falling through the top cell
+    put(gx(9), gy(5) - 20);                           // coming in over row 5's edge at y 196
+    itemtipp[put(gx(6), gy(3))] = 9;                  // resting, turned by the wobble
+    gt3partner1 = put(gx(7), gy(3));                  // picked, resting
+    gt3partner1fumm = 9;
+    gt3partner2 = put(gx(5), gy(3) - 20);             // picked while coming in
+    ResetDrawingState();
+    Cls();
+    drawitems();
+    drawgt3partner();
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(GrabScreen(px, w, h));
+    // Rows y0 .. y1 - 1 over column c: whether any pixel shows the item.
+    auto red = [&](int c, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = gx(c) + m3ox - 24; x < gx(c) + m3ox + 24; ++x)
+                if (px[(y * w + x) * 4] > 128) return true;
+        return false;
+    };
+    const struct {
+        int column, y0, y1;
+        bool shown;
+        const char* what;
+    } rows[] = {
+        {4, 60, 100, false, "coming in: above the edge"},
+        {4, 100, 101, true, "coming in: the edge's row"},
+        {4, 126, 127, true, "coming in: its lowest row"},
+        {3, 60, 100, false, "falling through the top cell: above the edge"},
+        {3, 100, 101, true, "falling through the top cell: the edge's row"},
+        {9, 150, 196, false, "coming in, lower column: above its edge"},
+        {9, 196, 197, true, "coming in, lower column: its edge's row"},
+        {6, 90, 100, true, "turned by the wobble: over the edge"},
+        {7, 90, 100, true, "picked and zoomed: over the edge"},
+        {5, 60, 100, false, "picked while coming in: above the edge"},
+        {5, 100, 101, true, "picked while coming in: the edge's row"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(red(r.column, r.y0, r.y1), r.shown) << r.what;
+    gt3partner1 = gt3partner2 = 0;
 }
 
 // ---- the frame as it shows, on the generated pieces ----

@@ -15,6 +15,7 @@
 #include "frontend/trophyroom.h"
 #include "match3/boarddraw.h"
 #include "match3/boardfiles.h"
+#include "match3/game.h"
 #include "match3/gamestuff.h"
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
@@ -419,9 +420,8 @@ TEST_F(BoardScreenTest, ABoardWithNothingToPlayLeadsBackToTheMapNamingItsFile)
 // panel, each held by the item below. Nothing of them shows, at the very top
 // of the screen or through the panel: the frame with them and the next frame
 // without them are the same over their column, down to where the cells
-// begin. (On its way down from the entry point an item crosses the nine rows
-// above the panel's top edge, which nothing covers, in the first two frames
-// of its fade-in: see the next test.)
+// begin. (Above the panel's top edge nothing covers the items: the drawing
+// keeps them unseen there, see the next test.)
 TEST_F(BoardScreenTest, NewItemsComeInUnseenBehindTheTopPanel)
 {
     for (int w : {1366, 1280, 1024}) {
@@ -479,33 +479,119 @@ TEST_F(BoardScreenTest, NewItemsComeInUnseenBehindTheTopPanel)
     }
 }
 
-// Items that wait at the entry point after a big clear stay unseen until
-// they fall, then fade in as any new item does: at full strength they would
-// show above the top panel on their way down.
-TEST_F(BoardScreenTest, AnItemWaitingAtTheEntryPointFadesInOnlyOnceItFalls)
+// Pixels that differ between two grabs of the screen in rows y0 .. y1 - 1.
+int changed_in_rows(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int y0, int y1)
 {
-    if (!start_on_data(1366)) GTEST_SKIP() << "boards not generated";
-    playertask[1] = 0;
-    playlevel(5);
-    ASSERT_TRUE(run_until_gamerun(260));
-    int top = 0;
-    for (int c = 1; c <= 200; ++c)
-        if (cella[c] != 0 && (top == 0 || celly[c] < celly[top])) top = c;
-    ASSERT_NE(top, 0);
-    const int x = cellx[top];
-    const int held = institem(x, celloffsety + cellsize, floormarker, 0);
-    const int waiting = institem(x, celloffsety, 3, 0);
-    ASSERT_LE(waiting, institemslots);
-    frames(30);
-    EXPECT_EQ(itemy[waiting], celloffsety) << "held at the entry point";
-    EXPECT_EQ(itemalter[waiting], 0);
-    itema[held] = 0;
-    int last = 0;
-    for (int f = 1; f <= 3; ++f) {
-        oneframe();
-        EXPECT_GT(itemy[waiting], celloffsety) << "frame " << f;
-        EXPECT_EQ(itemalter[waiting], last + 1) << "frame " << f;
-        last = itemalter[waiting];
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                if (a[(y * w + x) * 4 + k] != b[(y * w + x) * 4 + k]) {
+                    ++n;
+                    break;
+                }
+    return n;
+}
+
+// A big clear, and a new item is seen only once it is inside the board. On a
+// board that has slid in, the items of the two top rows go, as the removal
+// takes them, and two new items a column enter above the board: the second
+// waits at the entry point, fading in (to full strength), until the first
+// has fallen clear. With the sky and the moss's glow held still (the frame
+// counter, the time of day and the glow's sweep put back before every
+// frame), the rows above the board's top edge stay as they were before the
+// items entered, to the last pixel, while the items fall in and show inside
+// the board. Level 1 at every width, whose boards begin a row lower, under
+// open sky and the frame's top piece, once its help panel has faded; level 5
+// (at one width: the cut is the same at every width), whose boards begin
+// where the top panel ends. On both, the rows above the panel's top edge,
+// which nothing covers.
+TEST_F(BoardScreenTest, NewItemsAreSeenOnlyOnceInsideTheBoard)
+{
+    for (int w : {1366, 1280, 1024}) {
+        SCOPED_TRACE(w);
+        if (!start_on_data(w)) GTEST_SKIP() << "boards not generated";
+        for (int lev : {1, 5}) {
+            if (lev == 5 && w != 1366) continue;
+            SCOPED_TRACE(lev);
+            playertask[1] = 0;
+            playerpoints[1] = 0;
+            playlevel(lev);
+            ASSERT_TRUE(run_until_gamerun(55));
+            taskrun = 1;   // the slide ends at the next frame
+            if (lev == 1) {
+                ASSERT_GT(firstlevelhelp, 0) << "the help shows to a player without points";
+                playerpoints[1] = 100;
+                for (int i = 0; i < 20 && firstlevelhelp > 0; ++i) oneframe();
+                ASSERT_EQ(firstlevelhelp, 0) << "the help has faded";
+            }
+            oneframe();
+            ASSERT_EQ(taskx, 0);
+            int top = 0;
+            for (int c = 1; c <= 200; ++c)
+                if (cella[c] != 0 && (top == 0 || celly[c] < top)) top = celly[c];
+            const int edge = top - cellsize / 2;   // the board's top edge
+            ASSERT_EQ(edge, lev == 1 ? 148 : 100);
+            // The clear: the top two rows' items, but for stones and tokens.
+            std::vector<int> columns;
+            for (int i = 1; i <= 200; ++i) {
+                const int k = itema[i];
+                if (k < 1 || k > 12 || k == stonekind || (itemy[i] != top && itemy[i] != top + cellsize)) continue;
+                if (itemcell[i] > 0) cellitem[itemcell[i]] = 0;
+                itemcell[i] = 0;
+                itema[i] = 0;
+                columns.push_back(itemx[i]);
+            }
+            ASSERT_GE(columns.size(), 16u);
+            const int still = frame;
+            for (int c = 1; c <= 200; ++c) cellglow[c] = 0;
+            auto held_frame = [&] {
+                frame = still;
+                daytime = daytimesoll;
+                wholeglow = -480;
+                oneframe();
+            };
+            held_frame();
+            std::vector<uint8_t> before, now;
+            int gw = 0, gh = 0;
+            ASSERT_TRUE(GrabScreen(before, gw, gh));
+            ASSERT_EQ(gw, w);
+            std::vector<int> fresh;
+            for (int x : columns) {
+                fresh.push_back(institem(x, celloffsety, itemauswahl(0), 0));
+                ASSERT_LE(fresh.back(), institemslots);
+            }
+            // Frames in which a new item stood over rows above the edge with
+            // some strength: what the drawing must keep unseen.
+            int over_top_rows = 0, over_sky = 0, shown_inside = 0;
+            auto inside = [&] {
+                for (int i : fresh)
+                    if (itemy[i] < top) return false;
+                return true;
+            };
+            for (int f = 1; f <= 40 && !inside(); ++f) {
+                for (int i : fresh) {
+                    if (itemalter[i] == 0) continue;
+                    over_top_rows += itemy[i] - cellsize / 2 < 9;
+                    over_sky += itemy[i] - cellsize / 2 < edge && itemy[i] + cellsize / 2 > 100;
+                }
+                held_frame();
+                ASSERT_TRUE(GrabScreen(now, gw, gh));
+                ASSERT_EQ(changed_in_rows(before, now, gw, 0, edge), 0) << "frame " << f << " after the clear";
+                shown_inside = std::max(shown_inside, changed_in_rows(before, now, gw, edge, top + cellsize / 2));
+            }
+            EXPECT_LT(gamerun, 150) << "no lines were searched meanwhile";
+            EXPECT_TRUE(inside()) << "the new items have come into the board";
+            EXPECT_GT(over_top_rows, 0) << "the new items came down past the screen's top rows";
+            if (lev == 1) {
+                EXPECT_GT(over_sky, 0) << "the new items came down past the open sky";
+            }
+            EXPECT_GT(shown_inside, 1000) << "the new items show inside the board";
+            if (::testing::Test::HasFailure()) return;
+        }
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
     }
 }
 

@@ -3,6 +3,9 @@
 // rows, so a frame draws one picture instead of up to 200 tiles and pieces;
 // the eight other border shapes lie under the tiles' neighbours and are drawn
 // live under ddlevel. Every paste is clipped to ddlevel by the pixel layer.
+// New items enter above the board, over open sky on the boards that begin
+// lower; they are cut at the top edge of their column's highest cell, so
+// they are seen only once inside the board, and fade in as they come.
 #include "match3/boarddraw.h"
 
 #include "frame/background.h"
@@ -15,6 +18,8 @@
 #include "text/texter.h"
 
 TImage ddlevel;
+
+static const int gridcolumns = 20;   // columns of the board grid
 
 bool pastedborder(int shape, int& dx, int& dy)
 {
@@ -113,8 +118,32 @@ void drawcells()
     }
 }
 
+int columntop(int x)
+{
+    int top = 0;
+    for (int c = 1; c <= maxcells; ++c)
+        if (cella[c] > 0 && cellx[c] == x && (top == 0 || celly[c] < top)) top = celly[c];
+    return top;
+}
+
+bool cutcomingin(int top, int y)
+{
+    if (top == 0 || y >= top) return false;
+    const int edge = top - cellsize / 2;
+    SetViewport(0, edge, width, height - edge);
+    return true;
+}
+
+void uncut()
+{
+    SetViewport(0, 0, width, height);
+}
+
 void drawitems()
 {
+    // Where each column's highest cell lies: new items come in above it.
+    int tops[gridcolumns + 1] = {};
+    for (int c = 1; c <= gridcolumns; ++c) tops[c] = columntop(c * cellsize + celloffsetx);
     for (int i = 1; i <= maxitems; ++i) {
         int k = itema[i];
         if (k < 1 || k > 998 || i == gt3partner1 || i == gt3partner2) continue;
@@ -128,6 +157,13 @@ void drawitems()
         if (itemfalldynamic[i] > 0) itemfalldynamic[i] -= 1;
         int hy = itemfalldynamic[i];
         float x = itemx[i] + rx + taskx, y = itemy[i] + hy + ry;
+        // A new item shows only once it is inside the board: until it has
+        // come down to its column's highest cell it is cut at that cell's
+        // top edge (the pixel it is drawn higher while falling counted).
+        // Items on the cells are drawn whole, their shake and wobble too.
+        const int ix = itemx[i] - celloffsetx, c = ix / cellsize;
+        const int top = ix % cellsize == 0 && c >= 1 && c <= gridcolumns ? tops[c] : columntop(itemx[i]);
+        const bool cut = cutcomingin(top, itemy[i] + hy);
         if (k >= 13 && k <= 16) {
             SetScale(0.3f, 0.3f);
             SetRotation(gamerun * 2.0f);
@@ -146,14 +182,12 @@ void drawitems()
             itemtipp[i] += 1;
             if (itemtipp[i] >= 72) itemtipp[i] = 0;
         }
-        // An item waiting at the entry point above the board (held by those
-        // that entered before it) does not fade in until it falls: at full
-        // strength it would show above the top panel as it drops into view.
-        if (itemalter[i] < 20 && itemy[i] > celloffsety) itemalter[i] += 1;
+        if (itemalter[i] < 20) itemalter[i] += 1;
         SetAlpha(itemalter[i] * 0.05f * globalph);
         SetRotation(itemtipp[i] > 0 ? 10.0f * Sin(itemtipp[i] * 10.0f) : 0.0f);
         // Kinds without a picture (17, 18 and any other) draw nothing.
         if (k < 30) sdrawimage(dditem[k], x, y);
+        if (cut) uncut();
         SetAlpha(globalph);
         SetRotation(0);
         SetScale(1, 1);

@@ -18,8 +18,19 @@ const int levelky = -98;
 void predrawlevel();
 // Live border pieces, ddlevel, moss (recounts mosscount) and cell glows.
 void drawcells();
-// Items and hint arrows; advances the items' drawing counters.
+// Items and hint arrows; advances the items' drawing counters. An item still
+// coming in above its column's highest cell is cut at that cell's top edge.
 void drawitems();
+// Centre y of the highest cell in the board column at board x; 0 when the
+// column has no cell.
+int columntop(int x);
+// New items enter above the board and fall in through its top edge, seen
+// only inside it: when an item drawn with its centre at board y is still
+// above its column's highest cell (centre top), what is drawn next is cut
+// at that cell's top edge until uncut(). Returns whether it cut; a column
+// without cells (top 0) cuts nothing.
+bool cutcomingin(int top, int y);
+void uncut();
 // The help panel of the first level, fading with the player's points.
 void show_game_help_first_level();
 // Screen x of ddlevel's centre at a width (taskx not added); 0 when the

@@ -14,6 +14,7 @@
 #include "frame/drawings.h"
 #include "frame/easysound.h"
 #include "frame/programmstuff.h"
+#include "match3/boarddraw.h"
 #include "match3/game.h"
 #include "match3/hints.h"
 #include "match3/match3mix-leftright.h"
@@ -238,6 +239,9 @@ static void drawpartner(int slot, int& zoom, int ox, int oy, float alpha)
     SetScale(s, s);
     float x = static_cast<float>(itemx[slot] + ox + m3ox + taskx);
     float y = static_cast<float>(itemy[slot] + oy);
+    // An item picked while it still comes in is seen only inside the board,
+    // as the item drawing shows it.
+    const bool cut = cutcomingin(columntop(itemx[slot]), itemy[slot]);
     SetAlpha(alpha);
     sdrawimage(dditem[k], x, y);
     SetBlend(LIGHTBLEND);
@@ -245,6 +249,7 @@ static void drawpartner(int slot, int& zoom, int ox, int oy, float alpha)
     sdrawimage(dditem[k], x, y);
     SetBlend(ALPHABLEND);
     SetAlpha(alpha);
+    if (cut) uncut();
 }
 
 int drawgt3partner()
