@@ -886,6 +886,62 @@ TEST_F(LevelFlowTest, ALevelAfterAQuitAtTheClipboardOpensOnItsFirstBoard)
     }
 }
 
+// The runner's `--level N` starts a level as the map does. A profile left
+// between the boards of level 2 (its task number on the board to come and
+// nothing to resume), by the close box at the clipboard or by a kill after a
+// save there on losing the focus: another level started by the runner opens
+// on its first board and is not won. (A saved board of the level itself is
+// resumed: ASavedLevelWhoseBoardIsNotBuiltIsKeptToResume.)
+TEST_F(LevelFlowTest, TheRunnersLevelStartsALevelAsTheMapDoes)
+{
+    if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-002-3.lvl"))
+        GTEST_SKIP() << "boards not generated";
+    struct Case {
+        const char* why;
+        int task;    // the board to come when the game is left
+        bool kill;   // saved on losing the focus, then killed; else closed
+        int level;   // the level the runner starts next
+    } cases[] = {
+        {"closed at the clipboard before board 3", 3, false, 5},
+        {"killed at the clipboard before board 2", 2, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        linkdata();
+        ASSERT_TRUE(startonlinks());
+        ASSERT_TRUE(clipboard_after_first_board());
+        while (playertask[1] < c.task) {
+            ASSERT_TRUE(until([] { return ingame == 16; }, 100));
+            click_at(clipx(), clipy());
+            ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
+            finishboard();
+            ASSERT_TRUE(until([] { return ingameshow == popclipboard; }, 200));
+        }
+        ASSERT_EQ(playertask[1], c.task);
+        taskon = 0;   // kept in the settings the save writes: the runner's board needs no click
+        if (c.kill)
+            InjectFocus(false);
+        else
+            InjectClose();
+        oneframe();
+        const std::string profile = read_bytes(userfolder() + "/players1.ppp");
+        ASSERT_EQ(profileint(profile, taskat), c.task);
+        ASSERT_EQ(profileint(profile, adloadat), 0);
+        shutdown();
+
+        const RunResult r = run_headless(run, xdg, "--seed 3 --nodraw --level " + std::to_string(c.level) + " --frames 200");
+        ASSERT_EQ(r.exit_code, 0) << r.errors;
+        EXPECT_EQ(state_value(r.state, "show"), game) << r.state;
+        EXPECT_EQ(state_value(r.state, "level"), c.level);
+        EXPECT_EQ(state_value(r.state, "playertask"), 1) << "opens on its first board";
+        EXPECT_GT(state_value(r.state, "items"), 20);
+        EXPECT_EQ(state_value(r.state, "winrun"), 0);
+        EXPECT_EQ(state_value(r.state, "medal"), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
 // Escape and the menu button open the in-game menu while the board is in
 // play, not during the win or over another popup.
 TEST_F(LevelFlowTest, EscapeOpensTheInGameMenuOnlyDuringPlay)
