@@ -942,6 +942,59 @@ TEST_F(LevelFlowTest, TheRunnersLevelStartsALevelAsTheMapDoes)
     }
 }
 
+// The close box's quit popup saves the level in play to be resumed; closed
+// again with Escape, the level plays on and its board finishes (left marked,
+// the board-done test would never pass). A saved board still waiting to be
+// rebuilt keeps its mark and is resumed.
+TEST_F(LevelFlowTest, AQuitPopupClosedAgainLeavesTheLevelToPlayOn)
+{
+    if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-002-2.lvl"))
+        GTEST_SKIP() << "boards not generated";
+    linkdata();
+    ASSERT_TRUE(startonlinks());
+    newplayer(2);
+    adventure = 1;
+    mouseok = 1;
+    const std::string profile = userfolder() + "/players1.ppp";
+    auto quitandstay = [&] {
+        InjectClose();
+        oneframe();
+        if (ingameshow != popquit || !until([] { return ingame == 16; }, 100)) return false;
+        InjectKey(27, true);
+        oneframe();
+        InjectKey(27, false);
+        return until([] { return ingame == 0; }, 100);
+    };
+    startlevel(2);
+    ASSERT_TRUE(run_until_gamerun(200));
+    for (const int task : {1, 2}) {
+        SCOPED_TRACE(task);
+        ASSERT_TRUE(quitandstay());
+        EXPECT_EQ(profileint(read_bytes(profile), adloadat), 1) << "saved to resume as the popup opened";
+        EXPECT_EQ(adload[1], 0);
+        if (task == 2) break;
+        finishboard();
+        EXPECT_TRUE(until([] { return playertask[1] == 2 && taskdir == 0 && boardbuilt == 1; }, 400))
+            << "the board is done and the next one stands";
+        frames(30);
+    }
+
+    // Killed now: the next start resumes board 2 as saved, also when the
+    // popup came and went before the board was rebuilt.
+    shutdown();
+    ASSERT_TRUE(startonlinks());
+    ASSERT_EQ(adload[1], 1);
+    std::vector<int> saved(itemloada[1] + 1, itemloada[1] + 201);
+    mouseok = 1;
+    startlevel(2);
+    ASSERT_TRUE(run_until_gamerun(20));
+    ASSERT_TRUE(quitandstay());
+    EXPECT_EQ(adload[1], 1);
+    ASSERT_TRUE(run_until_gamerun(60));
+    EXPECT_EQ(playertask[1], 2);
+    EXPECT_EQ(std::vector<int>(itema + 1, itema + 201), saved) << "the saved board";
+}
+
 // Escape and the menu button open the in-game menu while the board is in
 // play, not during the win or over another popup.
 TEST_F(LevelFlowTest, EscapeOpensTheInGameMenuOnlyDuringPlay)
