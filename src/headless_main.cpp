@@ -15,7 +15,7 @@
 //   --display WxH       the desktop and the only fullscreen mode are W x H
 //   --state FILE        at exit write the game's state as a JSON object
 //   --level N           after start-up, take (or make) the player in slot 1
-//                       and start level N, as the map would
+//                       and start level N as the map does (playlevel)
 //   --trace FILE        after every frame, append the state object to FILE
 //                       as one JSON line
 //   --sync              wait until each frame is really drawn before timing it
@@ -112,7 +112,8 @@ const char* const usage_text =
     "  --display WxH       the desktop and the only fullscreen mode are W x H\n"
     "  --state FILE        at exit, write the game's state as a JSON object\n"
     "  --trace FILE        after every frame, write the same state object to FILE as one JSON line\n"
-    "  --level N           after start-up, take (or make) the player in slot 1 and start level N\n"
+    "  --level N           after start-up, take (or make) the player in slot 1 and start level N as the map\n"
+    "                      does (a saved board of level N is resumed, any other level in progress dropped)\n"
     "  --sync              wait until each frame is really drawn, so the work per frame printed at\n"
     "                      exit is the true cost of drawing (without it, only queuing the draws)\n"
     "  --autoplay          a stand-in player plays through the same input events; with --level N the\n"

@@ -149,10 +149,12 @@ int playlevel(int n)
         gaty[1] = 1;
     }
     aktplayer = 1;
-    level = n;
-    adlevel[1] = n;
     if (playernextlevel[1] < n) playernextlevel[1] = n;
     mouseok = 1;
-    go_to(n);
+    // The map's own start, so that a level in progress is resumed or dropped
+    // by the same rule: started any other way, the task number a profile
+    // keeps between boards would open the level on a later board, or win it
+    // with no board played.
+    startlevel(n);
     return 0;
 }

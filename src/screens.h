@@ -10,7 +10,9 @@
 // Every permanent picture, font, text and level statistic, in a fixed order.
 void loadmaingraphics();
 
-// Starts level n the way the map will: takes the player of slot 1 (making
-// one when the slot is free), sets the level and calls go_to. For the
-// headless runner and tests; -1 for a level outside 1..120.
+// Starts level n as the map does (startlevel): takes the player of slot 1
+// (making one when the slot is free), opens the road up to n, and starts the
+// level, resuming a saved board of level n and dropping any other level in
+// progress. For the headless runner, the tools and tests; -1 for a level
+// outside 1..120.
 int playlevel(int n);

@@ -35,7 +35,11 @@ namespace {
 struct Profile {
     std::vector<int> buildings;
     int helps = 1;   // the four help flags
-    int honey = 0;   // honey stored in the hive for the level in progress
+    // Honey stored in the hive for the level in progress, level 31, saved to
+    // be resumed before its first board stood (as an older game saved it):
+    // a level not saved to resume is dropped, honey and all, when a level
+    // is started.
+    int honey = 0;
 
     std::string bytes() const
     {
@@ -49,7 +53,11 @@ struct Profile {
         put(6, 1);        // trials
         put(8, -9999);    // id
         put(10, 1);       // help
-        put(13, honey);
+        if (honey > 0) {
+            put(3, 31);   // adlevel
+            put(5, 1);    // adload
+            put(13, honey);
+        }
         for (int f = 27; f <= 30; ++f) put(f, helps);   // tree, egg, scarecrow, bee helps
         for (int e : buildings) put(160 + 2 * (e - 1), 50);
         const std::string name = "Farmer";

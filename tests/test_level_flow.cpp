@@ -53,6 +53,63 @@ protected:
         taskon = 0;
         return true;
     }
+    // A data folder in the working folder whose entries are links to the
+    // generated data, each board file a link of its own, so that one board
+    // can be changed (the one named `except` is left out); the game started
+    // on it. The headless runner runs on the same folder.
+    void linkdata(const std::string& except = "")
+    {
+        namespace fs = std::filesystem;
+        const std::string build = TILLBROOK_BUILD_DIR;
+        fs::create_directories(run + "/data/levelz");
+        for (const auto& e : fs::directory_iterator(build + "/data"))
+            if (e.path().filename() != "levelz")
+                fs::create_directory_symlink(e.path(), fs::path(run + "/data") / e.path().filename());
+        for (const auto& e : fs::directory_iterator(build + "/data/levelz"))
+            if (e.path().filename() != except)
+                fs::create_symlink(e.path(), fs::path(run + "/data/levelz") / e.path().filename());
+    }
+    bool startonlinks()
+    {
+        release_frame_objects();
+        PlatformConfig pc = config();
+        pc.base_dir = run;
+        pc.no_drawing = true;   // the frames are worked out all the same
+        if (!startgame(pc)) return false;
+        helpon = 0;
+        taskon = 0;
+        return true;
+    }
+    // The game shut down with no save, as a kill leaves it; the per-user
+    // folder holds what the last save wrote.
+    void shutdown()
+    {
+        freeanimals();
+        release_game_pictures();
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+    }
+    // A generated board whose every order spot names kind 0, which orders
+    // nothing: the board reader refuses it.
+    static std::string orderless(const std::string& name)
+    {
+        std::string b = read_bytes(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/" + name);
+        for (size_t at = 4; at + 4 <= b.size(); at += 4)
+            if (static_cast<unsigned char>(b[at]) >= 100 && b[at + 1] == 0 && b[at + 2] == 0 && b[at + 3] == 0)
+                b[at] = 100;
+        return b;
+    }
+    // The int at byte `at` of a profile file's bytes.
+    static int profileint(const std::string& b, size_t at)
+    {
+        if (at + 4 > b.size()) return -12345;
+        return static_cast<int>(static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
+                                static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
+                                static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
+                                static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
+    }
+    static const int adloadat = 20, timeat = 36, taskat = 76;
     // Player 1, casual, fresh, standing on the road at level `lev`.
     static void newplayer(int lev)
     {
@@ -617,15 +674,6 @@ TEST_F(LevelFlowTest, ABoardNotBuiltLeavesThePlayerAsBeforeTheLevelWasStarted)
     namespace fs = std::filesystem;
     const std::string build = TILLBROOK_BUILD_DIR;
     if (!fs::exists(build + "/data/levelz/board-001-1.lvl")) GTEST_SKIP() << "boards not generated";
-    // A generated board whose every order spot names kind 0, which orders
-    // nothing: the board reader refuses it.
-    auto orderless = [&](const std::string& name) {
-        std::string b = read_bytes(build + "/data/levelz/" + name);
-        for (size_t at = 4; at + 4 <= b.size(); at += 4)
-            if (static_cast<unsigned char>(b[at]) >= 100 && b[at + 1] == 0 && b[at + 2] == 0 && b[at + 3] == 0)
-                b[at] = 100;
-        return b;
-    };
     struct Case {
         const char* why;
         int level, board;   // the board that is not built
@@ -643,23 +691,12 @@ TEST_F(LevelFlowTest, ABoardNotBuiltLeavesThePlayerAsBeforeTheLevelWasStarted)
             // A copy of the data folder with the one board changed.
             char name[40];
             std::snprintf(name, sizeof name, "board-%03d-%d.lvl", c.level, c.board);
-            fs::create_directories(run + "/data/levelz");
-            for (const auto& e : fs::directory_iterator(build + "/data"))
-                if (e.path().filename() != "levelz")
-                    fs::create_directory_symlink(e.path(), fs::path(run + "/data") / e.path().filename());
-            for (const auto& e : fs::directory_iterator(build + "/data/levelz"))
-                if (e.path().filename() != name)
-                    fs::create_symlink(e.path(), fs::path(run + "/data/levelz") / e.path().filename());
+            linkdata(name);
             if (c.level == 8 && !c.missing)
                 write_bytes(run + "/data/levelz/" + name, orderless("board-007-1.lvl"));
             else if (!c.missing)
                 write_bytes(run + "/data/levelz/" + name, orderless(name));
-            release_frame_objects();
-            PlatformConfig pc = config();
-            pc.base_dir = run;
-            ASSERT_TRUE(startgame(pc));
-            helpon = 0;
-            taskon = 0;
+            ASSERT_TRUE(startonlinks());
 
             // A player on the road at level 9, saved as the map leaves it.
             newplayer(9);
@@ -730,6 +767,81 @@ TEST_F(LevelFlowTest, ABoardNotBuiltLeavesThePlayerAsBeforeTheLevelWasStarted)
         }
 }
 
+// A saved level whose board cannot be built when it is resumed is kept: a
+// player with board 2 of level 3 saved (on losing the focus) whose board file
+// is damaged at the next start goes back to the map with the save as it was,
+// and the profile saved there (the close box's quit popup saves it) is the
+// one saved before, byte for byte. Once the file is mended the level resumes
+// on board 2 with its task and play time. Each start is the runner's
+// `--level 3`, which starts a level as the map does.
+TEST_F(LevelFlowTest, ASavedLevelWhoseBoardIsNotBuiltIsKeptToResume)
+{
+    namespace fs = std::filesystem;
+    if (!fs::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-003-2.lvl")) GTEST_SKIP() << "boards not generated";
+    const std::string name = "board-003-2.lvl";
+    enum Damage { folder, orderlessspot };
+    struct Case {
+        const char* why;
+        Damage damage;
+    } cases[] = {
+        {"a folder in place of board 2", folder},
+        {"board 2 with spots that order nothing", orderlessspot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string board = run + "/data/levelz/" + name;
+        linkdata();
+        ASSERT_TRUE(startonlinks());
+        newplayer(3);
+        adventure = 1;   // as the menu's adventure button sets it
+        mouseok = 1;
+        startlevel(3);
+        ASSERT_TRUE(run_until_gamerun(60));
+        finishboard();
+        ASSERT_TRUE(until([] { return playertask[1] == 2 && taskdir == 0 && boardbuilt == 1; }, 400));
+        frames(30);
+        const int task = playertask[1], time = playertime[1];
+        ASSERT_GT(time, 0);
+        InjectFocus(false);
+        oneframe();
+        const std::string profile = userfolder() + "/players1.ppp";
+        const std::string before = read_bytes(profile);
+        ASSERT_EQ(profileint(before, adloadat), 1) << "saved to resume";
+        ASSERT_EQ(profileint(before, taskat), 2);
+        ASSERT_EQ(profileint(before, timeat), time);
+        shutdown();
+
+        fs::remove(board);
+        if (c.damage == folder) fs::create_directory(board);
+        if (c.damage == orderlessspot) write_bytes(board, orderless(name));
+        write_bytes(run + "/close.txt", "200 close\n");
+        RunResult r = run_headless(run, xdg, "--seed 3 --nodraw --level 3 --frames 210 --input close.txt");
+        ASSERT_EQ(r.exit_code, 0) << r.errors;
+        EXPECT_NE(r.errors.find("board not built"), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find(name), std::string::npos) << r.errors;
+        EXPECT_EQ(state_value(r.state, "show"), adventuremap) << r.state;
+        EXPECT_EQ(state_value(r.state, "playertask"), task);
+        EXPECT_EQ(state_value(r.state, "playertime"), time);
+        EXPECT_EQ(state_value(r.state, "winrun"), 0);
+        EXPECT_EQ(state_value(r.state, "medal"), 0);
+        EXPECT_TRUE(read_bytes(profile) == before) << "the profile saved on the map is the one saved before the start";
+
+        // Mended, the level resumes where it was left.
+        fs::remove(board);
+        fs::create_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/" + name, board);
+        r = run_headless(run, xdg, "--seed 3 --nodraw --level 3 --frames 120");
+        ASSERT_EQ(r.exit_code, 0) << r.errors;
+        EXPECT_EQ(r.errors.find("board"), std::string::npos) << r.errors;
+        EXPECT_EQ(state_value(r.state, "show"), game) << r.state;
+        EXPECT_EQ(state_value(r.state, "playertask"), task);
+        EXPECT_EQ(state_value(r.state, "playertime"), time);
+        EXPECT_GT(state_value(r.state, "items"), 20);
+        EXPECT_EQ(state_value(r.state, "winrun"), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
 // The window closed while the task clipboard is up at the start of a level:
 // the quit popup saves the player between boards, with the level's task
 // number on the board to come and nothing to resume. The next start of the
@@ -772,6 +884,115 @@ TEST_F(LevelFlowTest, ALevelAfterAQuitAtTheClipboardOpensOnItsFirstBoard)
         TearDown();
         SetUp();
     }
+}
+
+// The runner's `--level N` starts a level as the map does. A profile left
+// between the boards of level 2 (its task number on the board to come and
+// nothing to resume), by the close box at the clipboard or by a kill after a
+// save there on losing the focus: another level started by the runner opens
+// on its first board and is not won. (A saved board of the level itself is
+// resumed: ASavedLevelWhoseBoardIsNotBuiltIsKeptToResume.)
+TEST_F(LevelFlowTest, TheRunnersLevelStartsALevelAsTheMapDoes)
+{
+    if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-002-3.lvl"))
+        GTEST_SKIP() << "boards not generated";
+    struct Case {
+        const char* why;
+        int task;    // the board to come when the game is left
+        bool kill;   // saved on losing the focus, then killed; else closed
+        int level;   // the level the runner starts next
+    } cases[] = {
+        {"closed at the clipboard before board 3", 3, false, 5},
+        {"killed at the clipboard before board 2", 2, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        linkdata();
+        ASSERT_TRUE(startonlinks());
+        ASSERT_TRUE(clipboard_after_first_board());
+        while (playertask[1] < c.task) {
+            ASSERT_TRUE(until([] { return ingame == 16; }, 100));
+            click_at(clipx(), clipy());
+            ASSERT_TRUE(until([] { return ingame == 0 && taskdir == 0; }, 200));
+            finishboard();
+            ASSERT_TRUE(until([] { return ingameshow == popclipboard; }, 200));
+        }
+        ASSERT_EQ(playertask[1], c.task);
+        taskon = 0;   // kept in the settings the save writes: the runner's board needs no click
+        if (c.kill)
+            InjectFocus(false);
+        else
+            InjectClose();
+        oneframe();
+        const std::string profile = read_bytes(userfolder() + "/players1.ppp");
+        ASSERT_EQ(profileint(profile, taskat), c.task);
+        ASSERT_EQ(profileint(profile, adloadat), 0);
+        shutdown();
+
+        const RunResult r = run_headless(run, xdg, "--seed 3 --nodraw --level " + std::to_string(c.level) + " --frames 200");
+        ASSERT_EQ(r.exit_code, 0) << r.errors;
+        EXPECT_EQ(state_value(r.state, "show"), game) << r.state;
+        EXPECT_EQ(state_value(r.state, "level"), c.level);
+        EXPECT_EQ(state_value(r.state, "playertask"), 1) << "opens on its first board";
+        EXPECT_GT(state_value(r.state, "items"), 20);
+        EXPECT_EQ(state_value(r.state, "winrun"), 0);
+        EXPECT_EQ(state_value(r.state, "medal"), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The close box's quit popup saves the level in play to be resumed; closed
+// again with Escape, the level plays on and its board finishes (left marked,
+// the board-done test would never pass). A saved board still waiting to be
+// rebuilt keeps its mark and is resumed.
+TEST_F(LevelFlowTest, AQuitPopupClosedAgainLeavesTheLevelToPlayOn)
+{
+    if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-002-2.lvl"))
+        GTEST_SKIP() << "boards not generated";
+    linkdata();
+    ASSERT_TRUE(startonlinks());
+    newplayer(2);
+    adventure = 1;
+    mouseok = 1;
+    const std::string profile = userfolder() + "/players1.ppp";
+    auto quitandstay = [&] {
+        InjectClose();
+        oneframe();
+        if (ingameshow != popquit || !until([] { return ingame == 16; }, 100)) return false;
+        InjectKey(27, true);
+        oneframe();
+        InjectKey(27, false);
+        return until([] { return ingame == 0; }, 100);
+    };
+    startlevel(2);
+    ASSERT_TRUE(run_until_gamerun(200));
+    for (const int task : {1, 2}) {
+        SCOPED_TRACE(task);
+        ASSERT_TRUE(quitandstay());
+        EXPECT_EQ(profileint(read_bytes(profile), adloadat), 1) << "saved to resume as the popup opened";
+        EXPECT_EQ(adload[1], 0);
+        if (task == 2) break;
+        finishboard();
+        EXPECT_TRUE(until([] { return playertask[1] == 2 && taskdir == 0 && boardbuilt == 1; }, 400))
+            << "the board is done and the next one stands";
+        frames(30);
+    }
+
+    // Killed now: the next start resumes board 2 as saved, also when the
+    // popup came and went before the board was rebuilt.
+    shutdown();
+    ASSERT_TRUE(startonlinks());
+    ASSERT_EQ(adload[1], 1);
+    std::vector<int> saved(itemloada[1] + 1, itemloada[1] + 201);
+    mouseok = 1;
+    startlevel(2);
+    ASSERT_TRUE(run_until_gamerun(20));
+    ASSERT_TRUE(quitandstay());
+    EXPECT_EQ(adload[1], 1);
+    ASSERT_TRUE(run_until_gamerun(60));
+    EXPECT_EQ(playertask[1], 2);
+    EXPECT_EQ(std::vector<int>(itema + 1, itema + 201), saved) << "the saved board";
 }
 
 // Escape and the menu button open the in-game menu while the board is in

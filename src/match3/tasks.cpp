@@ -5,8 +5,9 @@
 // over another 110 frames. The level cannot be lost, only be slow: the play
 // time turns into the time of day, which darkens the sky and decides the
 // medal, and the time bar in the bottom panel shows it against the medal
-// thresholds. A board that cannot be built ends the visit: the level is
-// dropped whole and the game goes back to the map.
+// thresholds. A board that cannot be built ends the visit: the game goes
+// back to the map, keeping a saved level whose board was to be resumed as it
+// was and dropping any other level whole.
 #include "match3/tasks.h"
 
 #include "farm/animal.h"
@@ -46,10 +47,13 @@ void droplevelinprogress(int p)
 void leaveunbuiltlevel()
 {
     where = "leaveunbuiltlevel()";
-    // Left as it stood, the task number would carry over to the next level
-    // started: it would open on a later board, or be won at once with no
+    // A saved level whose board still waits to be resumed is kept whole: the
+    // player goes back to the map as before the level was started, and can
+    // resume it once the board can be built. Anything else is dropped: left
+    // as it stood, the task number would carry over to the next level
+    // started, which would open on a later board, or be won at once with no
     // board played.
-    if (validplayer()) droplevelinprogress(aktplayer);
+    if (validplayer() && adload[aktplayer] != 1) droplevelinprogress(aktplayer);
     points = 0;
     resetbonustasks();
     fadeout(adventuremap, 0, 0);
@@ -61,6 +65,10 @@ int initialize_next_task()
     killanimals();
     if (!validplayer()) return 0;
     const int p = aktplayer;
+    // What a saved level holds before its board is built: should the build
+    // fail, the save is put back as it was, for the way back keeps it.
+    const int saved = adload[p];
+    const int savedtask = playertask[p];
     int built = 1;
     if (playertask[p] == 0) {
         // A level saved before its first board existed: the first build
@@ -77,7 +85,16 @@ int initialize_next_task()
         return 0;
     }
     if (built) built = preparelevelmatch3();
-    if (!built) leaveunbuiltlevel();
+    if (!built) {
+        // A build that took the saved board before it failed (one that would
+        // not open) has cleared the resume mark, and the first board of a
+        // level saved before its first board existed has raised the task.
+        if (saved == 1) {
+            adload[p] = 1;
+            playertask[p] = savedtask;
+        }
+        leaveunbuiltlevel();
+    }
     return 0;
 }
 

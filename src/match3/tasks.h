@@ -15,9 +15,11 @@ int initialize_next_task();
 void droplevelinprogress(int p);
 // The way back from a board that could not be built (its file missing,
 // unreadable or refused by the board reader, or a board that will not open
-// without lines of three): the level is dropped as if it had never been
-// started, its points with it, and the game goes back to the map. The next
-// start of any level opens on its first board.
+// without lines of three): the game goes back to the map, the player as
+// before the level was started. A saved level whose board was waiting to be
+// resumed (adload 1) is kept to resume; any other level is dropped as if it
+// had never been started, its points with it, and the next start of any
+// level opens on its first board.
 void leaveunbuiltlevel();
 // Every frame: counts the play time, sets the time of day from it and draws
 // the time bar in the bottom panel.
