@@ -231,17 +231,6 @@ TEST_F(SettingsTest, FirstRunThroughTheRunnerAndSecondRunDoesNotReset)
     EXPECT_EQ(state_value(r.state, "height"), 768);
 }
 
-// The lines of `log` that contain `part`.
-int lines_with(const std::string& log, const std::string& part)
-{
-    std::istringstream in(log);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line))
-        if (line.find(part) != std::string::npos) ++n;
-    return n;
-}
-
 TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
 {
     // The shape found: volumes -5000 and 2147483647, display mode -7 and
