@@ -160,6 +160,17 @@ TEST_F(BoardFileTest, ValuesOutsideTheCodeRangeMakeTheFileDamaged)
         EXPECT_EQ(leveltaskbg[3][1] != 0, c.read);
         EXPECT_EQ(levelmossmax[3], c.read ? 1 : 0);
     }
+    // The checks add nothing to a value out of range, whichever is asked
+    // first (the board check asks them of any file).
+    BoardFile f(INT_MAX);
+    f.set(6, 3, 0);
+    f.set(9, 2, 101);
+    f.set(10, 2, INT_MAX);
+    f.set(11, 2, INT_MIN);
+    std::string why;
+    EXPECT_TRUE(boardordersready(f.F, why)) << why;
+    EXPECT_FALSE(boardtaken(f.F, why));
+    EXPECT_EQ(why, "board file holds 2147483647 at integer 0, outside -1000000..1000000");
 }
 
 // A file that would open a level with nothing to play (no cell the board
@@ -189,7 +200,18 @@ TEST_F(BoardFileTest, ABoardWithNoCellToPlayOrCodesThatMeanNothingIsDamaged)
         {"a spot of an animal past the tables", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(9, 3, 131); },
          "holds 131"},
         {"5000", [](BoardFile& f) { f.rect(3, 3, 8, 8); f.set(2, 1, 5000); }, "holds 5000"},
+        // Boards that can never be finished, which the readers still take:
+        // only the board check refuses them (DataGen.TheBoardCheckRefusesBoardsThatCannotOpen).
         {"one cell at column 2, row 2", [](BoardFile& f) { f.set(2, 2, 0); f.set(5, 1, 101); }, ""},
+        {"three cells", [](BoardFile& f) { f.rect(4, 4, 6, 4); f.set(9, 2, 101); }, ""},
+        {"stones only", [](BoardFile& f) { f.rect(3, 3, 8, 8, 4); f.set(9, 2, 101); }, ""},
+        {"moss no line can reach",
+         [](BoardFile& f) {
+             f.rect(3, 3, 8, 8);
+             f.set(12, 3, 3);
+             f.set(9, 2, 101);
+         },
+         ""},
         {"cells of every kind, spots of kinds 1 and 17, nothing, far below -1",
          [](BoardFile& f) {
              f.rect(3, 3, 8, 8, 97);

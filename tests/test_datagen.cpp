@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -335,12 +336,68 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         }
         return (base / name).string();
     };
+    // A copy of `from` with its first `keep` bytes (all when -1) and `more`
+    // bytes after them, as the game would meet a longer or shorter file.
+    auto resized = [&](const std::string& name, const std::string& from, long keep, size_t more) {
+        const std::vector<char> was = read_bytes(from);
+        std::ofstream out((base / name).string(), std::ios::binary);
+        out.write(was.data(), keep < 0 ? std::streamsize(was.size()) : std::streamsize(keep));
+        for (size_t k = 0; k < more; ++k) out.put(char(k));
+        return (base / name).string();
+    };
+    // Only the given cells and a sheep's spot.
+    auto few = [&](const std::string& name, std::vector<Edit> cells) {
+        int F[301];
+        for (int& v : F) v = -1;
+        F[0] = 1;
+        F[(4 - 1) * 20 + 17 - 1] = 101;
+        for (const Edit& e : cells) F[(e.r - 1) * 20 + e.c - 1] = e.v;
+        std::ofstream out((base / name).string(), std::ios::binary);
+        for (int v : F)
+            for (int k = 0; k < 4; ++k) out.put(char((uint32_t(v) >> (8 * k)) & 0xFF));
+        return (base / name).string();
+    };
+    std::vector<Edit> stones, moss_apart = {{13, 3, 3}};
+    for (int c = 2; c <= 6; ++c)
+        for (int r = 3; r <= 7; ++r) stones.push_back({c, r, 4});
+    const std::string good = board("good.lvl", 101, {{11, 11, -1}, {11, 12, -1}});
+    fs::create_directories(base / "folder.lvl");
+    ASSERT_EQ(mkfifo((base / "fifo.lvl").c_str(), 0666), 0);
     struct Case {
         std::string path;
         int status;
-        const char* says;
+        std::string says;
     };
     const Case cases[] = {
+        // Values the game's reader refuses before any sum is made of them:
+        // no int overflows, whatever the file holds.
+        {board("background-int-max.lvl", 101, {{1, 1, 2147483647}}), 1,
+         "refused: the game refuses it: board file holds 2147483647 at integer 0, outside -1000000..1000000\n"},
+        {board("spot-int-max.lvl", 101, {{17, 6, 2147483647}}), 1,
+         "refused: the game refuses it: board file holds 2147483647 at integer 116, outside -1000000..1000000\n"},
+        {board("cell-int-min.lvl", 101, {{5, 5, -2147483647 - 1}}), 1,
+         "refused: the game refuses it: board file holds -2147483648 at integer 84, outside -1000000..1000000\n"},
+        // The game reads a board from its first 301 ints.
+        {good, 0, ": ok\n"},
+        {resized("longer.lvl", good, -1, 6), 0,
+         ": ok (the game reads its first 301 ints; the 6 bytes after them are not read)\n"},
+        {resized("longer-refused.lvl", board("no-spot-longer.lvl", 0), -1, 1204), 1,
+         ": refused: the game refuses it: board file has no order spot (the game reads its first 301 ints; the 1204 "
+         "bytes after them are not read)\n"},
+        {resized("shorter.lvl", good, 1203, 0), 1,
+         "refused: the game refuses it: board file is shorter than 301 ints (1203 bytes)\n"},
+        {resized("empty.lvl", good, 0, 0), 1, "refused: the game refuses it: board file is shorter than 301 ints (0 bytes)\n"},
+        {(base / "folder.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
+        {(base / "fifo.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
+        {(base / "nothing.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
+        // Boards that can never be finished, which the game still takes:
+        // only the check refuses them, by its own rules.
+        {few("one-cell.lvl", {{2, 3, 0}}), 1, "refused: cell at column 2, row 3 lies in no line of three\n"},
+        {few("three-cells.lvl", {{2, 3, 0}, {3, 3, 0}, {4, 3, 0}}), 1,
+         "refused: cell at column 2, row 3 stands one cell tall: the frame cannot edge it\n"},
+        {few("stones-only.lvl", stones), 1, "refused: column 2 holds 5 stones, at most one\n"},
+        {board("moss-apart.lvl", 101, moss_apart), 1,
+         "refused: the board falls into two parts: no cell in column 12, between columns 11 and 13\n"},
         {empty_board("no-cells.lvl", -1), 1, "refused: the game refuses it: board file has no cell to play on"},
         {empty_board("unknown-codes.lvl", 999999), 1, "refused: the game refuses it: board file holds 999999"},
         {board("no-spot.lvl", 0), 1, "refused: the game refuses it: board file has no order spot"},
@@ -403,8 +460,12 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         ASSERT_TRUE(WIFEXITED(status)) << cmd;
         EXPECT_EQ(WEXITSTATUS(status), c.status) << cmd;
         const std::vector<char> said = read_bytes(out);
+        // The verdict ends as told (those told with their line end, whole).
         EXPECT_NE(std::string(said.begin(), said.end()).find(c.says), std::string::npos)
             << std::string(said.begin(), said.end());
+        if (c.says.back() == '\n') {
+            EXPECT_EQ(std::string(said.begin(), said.end()), c.path + (c.says[0] == ':' ? "" : ": ") + c.says);
+        }
     }
 }
 #endif

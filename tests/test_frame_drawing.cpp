@@ -31,16 +31,32 @@ protected:
     }
 };
 
-TEST_F(DrawingTest, AMissingPictureIsNullAndReported)
+// A picture that cannot be loaded is null and said in one line: which file
+// (as the game spelled it) and why.
+TEST_F(DrawingTest, APictureNotLoadedIsNullAndSaidInOneLine)
 {
-    testing::internal::CaptureStderr();
-    TImage a = LoadIm("data\\ui\\nothere.png");
-    TImage b = LoadAnimIm("data\\/texts/nostrip.png", 26, 26, 260);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(a);
-    EXPECT_FALSE(b);
-    EXPECT_NE(log.find("i: data\\ui\\nothere.png"), std::string::npos) << log;
-    EXPECT_NE(log.find("i: data\\/texts/nostrip.png"), std::string::npos) << log;
+    write_bytes(run + "/data/game/heart.png", "not a picture at all");
+    write_bytes(run + "/data/texts/strip.png", "not a picture either");
+    std::filesystem::create_directories(run + "/data/game/folder.png");
+    struct Case {
+        const char* path;
+        bool strip;
+        const char* why;
+    } cases[] = {
+        {"data\\ui\\nothere.png", false, "cannot be opened"},
+        {"data\\/texts/nostrip.png", true, "cannot be opened"},
+        {"data\\/game/heart.png", false, "neither a PNG nor a JPEG picture"},
+        {"data/texts/strip.png", true, "neither a PNG nor a JPEG picture"},
+        {"data/game/folder.png", false, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        TImage a = c.strip ? LoadAnimIm(c.path, 26, 26, 260) : LoadIm(c.path);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(a) << c.path;
+        EXPECT_EQ(lines_with(log, std::string("protokoll: picture not loaded: ") + c.path + ": " + c.why), 1) << log;
+        EXPECT_EQ(lines_with(log, c.path), 1) << log;
+    }
 }
 
 TEST_F(DrawingTest, PathsMixSeparatorsAndLetterCase)

@@ -231,17 +231,6 @@ TEST_F(SettingsTest, FirstRunThroughTheRunnerAndSecondRunDoesNotReset)
     EXPECT_EQ(state_value(r.state, "height"), 768);
 }
 
-// The lines of `log` that contain `part`.
-int lines_with(const std::string& log, const std::string& part)
-{
-    std::istringstream in(log);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line))
-        if (line.find(part) != std::string::npos) ++n;
-    return n;
-}
-
 TEST_F(SettingsTest, ValuesOutOfRangeKeepTheirDefaultsAndEachIsReportedOnce)
 {
     // The shape found: volumes -5000 and 2147483647, display mode -7 and
@@ -313,6 +302,62 @@ TEST_F(SettingsTest, AReportShowsTheLineWithItsControlCharactersEscaped)
         }
     }
     EXPECT_EQ(read_bytes(settings_file()), file);
+}
+
+// A NUL byte ends a setting as a line end does, so a line may hold two
+// settings and those after it are read from the lines above their own. The
+// reports name the line a person finds in an editor and show all it holds:
+// a line of control characters alone is not shown as "".
+TEST_F(SettingsTest, ANulByteEndsASettingAndEachReportNamesTheLineAsTheFileHoldsIt)
+{
+    // The shape found: escape codes on line 4 (ended by CR LF), NUL SOH STX
+    // on line 5, the pointer's 0 on line 6, a one-byte sequence introducer
+    // on line 7, and a ninth line that is never read.
+    const std::string file = std::string("1\n1\n280\n\x1b[2J-5000\r\n") + '\0' + "\x01\x02\n0\n\xc2\x9b" + "31m\n1\n999\n";
+    start_platform();
+    makepath();
+    const std::string log = reports_of_loading(file);
+    // Read as the lines run once the NUL has cut line 5 in two: the current
+    // player from the part before the NUL, the swap from SOH STX, the
+    // pointer from line 6, the help popups from line 7, the clipboard from
+    // line 8.
+    expect_settings({{1, 1, 280, 0, -1, 0, 1, 0, 1}}, "a NUL on line 5");
+    const std::string at = settings_file() + " line ";
+    const std::string says[] = {
+        "protokoll: settings file holds a NUL byte: " + at +
+            "5 \"\\x00\\x01\\x02\": a NUL ends a setting as a line end does, so the settings after it are read "
+            "from the lines above their own",
+        "protokoll: setting not allowed, default used: " + at +
+            "5: current player \"\\x00\\x01\\x02\", read as \"\", replaced by -1",
+        "protokoll: setting not allowed, default used: " + at + "6: pointer \"0\" replaced by 1",
+    };
+    std::string want;
+    for (const std::string& s : says) want += s + "\n";
+    EXPECT_EQ(log, want);
+
+    // Each report shows the whole of its line, never trimmed to nothing, the
+    // part a setting was read from when a NUL cut the line, and no more than
+    // 24 characters of either. A NUL that ends the ninth setting moves none.
+    const std::string refused = "protokoll: setting not allowed, default used: " + at;
+    struct Case {
+        const char* why;
+        std::string file;
+        std::string says;   // every report
+    } cases[] = {
+        {"control characters alone", "1\n1\n280\n280\n\x01\x1b\x7f\n",
+         refused + "5: current player \"\\x01\\x1B\\x7F\" replaced by -1\n"},
+        {"blanks around a value", "1\n  -7 \t\n", refused + "2: display mode \"  -7 \\x09\" replaced by 1\n"},
+        {"a NUL after the value", std::string("1\n-7") + '\0' + "x\n1\n",
+         "protokoll: settings file holds a NUL byte: " + at +
+             "2 \"-7\\x00x\": a NUL ends a setting as a line end does, so the settings after it are read from the "
+             "lines above their own\n" +
+             refused + "2: display mode \"-7\\x00x\", read as \"-7\", replaced by 1\n"},
+        {"a long line", "1\n-7" + std::string(40, 'x') + "\n",
+         refused + "2: display mode \"-7xxxxxxxxxxxxxxxxxxxxxx...\" replaced by 1\n"},
+        {"a NUL ending the ninth setting", std::string("1\n1\n280\n280\n-1\n0\n1\n1\n7") + '\0' + "1\n",
+         refused + "9: task clipboard \"7\\x00" "1\", read as \"7\", replaced by 1\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reports_of_loading(c.file), c.says) << c.why;
 }
 
 // A display mode of 0 in the file is read as it stands, without a word;

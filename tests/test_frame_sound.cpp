@@ -29,7 +29,8 @@ TEST_F(SoundTest, WithoutTheTestSoundNoEffectIsLoaded)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(soundpossible, 0);
     for (int i = 1; i <= 90; ++i) EXPECT_FALSE(sound[i]) << i;
-    EXPECT_NE(log.find("s: data/sound/click.ogg"), std::string::npos) << log;
+    EXPECT_EQ(lines_with(log, "protokoll: sound not loaded: data/sound/click.ogg: cannot be opened"), 1) << log;
+    EXPECT_EQ(lines_with(log, "click.ogg"), 1) << log;
     soundlaut = 280;
     const int before = soundsstarted;
     PlayS(soundcoin, 100);
@@ -44,6 +45,7 @@ TEST_F(SoundTest, TheTableLoadsEveryIdThatHasAFile)
     put_sound("stone2.ogg");
     put_sound("selectPU.ogg");
     put_sound("chick2.ogg");
+    write_bytes(run + "/data/sound/pucollect.ogg", "not a sound at all");
     testing::internal::CaptureStderr();
     initsound();
     const std::string log = testing::internal::GetCapturedStderr();
@@ -54,7 +56,12 @@ TEST_F(SoundTest, TheTableLoadsEveryIdThatHasAFile)
     EXPECT_TRUE(sound[soundselectPU]);
     EXPECT_TRUE(sound[soundchick2]);
     EXPECT_FALSE(sound[soundbomb]);
-    EXPECT_NE(log.find("s: data/sound/bomb.ogg"), std::string::npos);
+    EXPECT_FALSE(sound[soundpucollect]);
+    // Each file that cannot be loaded is said in one line, with why.
+    EXPECT_EQ(lines_with(log, "protokoll: sound not loaded: data/sound/bomb.ogg: cannot be opened"), 1) << log;
+    EXPECT_EQ(lines_with(log, "protokoll: sound not loaded: data/sound/pucollect.ogg: neither Ogg Vorbis nor WAV"), 1)
+        << log;
+    EXPECT_EQ(lines_with(log, "data/sound/pucollect.ogg"), 1) << log;
     // Ids without a file are neither loaded nor reported.
     for (int id : {2, 27, 33, 46, 47, 48, 49, 78, 79, 80, 81, 90}) EXPECT_FALSE(sound[id]) << id;
     EXPECT_EQ(log.find("none"), std::string::npos);

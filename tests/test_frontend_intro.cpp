@@ -1,8 +1,11 @@
 // The intro pages: the splash configuration as the game reads it (page
-// counting, untrimmed values, the limits of its tables, a missing file) and
+// counting, untrimmed values, the limits of its tables, a missing file or
+// something in its place that is no file) and
 // the pages as they run in the frame loop: timed, skipped by a key but not
 // by a click, F3, and the close box.
 #include "support/frame_support.h"
+
+#include <sys/stat.h>
 
 #include "frontend/intro.h"
 
@@ -99,14 +102,48 @@ TEST_F(IntroTest, NoMoreThanSixPagesAndTwentyNineLines)
     EXPECT_EQ(introframes[1], 9);
 }
 
+// Without the file the loading screen comes at once, without a word; with
+// something in its place that is no file (a folder, a FIFO, a link round in
+// a loop or to nowhere) the same, said in one line, and reading it never
+// waits.
 TEST_F(IntroTest, WithoutTheFileTheLoadingScreenComesAtOnce)
 {
-    start_game();
-    EXPECT_EQ(introconfigfound, 0);
-    EXPECT_EQ(intropages, 0);
-    EXPECT_EQ(show, loadd);
-    oneframe();
-    EXPECT_EQ(loadrunreal, 1);
+    namespace fs = std::filesystem;
+    const std::string path = run + "/data/branding/splashconfig.txt";
+    fs::create_directories(run + "/data/branding");
+    struct Case {
+        const char* why;
+        void (*make)(const std::string& path);
+        bool said;
+    } cases[] = {
+        {"nothing", [](const std::string&) {}, false},
+        {"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }, true},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, true},
+        {"a link loop", [](const std::string& p) { fs::create_symlink(p, p); }, true},
+        {"a link to nowhere", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        clear();
+        c.make(path);
+        testing::internal::CaptureStderr();
+        alarm(20);
+        start_game();
+        alarm(0);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(introconfigfound, 0);
+        EXPECT_EQ(intropages, 0);
+        EXPECT_EQ(show, loadd);
+        EXPECT_EQ(lines_with(log, "protokoll: splash configuration cannot be read, no intro pages: "
+                                  "data/branding/splashconfig.txt"),
+                  c.said ? 1 : 0)
+            << log;
+        EXPECT_EQ(lines_with(log, "splashconfig"), c.said ? 1 : 0) << log;
+        oneframe();
+        EXPECT_EQ(loadrunreal, 1);
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
 }
 
 TEST_F(IntroTest, PagesRunTheirTimeAndFadeIntoTheNext)

@@ -90,20 +90,24 @@ TEST_F(FileTest, ReadLineOverOneFixture)
     // CR LF, LF, a NUL in mid-line, a CR in mid-line, a last line without LF.
     static const char fixture[] = "one\r\ntwo\nth\0ree\r\nfo\rur\n\r\nlast";
     Put("lines.txt", std::string(fixture, sizeof fixture - 1));
+    // What ended each line: a line feed, a NUL or the end of the file.
     struct Step {
         const char* line;
         int eof_after;
+        int ended_by;
     };
     const Step steps[] = {
-        {"one", 0}, {"two", 0}, {"th", 0}, {"ree", 0}, {"four", 0}, {"", 0},
-        {"last", 1}, {"", 1}, {"", 1},
+        {"one", 0, '\n'}, {"two", 0, '\n'}, {"th", 0, 0}, {"ree", 0, '\n'}, {"four", 0, '\n'}, {"", 0, '\n'},
+        {"last", 1, -1}, {"", 1, -1}, {"", 1, -1},
     };
     TStream s = ReadFile("lines.txt");
     ASSERT_TRUE(s);
     EXPECT_EQ(Eof(s), 0);
+    EXPECT_EQ(LineEnd(s), -1) << "no line read yet";
     for (const Step& st : steps) {
         EXPECT_EQ(ReadLine(s), U(st.line)) << "expected " << st.line;
         EXPECT_EQ(Eof(s), st.eof_after) << "after " << st.line;
+        EXPECT_EQ(LineEnd(s), st.ended_by) << "after " << st.line;
     }
     CloseFile(s);
 }

@@ -189,7 +189,7 @@ TEST_F(ImagePictureTest, BadFilesGiveNullAndAReport)
         reports.clear();
         EXPECT_FALSE(LoadImage(path));
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].first, "image");
+        EXPECT_EQ(reports[0].first, "picture not loaded");
         EXPECT_NE(reports[0].second.find(path), std::string::npos) << reports[0].second;
         reports.clear();
         EXPECT_FALSE(LoadAnimImage(path, 2, 2, 4));

@@ -174,7 +174,7 @@ TEST_F(Sound, RatesAndLengthsAreBounded) {
                 EXPECT_NEAR(double(I_SoundFrames(s)), want, 1.0);
             } else {
                 ASSERT_EQ(reports.size(), 1u);
-                EXPECT_EQ(reports[0].first, "sound");
+                EXPECT_EQ(reports[0].first, "sound not loaded");
             }
         }
     }
@@ -217,7 +217,7 @@ TEST_F(Sound, BrokenFilesGiveNullAndAReport) {
         EXPECT_EQ(LoadSound(path, SOUND_PLAIN), nullptr);
         EXPECT_EQ(LoadSound(path, SOUND_LOOP), nullptr);
         ASSERT_EQ(reports.size(), 2u);
-        EXPECT_EQ(reports[0].first, "sound");
+        EXPECT_EQ(reports[0].first, "sound not loaded");
         EXPECT_NE(reports[0].second.find(path), std::string::npos);
         std::remove(path.c_str());
     }

@@ -9,18 +9,14 @@
 #include "frame/fader.h"
 #include "frame/programmstuff.h"
 
-TImage LoadIm(const std::string& ThePath)
-{
-    TImage image = LoadImage(ThePath, DEFAULT_IMAGE_FLAGS);
-    if (!image) protokoll("i", ThePath);
-    return image;
-}
+// The platform's loader says in one line which picture was not loaded and
+// why (through the diagnostic hook); a second line here would only repeat
+// its name.
+TImage LoadIm(const std::string& ThePath) { return LoadImage(ThePath, DEFAULT_IMAGE_FLAGS); }
 
 TImage LoadAnimIm(const std::string& ThePath, int w, int h, int c)
 {
-    TImage image = LoadAnimImage(ThePath, w, h, c, DEFAULT_IMAGE_FLAGS);
-    if (!image) protokoll("i", ThePath);
-    return image;
+    return LoadAnimImage(ThePath, w, h, c, DEFAULT_IMAGE_FLAGS);
 }
 
 bool can_open(const std::string& path)

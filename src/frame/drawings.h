@@ -12,7 +12,8 @@
 inline const std::string datapath = "data/";
 
 // Loads a PNG or JPEG picture with the default flags (masked, filtered) and the
-// current handle default; null, reported as ("i", path), when it fails.
+// current handle default; null when it fails, said in one line by the
+// platform's loader ("picture not loaded: PATH: why").
 TImage LoadIm(const std::string& ThePath);
 // A strip of c frames of w x h pixels, numbered from 0; failures as LoadIm.
 TImage LoadAnimIm(const std::string& ThePath, int w, int h, int c);

@@ -56,12 +56,8 @@ const SoundFile soundfiles[] = {
 };
 }  // namespace
 
-TSound ownloadsound(const std::string& s, int flags)
-{
-    TSound loaded = LoadSound(datapath + "sound/" + s, flags);
-    if (!loaded) protokoll("s", datapath + "sound/" + s);
-    return loaded;
-}
+// A sound that cannot be loaded is said, with why, by the platform's loader.
+TSound ownloadsound(const std::string& s, int flags) { return LoadSound(datapath + "sound/" + s, flags); }
 
 void initsound()
 {

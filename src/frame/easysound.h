@@ -114,7 +114,8 @@ extern TChannel lastsoundchannel;
 
 // Allocates the music channel and loads the effect table (start-up).
 void initsound();
-// Loads "data\sound\" + s; null (reported) when it cannot.
+// Loads "data\sound\" + s; null when it cannot, said in one line by the
+// platform's loader ("sound not loaded: PATH: why").
 TSound ownloadsound(const std::string& s, int flags);
 // Plays effect t at most once per frame, panned by screen x.
 void PlayS(int t, int x);

@@ -12,6 +12,7 @@
 #include "frame/programmstuff.h"
 
 #include <string>
+#include <vector>
 
 #include "frame/bugreport.h"
 #include "frame/drawings.h"
@@ -397,33 +398,84 @@ void loadsettings()
     TStream f = ReadFile(path);
     if (!f) protokoll("settings not readable, defaults used", path);
     const Setting* table = settings_table();
+    // A NUL byte ends a setting as a line end does, so a line may hold more
+    // than one setting, and the settings after it are read from the lines
+    // above their own. Reports name the line as a person counts it in an
+    // editor (by its line ends alone) and show all it holds.
+    struct Piece {
+        String text;   // as read for one setting
+        int line;      // the line of the file it stands on, from 1
+    };
+    std::vector<Piece> pieces;
+    int line = 1;
+    struct Refused {
+        int setting;
+        size_t piece;
+    };
+    std::vector<Refused> refused;
+    int nulline = 0;   // the first line whose NUL moves later settings up
     for (int i = 0; i < 9; ++i) {
         const Setting& s = table[i];
         if (!f) {
             *s.value = s.standard;
             continue;
         }
-        const String line = ReadLine(f);
+        const String text = ReadLine(f);
         const bool there = !ReadShort(f);
+        if (there) pieces.push_back({text, line});
+        if (LineEnd(f) == '\n') line += 1;
+        if (LineEnd(f) == 0 && i < 8 && nulline == 0) nulline = line;
         // A line reads as its leading number; a line that is missing (an
         // older, shorter file) or holds no number reads as 0.
-        const int v = Val(line);
+        const int v = Val(text);
         const bool allowed = (v >= s.lo && v <= s.hi) || v == s.other;
         *s.value = allowed ? v : s.standard;
         // A value the game cannot use (a display mode of -7, a volume of two
         // billion, a player slot 0, a pointer setting 0 that the options
         // could never flip again) is replaced, and the player told which and
-        // by what, one line each, the line shown escaped; a missing line is
-        // replaced without a word.
-        if (there && !allowed) {
-            String shown = Trim(line);
-            if (shown.size() > 24) shown = Left(shown, 24) + u"...";
-            protokoll("setting not allowed, default used", path + " line " + std::to_string(i + 1) + ": " +
-                                                                s.name + " \"" + reportedtext(shown) + "\" replaced by " +
-                                                                std::to_string(s.standard));
-        }
+        // by what, one line each; a missing line is replaced without a word.
+        if (there && !allowed) refused.push_back({i, pieces.size() - 1});
+    }
+    // The rest of a line that a NUL has cut, so that its report shows all
+    // of it (as much as a report shows).
+    const size_t shown = 24;
+    for (size_t cut = 0; f && LineEnd(f) == 0 && cut <= shown;) {
+        cut += pieces.back().text.size() + 1;
+        const String text = ReadLine(f);
+        if (ReadShort(f)) break;
+        pieces.push_back({text, pieces.back().line});
     }
     CloseFile(f);
+    // The whole of line n as the file holds it (CRs left out, as reading
+    // drops them), its NULs as NULs.
+    auto wholeline = [&](int n) {
+        String all;
+        bool first = true;
+        for (const Piece& p : pieces) {
+            if (p.line != n) continue;
+            if (!first) all += char16_t(0);
+            all += p.text;
+            first = false;
+        }
+        return all;
+    };
+    auto quoted = [&](String text) {
+        if (text.size() > shown) text = Left(text, static_cast<int>(shown)) + u"...";
+        return "\"" + reportedtext(text) + "\"";
+    };
+    if (nulline > 0)
+        protokoll("settings file holds a NUL byte", path + " line " + std::to_string(nulline) + " " +
+                                                       quoted(wholeline(nulline)) +
+                                                       ": a NUL ends a setting as a line end does, so the "
+                                                       "settings after it are read from the lines above their own");
+    for (const Refused& r : refused) {
+        const Setting& s = table[r.setting];
+        const Piece& p = pieces[r.piece];
+        const String all = wholeline(p.line);
+        std::string said = path + " line " + std::to_string(p.line) + ": " + s.name + " " + quoted(all);
+        if (all != p.text) said += ", read as " + quoted(p.text) + ",";
+        protokoll("setting not allowed, default used", said + " replaced by " + std::to_string(s.standard));
+    }
     // The music starts at its set volume instead of fading up.
     musiklaut = musiklautsoll;
 }

@@ -13,7 +13,8 @@
 // than the tables hold (lines past the sixth page are ignored), a page may be
 // neither timed nor skippable (it gets a default time, so the game cannot
 // hang on it), and the file may be missing (then there are no pages and the
-// loading screen comes at once). The close box on these screens ends the
+// loading screen comes at once; something that stands in its place but is
+// no file is said as well). The close box on these screens ends the
 // game, since no quit popup can be shown here; opening that popup has
 // already written the settings.
 #include "frontend/intro.h"
@@ -38,9 +39,14 @@ int cheatenabled = 0;
 
 int readintrosettings()
 {
-    TStream f = ReadFile(datapath + "branding/splashconfig.txt");
+    const std::string path = datapath + "branding/splashconfig.txt";
+    TStream f = ReadFile(path);
     introconfigfound = f ? 1 : 0;
     if (!f) {
+        // No file is a game without intro pages; something that is no file
+        // (a folder, a FIFO, a link that leads nowhere or round in a loop)
+        // is there but cannot be read, and is said like any data file.
+        if (NameTaken(path)) protokoll("splash configuration cannot be read, no intro pages", path);
         intropages = 0;
         return 0;
     }

@@ -46,6 +46,12 @@ bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why)
         why = "board file is shorter than 301 ints";
         return false;
     }
+    return boardtaken(F, why);
+}
+
+bool boardtaken(const int F[boardfileints], std::string& why)
+{
+    // The range first: the checks after it add to the values.
     for (int i = 0; i < boardfileints; ++i)
         if (F[i] < minboardvalue || F[i] > maxboardvalue) {
             why = "board file holds " + std::to_string(F[i]) + " at integer " + std::to_string(i) + ", outside " +
@@ -98,6 +104,9 @@ bool boardordersready(const int F[boardfileints], std::string& why)
     // until no move is left.
     int k = 0;
     for (int n = 1; n <= 300 && k < maxorderspots; ++n) {
+        // Only 100..130 are spots; any other value is passed over before the
+        // reader's + 1, which INT_MAX would overflow.
+        if (F[n - 1] < 100 || F[n - 1] > 100 + maxanimalkind) continue;
         const int code = F[n - 1] + 1;
         if (!isspot(code)) continue;
         k += 1;

@@ -52,6 +52,11 @@ bool readboardints(const std::string& path, int F[boardfileints]);
 // reason, unreported, when it holds fewer than 301 ints, one out of range, or
 // fails boardplayable or boardordersready.
 bool readboardintsfrom(const TStream& s, int F[boardfileints], std::string& why);
+// Whether the readers take these 301 ints, as read from the first 301 of a
+// file: each within minboardvalue..maxboardvalue (checked before anything
+// is added to them), then boardplayable and boardordersready; false with
+// the reason when not. The board check of the data generator asks it too.
+bool boardtaken(const int F[boardfileints], std::string& why);
 
 // Whether the grid values F[1..300] are all cell codes the game knows (no
 // cell, a cell, nothing, or an order spot of animal kind 0..maxanimalkind)

@@ -64,6 +64,7 @@ struct StreamData {
     bool short_read = false;          // some read wanted more bytes than the file held
     size_t budget = kMaxStreamBytes;  // bytes a read stream may still take
     bool over = false;                // the file went on past the budget (reported)
+    int line_end = -1;                // what ended the last line read: '\n', 0 (a NUL) or -1
     std::string memory;               // the bytes of a stream over memory
     ~StreamData()
     {
@@ -465,13 +466,16 @@ String ReadLine(const TStream& s)
 {
     String out;
     if (!Readable(s)) {
-        if (s)
+        if (s) {
             s->short_read = true;
+            s->line_end = -1;
+        }
         return out;
     }
     int c = GetByte(s);
     if (c == EOF) {
         s->short_read = true;   // no line left at all
+        s->line_end = -1;
         return out;
     }
     // Characters past the cap are read and dropped, so the next line
@@ -481,7 +485,13 @@ String ReadLine(const TStream& s)
             out += char16_t(c);
         c = GetByte(s);
     }
+    s->line_end = c == EOF ? -1 : c;
     return out;
+}
+
+int LineEnd(const TStream& s)
+{
+    return s ? s->line_end : -1;
 }
 
 void WriteLine(const TStream& s, const String& str)

@@ -38,6 +38,10 @@ void WriteString(const TStream& s, const String& str);   // low 8 bits per chara
 // A line ends at LF, NUL or the end of the file; every CR is dropped; after
 // the end every read gives "".
 String ReadLine(const TStream& s);
+// What ended the last line ReadLine gave: '\n', 0 (a NUL byte) or -1 (the end
+// of the file, or no line read yet). A reader that names lines as a person
+// counts them in an editor counts only the '\n' ends.
+int LineEnd(const TStream& s);
 void WriteLine(const TStream& s, const String& str);     // then CR LF
 int Eof(const TStream& s);
 // True once a read has wanted more bytes than the file held (a ReadInt or

@@ -52,9 +52,10 @@ bool SizeAllowed(unsigned long long w, unsigned long long h)
 
 int auto_mid_handle = 0;
 
+// A picture that could not be loaded is said in one line: which and why.
 void Report(const std::string& path, const std::string& why)
 {
-    PlatformReport("image", path + ": " + why);
+    PlatformReport("picture not loaded", path + ": " + why);
 }
 
 // ---- PNG --------------------------------------------------------------------
@@ -537,8 +538,8 @@ TImage LoadAnimImage(const std::string& path, int cellw, int cellh, int count, i
     int cols = w / cellw;
     int held = cols * (h / cellh);
     if (held < count)
-        Report(path, "the sheet holds " + std::to_string(held) + " of " + std::to_string(count) +
-                         " frames; the rest stay empty");
+        PlatformReport("image", path + ": the sheet holds " + std::to_string(held) + " of " + std::to_string(count) +
+                                    " frames; the rest stay empty");
     TImage img = NewImage(cellw, cellh, count, flags);
     size_t row_bytes = size_t(cellw) * 4;
     for (int i = 0; i < count; ++i) {

@@ -433,7 +433,7 @@ TSound LoadSound(const std::string& path, int flags) {
     // why says what kept the file from being read or decoded.
     const bool ok = I_ReadWholeFile(path, bytes, why, I_MAX_MEDIA_BYTES) && I_DecodeSound(bytes, flags, sound->pcm, why);
     if (!ok) {
-        PlatformReport("sound", path + ": " + why);
+        PlatformReport("sound not loaded", path + ": " + why);
         return nullptr;
     }
     sound->frames = sound->pcm.size() / 2;

@@ -229,6 +229,17 @@ protected:
     }
 };
 
+// The lines of `log` that contain `part`.
+inline int lines_with(const std::string& log, const std::string& part)
+{
+    std::istringstream lines(log);
+    std::string line;
+    int n = 0;
+    while (std::getline(lines, line))
+        if (line.find(part) != std::string::npos) ++n;
+    return n;
+}
+
 // A splash configuration in the working folder `dir`. The default is one
 // page of 150 frames that a key may end, whose picture is missing, so it
 // shows black.

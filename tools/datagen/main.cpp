@@ -2,8 +2,9 @@
 // into OUT, the folder the programs run from. SRC is the repository's
 // tools/datagen folder, where the texts are kept as source.
 //
-// datagen --check-board FILE...: runs the board validator over board files
-// made elsewhere (by hand, or found damaged) and says what each breaks.
+// datagen --check-board FILE...: reads board files made elsewhere (by hand,
+// or found damaged) as the game reads them, says whether the game refuses
+// each and why, and runs the board validator over the rest.
 //
 // datagen --boards OUT: writes only the board files into OUT/data/levelz, in
 // seconds, for tuning the levels (tools/tune-levels.sh). A board that cannot
@@ -52,35 +53,47 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Checks each board file against the validator; 0 when all pass.
+// Checks each board file as the game reads it, then against the validator;
+// 0 when all pass. The game reads a board from its first 301 ints, so a
+// longer file is checked on those and the verdict says what was left
+// unread; what the game itself refuses is said in its own words first.
 int check_boards(int count, char** paths) {
     int refused = 0;
     for (int i = 0; i < count; ++i) {
         const char* path = paths[i];
-        unsigned char bytes[1205];
-        std::FILE* f = std::fopen(path, "rb");
-        size_t got = f ? std::fread(bytes, 1, sizeof bytes, f) : 0;
-        if (f) std::fclose(f);
-        std::string why;
+        std::string why, note;
         bool ok = false;
+        // Only a regular file: opening a FIFO would wait for a writer.
+        struct stat st;
+        std::FILE* f = nullptr;
+        if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) f = std::fopen(path, "rb");
+        unsigned char bytes[4 * 301];
+        const size_t got = f ? std::fread(bytes, 1, sizeof bytes, f) : 0;
+        if (f) std::fclose(f);
         if (!f) {
-            why = "cannot be read";
-        } else if (got != 1204) {
-            why = "is not 301 ints";
+            why = "cannot be read (no regular file)";
+        } else if (got < sizeof bytes) {
+            why = "the game refuses it: board file is shorter than 301 ints (" + std::to_string(got) + " bytes)";
         } else {
+            if (st.st_size > off_t(sizeof bytes))
+                note = " (the game reads its first 301 ints; the " +
+                       std::to_string(static_cast<long long>(st.st_size) - static_cast<long long>(sizeof bytes)) +
+                       " bytes after them are not read)";
             int F[301];
             for (int k = 0; k < 301; ++k)
                 F[k] = int32_t(uint32_t(bytes[4 * k]) | uint32_t(bytes[4 * k + 1]) << 8 |
                                uint32_t(bytes[4 * k + 2]) << 16 | uint32_t(bytes[4 * k + 3]) << 24);
-            // What the game itself refuses first, in the game's words, then
-            // everything the generated boards must hold to besides.
+            // What the game itself refuses first (a value out of range, no
+            // cell to play on, spots that bring no order), in the game's
+            // words, then everything the generated boards must hold to
+            // besides.
             std::string game_why;
-            if (!boardplayable(F, game_why) || !boardordersready(F, game_why))
+            if (!boardtaken(F, game_why))
                 why = "the game refuses it: " + game_why;
             else
                 ok = validate_board(F, why);
         }
-        std::printf("%s: %s%s\n", path, ok ? "ok" : "refused: ", ok ? "" : why.c_str());
+        std::printf("%s: %s%s%s\n", path, ok ? "ok" : "refused: ", ok ? "" : why.c_str(), note.c_str());
         if (!ok) ++refused;
     }
     return refused ? 1 : 0;
