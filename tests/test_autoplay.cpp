@@ -51,7 +51,8 @@ std::string game_fields(const std::string& json)
 
 // Level 1 (moss, the story before it, the level help, the clipboard between
 // its boards) and level 4 (stones): each is won, its win button pressed, and
-// the medal is the player's.
+// the medal is the player's; the state tells how long a board waited on its
+// moss after its last order.
 TEST_F(AutoplayRunner, WinsLevelsThroughTheFrameLoopWithTheMedalInTheState)
 {
     if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-004-1.lvl"))
@@ -65,6 +66,9 @@ TEST_F(AutoplayRunner, WinsLevelsThroughTheFrameLoopWithTheMedalInTheState)
         EXPECT_GE(state_value(r.state, "medal"), 1) << level;
         EXPECT_LE(state_value(r.state, "medal"), 3) << level;
         EXPECT_EQ(state_value(r.state, "mosscount"), 0) << level;
+        // How long a board stayed in play after its last order: within the run.
+        EXPECT_GE(state_value(r.state, "lastorderwait"), 0) << level;
+        EXPECT_LT(state_value(r.state, "lastorderwait"), state_value(r.state, "frames_run")) << level;
         // The win is over: the level counts afresh and the next one is chosen.
         EXPECT_EQ(state_value(r.state, "playertime"), 0) << level;
         EXPECT_EQ(state_value(r.state, "level"), level + 1) << level;
