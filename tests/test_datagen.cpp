@@ -406,6 +406,11 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
          "moss at column 3, row 6 lies under the bug cell in row 3"},
         {board("moss-beside-a-bug-over-a-leg.lvl", 101, narrow_leg({{3, 3, 2}, {8, 5, 3}})), 0, ": ok"},
         {board("moss-under-a-bug-over-the-body.lvl", 101, narrow_leg({{8, 3, 2}, {8, 5, 3}})), 0, ": ok"},
+        // A corner between a bug cell and a stone: its token stands in the
+        // way of the one line across as the stone does of the one down.
+        {board("moss-between-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 3, 3}}), 1,
+         "moss at column 11, row 3 lies in no line of three free of stones and bug cells"},
+        {board("moss-below-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 4, 3}}), 0, ": ok"},
         // Stones that leave narrow strips once the cells under them empty.
         {board("stones-close.lvl", 101, {{5, 5, 4}, {7, 5, 4}}), 1, "stones in columns 5 and 7"},
         {board("stone-by-side.lvl", 101, {{4, 5, 4}}), 1, "fewer than three wide"},

@@ -92,6 +92,23 @@ static int column_foot(const int F[301], int c)
     return foot;
 }
 
+// True when (c, r) lies in a line of three, across or down, that holds
+// neither a stone nor a bug cell: a token stands in the way of a line as a
+// stone does until it comes down its column.
+static bool in_free_line(const int F[301], int c, int r)
+{
+    auto free_cell = [&](int cc, int rr) {
+        const int v = grid_value(F, cc, rr);
+        return is_cell_value(v) && v != BOARD_STONE && v != BOARD_BUG;
+    };
+    int h = 1, vert = 1;
+    for (int cc = c - 1; free_cell(cc, r); --cc) ++h;
+    for (int cc = c + 1; free_cell(cc, r); ++cc) ++h;
+    for (int rr = r - 1; free_cell(c, rr); --rr) ++vert;
+    for (int rr = r + 1; free_cell(c, rr); ++rr) ++vert;
+    return h >= 3 || vert >= 3;
+}
+
 // True when a bug cell stands above (c, r) in a column whose foot lies in a
 // narrow row: its token would come to rest on moss there (see the validator).
 static bool under_bug_over_narrow_foot(const int F[301], int c, int r)
@@ -366,6 +383,14 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
                             "a row of %d cells: the token comes to rest on it", c, r, bugrow, row_across(F, c, foot));
         }
     }
+
+    // Nor in no line of three free of bug cells and stones: a corner cell
+    // beside a bug cell and over a stone kept level 94's first board in play
+    // 14,757 frames after its last order.
+    for (int r = 2; narrow_rules && r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c)
+            if (grid_value(F, c, r) == BOARD_MOSS && !in_free_line(F, c, r))
+                return fail(why, "moss at column %d, row %d lies in no line of three free of stones and bug cells", c, r);
 
     // Moss under a stone lies bare once the items under the stone are taken,
     // and waits until the stone breaks.
@@ -1334,7 +1359,8 @@ static bool design_board(int level, int board, int attempt, Steps steps, int kee
                 // Nor in a narrow stretch of the board, nor under a bug cell
                 // over one, where the last moss kept boards in play for
                 // minutes (see the validator).
-                const bool still = narrow_rules && (across < WIDE_ROW || under_bug_over_narrow_foot(F, c, r));
+                const bool still = narrow_rules && (across < WIDE_ROW || under_bug_over_narrow_foot(F, c, r) ||
+                                                    !in_free_line(F, c, r));
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;
