@@ -406,6 +406,14 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
          "moss at column 3, row 6 lies under the bug cell in row 3"},
         {board("moss-beside-a-bug-over-a-leg.lvl", 101, narrow_leg({{3, 3, 2}, {8, 5, 3}})), 0, ": ok"},
         {board("moss-under-a-bug-over-the-body.lvl", 101, narrow_leg({{8, 3, 2}, {8, 5, 3}})), 0, ": ok"},
+        // Moss right over a leg two cells wide, and the same moss a row up.
+        {board("moss-over-a-two-wide-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1},
+                                                      {5, 8, -1}, {5, 9, -1}, {5, 10, -1}, {5, 11, -1}, {5, 12, -1},
+                                                      {2, 7, 3}}), 1,
+         "moss at column 2, row 7 lies right over a row of 2 cells"},
+        {board("moss-a-row-over-a-two-wide-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1},
+                                                             {5, 8, -1}, {5, 9, -1}, {5, 10, -1}, {5, 11, -1},
+                                                             {5, 12, -1}, {2, 6, 3}}), 0, ": ok"},
         // A corner between a bug cell and a stone: its token stands in the
         // way of the one line across as the stone does of the one down.
         {board("moss-between-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 3, 3}}), 1,

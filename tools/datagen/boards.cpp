@@ -367,6 +367,16 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
                 return fail(why, "moss at column %d, row %d lies in a row of %d cells: lines across it seldom form",
                             c, r, row_across(F, c, r));
 
+    // Nor right over a stretch two cells wide: lines down its column run
+    // into the stretch, where they seldom form (level 116's second board kept
+    // the moss at its edge over such a leg 11,415 frames after its last
+    // order).
+    for (int r = 2; narrow_rules && r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c)
+            if (grid_value(F, c, r) == BOARD_MOSS && cell_at(F, c, r + 1) && row_across(F, c, r + 1) < 3)
+                return fail(why, "moss at column %d, row %d lies right over a row of %d cells", c, r,
+                            row_across(F, c, r + 1));
+
     // A bug cell's token comes down its column only as items under it are
     // taken, and a token can be neither swapped nor grouped: one that comes
     // to rest on moss keeps it until the items under it go. Over a column
@@ -1360,7 +1370,7 @@ static bool design_board(int level, int board, int attempt, Steps steps, int kee
                 // over one, where the last moss kept boards in play for
                 // minutes (see the validator).
                 const bool still = narrow_rules && (across < WIDE_ROW || under_bug_over_narrow_foot(F, c, r) ||
-                                                    !in_free_line(F, c, r));
+                                                    !in_free_line(F, c, r) || row_across(F, c, r + 1) < 3);
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;
