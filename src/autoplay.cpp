@@ -7,12 +7,13 @@
 // Moves are judged on a copy of the resting board: a swap by the lines it
 // would make, a group by its connected items, a bomb by its blast. Among
 // the moves, one whose removal feeds an open order comes first, then one
-// that clears moss, then one that breaks stones; when none does either, a
-// move under a moss cell is preferred, since it brings a new item onto it,
-// then one that brings a power-up token down (a token on moss keeps it, a
-// token on the floor gives a charge), then the one nearest the moss. Moss
-// that stays for long calls the cock, the cat (on the moss, or under the
-// token standing on it) or the pig.
+// that clears moss, then one whose fall leaves moss for a second swap or
+// group to take (a plan of two moves), then one that breaks stones; when
+// none does any of these, a move under a moss cell is preferred, since it
+// brings a new item onto it, then one that brings a power-up token down (a
+// token on moss keeps it, a token on the floor gives a charge), then the
+// one nearest the moss. Moss that stays for long calls the cock, the cat
+// (on the moss, or under the token standing on it) or the pig.
 #include "autoplay.h"
 
 #include <cmath>
@@ -218,6 +219,16 @@ int groupsize(const Board& b, int c, int r, int enough)
     return floodgroup(b, c, r, seen, nullptr, enough);
 }
 
+// True when the items at (c1, r1) and its neighbour (c2, r2) may be
+// exchanged: a press picks both, neither is a bomb (a press sets a bomb off)
+// and their kinds differ.
+bool swappable(const Board& b, int c1, int r1, int c2, int r2)
+{
+    if (c2 < 1 || c2 > 20 || r2 < 1 || r2 > 15) return false;
+    const int k1 = b.kind[c1][r1], k2 = b.kind[c2][r2];
+    return pickablekind(k1) && pickablekind(k2) && k1 != bombkind && k2 != bombkind && k1 != k2;
+}
+
 // True when (c, r) of kind k would lie in a line of three.
 bool inline3(const int kind[cols][rows], int c, int r, int k)
 {
@@ -230,38 +241,30 @@ bool inline3(const int kind[cols][rows], int c, int r, int k)
     return h >= 3 || v >= 3;
 }
 
-// True when one move would take the item off the moss cell (c, r).
+// True when one move would take the item off the moss cell (c, r): a group
+// that holds it, or a swap that lines up three through it. Such a line lies
+// within two places of the cell along its row or its column, so the swaps
+// that can make one move an item into one of those nine places (the cell's
+// own item swapped away counts too: what comes onto the cell may line up).
 bool mossreachable(Board& b, int c, int r, bool groups)
 {
-    const int k = b.kind[c][r];
-    if (!matchkind(k)) return false;
     if (groups && groupsize(b, c, r, 3) >= 3) return true;
     const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
-    // The item swapped away, or a neighbour's item swapped in.
-    for (int d = 0; d < 4; ++d) {
-        const int nc = c + dc[d], nr = r + dr[d];
-        if (nc < 1 || nc > 20 || nr < 1 || nr > 15) continue;
-        const int k2 = b.kind[nc][nr];
-        if (!pickablekind(k) || !pickablekind(k2) || k2 == k || k2 == bombkind || k == bombkind) continue;
-        std::swap(b.kind[c][r], b.kind[nc][nr]);
-        const bool hit = inline3(b.kind, c, r, k2);
-        std::swap(b.kind[c][r], b.kind[nc][nr]);
-        if (hit) return true;
-    }
-    // An equal item swapped into a neighbouring place that then lines up.
-    for (int d = 0; d < 4; ++d) {
-        const int nc = c + dc[d], nr = r + dr[d];
-        if (nc < 1 || nc > 20 || nr < 1 || nr > 15 || !pickablekind(b.kind[nc][nr])) continue;
-        for (int e = 0; e < 4; ++e) {
-            const int oc = nc + dc[e], orr = nr + dr[e];
-            if (oc < 1 || oc > 20 || orr < 1 || orr > 15 || (oc == c && orr == r)) continue;
-            if (b.kind[oc][orr] != k || b.kind[nc][nr] == k || b.kind[nc][nr] == bombkind) continue;
-            std::swap(b.kind[nc][nr], b.kind[oc][orr]);
-            const bool hit = inline3(b.kind, c, r, k);
-            std::swap(b.kind[nc][nr], b.kind[oc][orr]);
-            if (hit) return true;
+    for (int i = -2; i <= 2; ++i)
+        for (int along = 0; along < 2; ++along) {
+            if (along == 1 && i == 0) continue;   // the cell itself, once
+            const int pc = along == 0 ? c + i : c, pr = along == 0 ? r : r + i;
+            if (pc < 1 || pc > 20 || pr < 1 || pr > 15) continue;
+            for (int d = 0; d < 4; ++d) {
+                const int qc = pc + dc[d], qr = pr + dr[d];
+                if (!swappable(b, pc, pr, qc, qr)) continue;
+                std::swap(b.kind[pc][pr], b.kind[qc][qr]);
+                const int k = b.kind[c][r];
+                const bool hit = matchkind(k) && inline3(b.kind, c, r, k);
+                std::swap(b.kind[pc][pr], b.kind[qc][qr]);
+                if (hit) return true;
+            }
         }
-    }
     return false;
 }
 
@@ -278,9 +281,8 @@ bool nearmove(Board& b, int c, int r, bool groups)
             if (groups && groupsize(b, cc, rr, 3) >= 3) return true;
             const int nc[2] = {cc + 1, cc}, nr[2] = {rr, rr + 1};
             for (int d = 0; d < 2; ++d) {
-                if (nc[d] > 20 || nr[d] > 15) continue;
+                if (!swappable(b, cc, rr, nc[d], nr[d])) continue;
                 const int k2 = b.kind[nc[d]][nr[d]];
-                if (!pickablekind(k2) || k2 == bombkind || k2 == k) continue;
                 std::swap(b.kind[cc][rr], b.kind[nc[d]][nr[d]]);
                 const bool hit = inline3(b.kind, cc, rr, k2) || inline3(b.kind, nc[d], nr[d], k);
                 std::swap(b.kind[cc][rr], b.kind[nc[d]][nr[d]]);
@@ -390,7 +392,8 @@ long worth(const Board& b, const Removal& rm, const Wants& w, bool blast, bool g
     if (!blast && fed > 1) fed = 1;
 
     // What the fall brings: moss cleared by the lines it makes, moss left
-    // within one move's reach, and the items it moves near the moss.
+    // within one move's reach (a plan of two moves, the new items that enter
+    // from the top matching nothing), and the items it moves near the moss.
     long cascade = 0, reach = 0, near = 0;
     Board after;
     fall(b, rm, after);
@@ -429,7 +432,10 @@ long worth(const Board& b, const Removal& rm, const Wants& w, bool blast, bool g
             }
         }
     const long tokens = tokensdown(b, rm);
-    return fed * 100000 + moss * 1000 + cascade * 800 + reach * 400 + stones * 300 + tokens * 100 + near * 60 + stir +
+    // One plan is worth more than a stone or a token brought down, but
+    // however much moss it opens, never as much as moss taken now.
+    const long twomoves = reach > 0 ? 400 : 0;
+    return fed * 100000 + moss * 1000 + cascade * 800 + twomoves + stones * 300 + tokens * 100 + near * 60 + stir +
            prox * 3 + rm.count - starve * 40;
 }
 
@@ -452,12 +458,9 @@ Move bestmove(const Board& b, const Wants& w, bool groups)
     after = b;
     for (int c = 1; c <= 20; ++c)
         for (int r = 1; r <= 15; ++r) {
-            if (!pickablekind(b.kind[c][r]) || b.kind[c][r] == bombkind) continue;
             const int nc[2] = {c + 1, c}, nr[2] = {r, r + 1};
             for (int d = 0; d < 2; ++d) {
-                if (nc[d] > 20 || nr[d] > 15) continue;
-                const int k2 = b.kind[nc[d]][nr[d]];
-                if (!pickablekind(k2) || k2 == bombkind || k2 == b.kind[c][r]) continue;
+                if (!swappable(b, c, r, nc[d], nr[d])) continue;
                 // The removal sees the board after the exchange.
                 std::swap(after.kind[c][r], after.kind[nc[d]][nr[d]]);
                 Removal rm;

@@ -94,6 +94,11 @@ bool autoplay = false;
 // of the script holds the input; and whether one holds it now.
 long script_frame = 0;
 bool autoplay_holds = false;
+// How long boards stay in play once their order quota is met: the frames the
+// current board has waited so far, and the longest wait of the run. Only the
+// moss holds a board then, so this measures how long its last moss lasts.
+long lastorder_now = 0;
+long lastorder_longest = 0;
 std::FILE* record_file = nullptr;
 
 std::FILE* trace_file = nullptr;
@@ -311,6 +316,16 @@ void on_cls()
 // The frame is drawn and about to be shown.
 void write_trace_line();
 
+// A board is in play after its last order while its quota is met and it has
+// not begun to slide away (the slide starts once its moss is gone too).
+void track_lastorderwait()
+{
+    const bool waiting = show == game && validplayer() && omax > 0 && taskdir == 0 && winrun == 0 &&
+                         playerordercount[aktplayer] >= omax;
+    lastorder_now = waiting ? lastorder_now + 1 : 0;
+    lastorder_longest = std::max(lastorder_longest, lastorder_now);
+}
+
 void on_flip()
 {
     if (sync_frames) WaitForDrawing();
@@ -327,6 +342,7 @@ void on_flip()
                 std::fprintf(stderr, "tillbrook-headless: could not save frame %ld to %s\n", frames_run, file.c_str());
         }
     }
+    track_lastorderwait();
     if (frames_to_run >= 0 && frames_run >= frames_to_run) close_ = 1;
     // The level asked for is won and its win button pressed.
     if (autoplay && level_to_start > 0 && show == game && showlevel == level_to_start && winrun >= 600) close_ = 1;
@@ -481,6 +497,7 @@ JsonObject game_state()
     j.raw("orderboxes", boxes + "]");
     j.num("playerordercount", has_player ? playerordercount[aktplayer] : 0);
     j.num("omax", omax);
+    j.num("lastorderwait", lastorder_longest);
     j.num("animals", liveanimals);
     j.num("effects", liveeffects);
     // The adventure map: the current player's stage and the map's view

@@ -51,7 +51,8 @@ std::string game_fields(const std::string& json)
 
 // Level 1 (moss, the story before it, the level help, the clipboard between
 // its boards) and level 4 (stones): each is won, its win button pressed, and
-// the medal is the player's.
+// the medal is the player's; the state tells how long a board waited on its
+// moss after its last order.
 TEST_F(AutoplayRunner, WinsLevelsThroughTheFrameLoopWithTheMedalInTheState)
 {
     if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-004-1.lvl"))
@@ -65,6 +66,9 @@ TEST_F(AutoplayRunner, WinsLevelsThroughTheFrameLoopWithTheMedalInTheState)
         EXPECT_GE(state_value(r.state, "medal"), 1) << level;
         EXPECT_LE(state_value(r.state, "medal"), 3) << level;
         EXPECT_EQ(state_value(r.state, "mosscount"), 0) << level;
+        // How long a board stayed in play after its last order: within the run.
+        EXPECT_GE(state_value(r.state, "lastorderwait"), 0) << level;
+        EXPECT_LT(state_value(r.state, "lastorderwait"), state_value(r.state, "frames_run")) << level;
         // The win is over: the level counts afresh and the next one is chosen.
         EXPECT_EQ(state_value(r.state, "playertime"), 0) << level;
         EXPECT_EQ(state_value(r.state, "level"), level + 1) << level;
@@ -242,23 +246,42 @@ protected:
         for (int o = 1; o <= 20; ++o) ordsize[1][o] = 0;
         return true;
     }
-    // The column of the first press the autoplayer makes, 0 if none.
-    int firstpress()
+    // The moss on (c, r) alone.
+    void mossto(int c, int r)
+    {
+        for (int j = 1; j <= maxcells; ++j) cellmoss[j] = j == cellat(c, r) ? 1 : 0;
+        mossc = c, mossr = r;
+    }
+    // The autoplayer plays `upto` moves (until it would press once more) or
+    // until the moss is gone, for at most `frames` frames: the places it
+    // pressed on (a swap's first item, a group's clicked one).
+    std::vector<std::pair<int, int>> presses(int upto, int frames)
     {
         oneframe();
         EXPECT_EQ(mosscount, 1);
-        int pressc = 0;
-        for (int f = 0; f < 500 && pressc == 0; ++f) {
-            int x = 0;
-            for (const PlayerInput& in : autoplay_next()) {
-                if (in.kind == PlayerInput::move) x = in.a;
-                if (in.kind == PlayerInput::press) pressc = (x + 2 - m3ox - celloffsetx) / cellsize;
-                autoplay_inject(in);
+        std::vector<std::pair<int, int>> at;
+        for (int f = 0; f < frames && mosscount > 0; ++f) {
+            const std::vector<PlayerInput> inputs = autoplay_next();
+            int x = 0, y = 0;
+            bool more = false;
+            for (const PlayerInput& in : inputs) {
+                if (in.kind == PlayerInput::move) x = in.a, y = in.b;
+                if (in.kind != PlayerInput::press) continue;
+                more = static_cast<int>(at.size()) == upto;
+                if (!more) at.push_back({(x + 2 - m3ox - celloffsetx) / cellsize, (y + 2 - celloffsety) / cellsize});
             }
+            if (more) break;
+            for (const PlayerInput& in : inputs) autoplay_inject(in);
             oneframe();
         }
         platform_config.no_drawing = false;
-        return pressc;
+        return at;
+    }
+    // The column of the first press the autoplayer makes, 0 if none.
+    int firstpress()
+    {
+        const std::vector<std::pair<int, int>> at = presses(1, 500);
+        return at.empty() ? 0 : at[0].first;
     }
 };
 
@@ -291,6 +314,51 @@ TEST_F(AutoplayEndGame, BringsATokenDownWhileMossIsLeft)
     const int pressc = firstpress();
     ASSERT_NE(pressc, 0) << "no move was made";
     EXPECT_EQ(pressc, 7) << "the line of four at column 12 was played, not the swap under the token";
+}
+
+// The last moss where no single move reaches it, but one move drops an item
+// of its kind beside the line through it, two places away from the moss,
+// and a swap then lines up three over it. The moss lies in the bottom row of
+// the right part, with two items of its kind (11) in a row from it and a
+// third three rows over the row's end, above an item of another kind. The
+// first move takes that item and lets the third fall into its place, the
+// second swaps it down into the line. A group (12, an L of three) or a swap
+// (12, lining three across the row above the moss) makes the first move; a
+// group that brings a token to the floor stands at the left, which looked
+// better while the autoplayer did not see the line two places away. Where a
+// swap lines up three over the moss at once, it comes before any plan.
+TEST_F(AutoplayEndGame, PlaysTwoMovesForTheLastMossWhenOneDoesNotReachIt)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> first;   // kind 12
+        std::initializer_list<std::pair<int, int>> atonce;  // kind 11: a swap lines it up over the moss
+        std::pair<int, int> press;                          // the first press expected
+        int moves;                                          // moves made when the moss went
+    } cases[] = {
+        {"a group first", {{16, 5}, {16, 6}, {17, 6}}, {}, {16, 5}, 2},
+        {"a swap first", {{15, 6}, {16, 6}, {17, 7}}, {}, {17, 6}, 2},
+        {"the moss taken at once", {{16, 5}, {16, 6}, {17, 6}}, {{14, 6}}, {14, 6}, 1},
+    };
+    int played = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!setup()) GTEST_SKIP() << "boards not generated";
+        mossto(15, 7);
+        ASSERT_TRUE(plant({{15, 7}, {16, 7}, {17, 5}}, 11));
+        ASSERT_TRUE(plant(c.first, 12));
+        ASSERT_TRUE(plant(c.atonce, 11));
+        // The token over a group of three that takes both items under it.
+        ASSERT_TRUE(plant({{6, 5}}, 15));
+        ASSERT_TRUE(plant({{6, 6}, {6, 7}, {5, 7}}, 8));
+        const std::vector<std::pair<int, int>> at = presses(2, 1500);
+        ASSERT_FALSE(at.empty()) << "no move was made";
+        EXPECT_EQ(at[0], c.press) << "first press at column " << at[0].first << ", row " << at[0].second;
+        EXPECT_EQ(mosscount, 0) << "the moss is left after " << at.size() << " moves";
+        EXPECT_EQ(autoplaymoves, c.moves);
+        played += 1;
+    }
+    EXPECT_EQ(played, 3);
 }
 
 }  // namespace

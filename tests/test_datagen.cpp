@@ -325,6 +325,15 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
             for (int c = 2; c <= 11; ++c) e.push_back({c, r, -1});
         return e;
     };
+    // Edits that leave the narrower board a leg four cells wide (columns 2
+    // to 5) under row 7, followed by `more`.
+    auto narrow_leg = [](std::vector<Edit> more) {
+        std::vector<Edit> e;
+        for (int r = 8; r <= 12; ++r)
+            for (int c = 6; c <= 11; ++c) e.push_back({c, r, -1});
+        e.insert(e.end(), more.begin(), more.end());
+        return e;
+    };
     // The two shapes that once opened a level with nothing on it: every
     // value -1, and a block of cells holding 999999, which is no cell code.
     auto empty_board = [&](const std::string& name, int block_value) {
@@ -437,6 +446,36 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         {board("moss-in-a-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1}, {3, 8, 3}}), 1,
          "lies in a row of 2 cells"},
         {board("moss-on-stone.lvl", 101, {{2, 2, 3}, {3, 2, 0}, {2, 3, 4}}), 1, "no line of three free of stones"},
+        // Moss in a leg narrower than six cells, where lines seldom form, or
+        // under a bug cell whose column runs down into such a leg, where its
+        // token comes to rest on the moss; the same moss moved up into the
+        // wide body, or out of the bug cell's column, is taken.
+        {board("moss-in-a-narrow-leg.lvl", 101, narrow_leg({{3, 9, 3}})), 1,
+         "moss at column 3, row 9 lies in a row of 4 cells"},
+        {board("moss-above-a-narrow-leg.lvl", 101, narrow_leg({{3, 7, 3}})), 0, ": ok"},
+        {board("moss-in-a-five-wide-leg.lvl", 101, narrow_leg({{6, 8, 0}, {6, 9, 0}, {6, 10, 0}, {6, 11, 0},
+                                                                {6, 12, 0}, {4, 10, 3}})), 1,
+         "moss at column 4, row 10 lies in a row of 5 cells"},
+        {board("moss-in-a-six-wide-leg.lvl", 101, narrow_leg({{6, 8, 0}, {6, 9, 0}, {6, 10, 0}, {6, 11, 0},
+                                                               {6, 12, 0}, {7, 8, 0}, {7, 9, 0}, {7, 10, 0},
+                                                               {7, 11, 0}, {7, 12, 0}, {4, 10, 3}})), 0, ": ok"},
+        {board("moss-under-a-bug-over-a-leg.lvl", 101, narrow_leg({{3, 3, 2}, {3, 6, 3}})), 1,
+         "moss at column 3, row 6 lies under the bug cell in row 3"},
+        {board("moss-beside-a-bug-over-a-leg.lvl", 101, narrow_leg({{3, 3, 2}, {8, 5, 3}})), 0, ": ok"},
+        {board("moss-under-a-bug-over-the-body.lvl", 101, narrow_leg({{8, 3, 2}, {8, 5, 3}})), 0, ": ok"},
+        // Moss right over a leg two cells wide, and the same moss a row up.
+        {board("moss-over-a-two-wide-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1},
+                                                      {5, 8, -1}, {5, 9, -1}, {5, 10, -1}, {5, 11, -1}, {5, 12, -1},
+                                                      {2, 7, 3}}), 1,
+         "moss at column 2, row 7 lies right over a row of 2 cells"},
+        {board("moss-a-row-over-a-two-wide-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1},
+                                                             {5, 8, -1}, {5, 9, -1}, {5, 10, -1}, {5, 11, -1},
+                                                             {5, 12, -1}, {2, 6, 3}}), 0, ": ok"},
+        // A corner between a bug cell and a stone: its token stands in the
+        // way of the one line across as the stone does of the one down.
+        {board("moss-between-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 3, 3}}), 1,
+         "moss at column 11, row 3 lies in no line of three free of stones and bug cells"},
+        {board("moss-below-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 4, 3}}), 0, ": ok"},
         // Stones that leave narrow strips once the cells under them empty.
         {board("stones-close.lvl", 101, {{5, 5, 4}, {7, 5, 4}}), 1, "stones in columns 5 and 7"},
         {board("stone-by-side.lvl", 101, {{4, 5, 4}}), 1, "fewer than three wide"},

@@ -9,7 +9,11 @@
 # full-speed run took until the win button was pressed and its time of day
 # at the win, the median time of day on the choosing seeds, the frames and
 # times of day on the held-out seeds, their median and the medal it gives;
-# then one row a stage with its mean held-out median and its medals. A level
+# then one row a stage with its mean held-out median and its medals; then,
+# for every seed at the pace, how long boards stayed in play after their
+# order quota was met (the longest such wait of each run: their median, 90th
+# percentile and worst, and how many runs waited more than 10,000 frames),
+# and the runs that did, longest first. A level
 # not won within the frame limit shows "not won". Runs go JOBS at a time
 # (default 4), each in a folder of its own, without drawing.
 #
@@ -17,7 +21,9 @@
 #
 # BUILD_DIR defaults to build; FIRST..LAST to 1..120. With RESULTS=FILE the
 # raw results are kept in FILE as well, one run a line:
-# "level pace seed won frames daytime" (won 1 or 0), for tools that tune the
+# "level pace seed won frames daytime wait" (won 1 or 0; wait the most frames
+# a board of the run stayed in play after its order quota was met, -1 where
+# a file of an earlier version holds none), for tools that tune the
 # boards from them. FULLSPEED=0 leaves the full-speed runs out (their
 # columns then read 0), LEVELS="N N ..." plays those levels alone,
 # KNOWN=FILE takes the runs such a file holds instead of playing them again
@@ -36,7 +42,7 @@ limit=60000
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One run: LEVEL PACE SEED. Prints "level pace seed won frames daytime".
+# One run: LEVEL PACE SEED. Prints "level pace seed won frames daytime wait".
 cat >"$work/run.sh" <<'EOS'
 #!/bin/sh
 tools=$1 build=$2 limit=$3 n=$4 pace=$5 seed=$6
@@ -62,7 +68,7 @@ else
 fi
 
 # The medal of a time of day: gold below 0.833, bronze above 1.0.
-awk -v pace="$pace" -v limit="$limit" -v seeds="$seeds" -v heldout="$heldout" '
+awk -v pace="$pace" -v limit="$limit" -v seeds="$seeds" -v heldout="$heldout" -v long=10000 '
 function medal(d) { return d < 0.833 ? "gold" : (d > 1.0 ? "bronze" : "silver") }
 function boards(n) { m = n % 10; return (m >= 1 && m <= 6) ? 3 : 1 }
 function cell(won, frames) { return won ? sprintf("%d", frames) : "not won in " limit }
@@ -80,13 +86,19 @@ function joined(list, n, what,    i, s) {
 {
     n = $1; p = $2; s = $3
     won[n, p, s] = $4; frames[n, p, s] = $5; day[n, p, s] = $6
+    wait[n, p, s] = NF >= 7 ? $7 : -1
+    if (p == pace && NF >= 7) {
+        if (!((s) in sseen)) { sseen[s] = 1; sorder[++nsd] = s }
+        waits[s, ++nwaits[s]] = $7
+        if ($7 > long) longruns[++nlong] = sprintf("%d %d %d", $7, n, s)
+    }
     if (!(n in seen)) { seen[n] = 1; order[++levels] = n }
 }
 END {
     ns = split(seeds, sd, " "); nh = split(heldout, hd, " ")
     sl = seeds; gsub(/ /, ", ", sl); hl = heldout; gsub(/ /, ", ", hl)
-    print "| level | boards | frames | time of day | median at pace " pace ", choosing seeds | frames at pace " pace " (seeds " hl ") | time of day at pace " pace " (seeds " hl ") | median | medal |"
-    print "|---:|---:|---:|---:|---:|---:|---:|---:|---|"
+    print "| level | boards | frames | time of day | median at pace " pace ", choosing seeds | frames at pace " pace " (seeds " hl ") | time of day at pace " pace " (seeds " hl ") | median | medal | longest wait after the last order at pace " pace " (frames, all seeds) |"
+    print "|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|"
     for (i = 1; i <= levels; ++i) {
         lv = n = order[i]
         allwon = 1
@@ -94,9 +106,13 @@ END {
         chose = median(v, ns)
         for (k = 1; k <= nh; ++k) { v[k] = day[n, pace, hd[k]]; if (!won[n, pace, hd[k]]) allwon = 0 }
         med = median(v, nh)
-        printf "| %d | %d | %s | %.3f | %.3f | %s | %s | %.3f | %s |\n", n, boards(n),
+        worst = -1
+        for (k = 1; k <= ns; ++k) if (wait[n, pace, sd[k]] > worst) worst = wait[n, pace, sd[k]]
+        for (k = 1; k <= nh; ++k) if (wait[n, pace, hd[k]] > worst) worst = wait[n, pace, hd[k]]
+        printf "| %d | %d | %s | %.3f | %.3f | %s | %s | %.3f | %s | %s |\n", n, boards(n),
             cell(won[n, 0, 1], frames[n, 0, 1]), day[n, 0, 1], chose,
-            joined(hd, nh, "frames"), joined(hd, nh, "days"), med, allwon ? medal(med) : "not won"
+            joined(hd, nh, "frames"), joined(hd, nh, "days"), med, allwon ? medal(med) : "not won",
+            worst < 0 ? "-" : sprintf("%d", worst)
         st = int((n - 1) / 10) + 1
         sum[st] += med; count[st] += 1
         m = allwon ? medal(med) : "none"
@@ -111,4 +127,26 @@ END {
         printf "| %d | %d-%d | %.3f | %d | %d | %d |\n", st, st * 10 - 9, st * 10, sum[st] / count[st],
             medals[st, "gold"], medals[st, "silver"], medals[st, "bronze"]
     }
+    if (nsd == 0) exit
+    # The waits after the last order, seed by seed, then over all seeds.
+    print ""
+    print "| seed | runs | median wait after the last order | 90th percentile | worst | runs over " long " |"
+    print "|---:|---:|---:|---:|---:|---:|"
+    for (i = 1; i <= nsd; ++i) {
+        s = sorder[i]
+        m = nwaits[s]
+        over = 0
+        for (k = 1; k <= m; ++k) { v[k] = waits[s, k]; all[++nall] = waits[s, k]; if (v[k] > long) ++over }
+        md = median(v, m)
+        printf "| %d | %d | %d | %d | %d | %d |\n", s, m, md, v[int((9 * m + 9) / 10)], v[m], over
+    }
+    over = 0
+    for (k = 1; k <= nall; ++k) { v[k] = all[k]; if (v[k] > long) ++over }
+    md = median(v, nall)
+    printf "| all | %d | %d | %d | %d | %d |\n", nall, md, v[int((9 * nall + 9) / 10)], v[nall], over
+    print ""
+    if (nlong == 0) { print "No run kept a board in play more than " long " frames after its quota was met."; exit }
+    print "Runs that kept a board in play more than " long " frames after its quota was met (frames, level, seed):"
+    for (i = 2; i <= nlong; ++i) for (j = i; j > 1 && longruns[j - 1] + 0 < longruns[j] + 0; --j) { t = longruns[j]; longruns[j] = longruns[j - 1]; longruns[j - 1] = t }
+    for (i = 1; i <= nlong; ++i) { split(longruns[i], f, " "); printf "- level %d, seed %d: %d\n", f[2], f[3], f[1] }
 }' "$work/results"

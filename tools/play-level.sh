@@ -1,7 +1,9 @@
 #!/bin/sh
 # Plays one level with the runner's autoplayer, without drawing, in a
 # scratch folder of its own whose data/ links DATA, and prints
-# "won frames daytime" (won 1 or 0; a value the run left no trace of reads 0).
+# "won frames daytime wait" (won 1 or 0; wait the most frames a board stayed
+# in play after its order quota was met; a value the run left no trace of
+# reads 0).
 # The level tools run it many times side by side.
 #
 #   tools/play-level.sh RUNNER DATA LEVEL PACE SEED LIMIT
@@ -17,5 +19,6 @@ won=0
 [ "$(value winrun)" = 600 ] && won=1
 frames=$(value frames_run)
 day=$(value daytime)
-echo "$won ${frames:-0} ${day:-0}"
+wait=$(value lastorderwait)
+echo "$won ${frames:-0} ${day:-0} ${wait:-0}"
 rm -rf "$dir"

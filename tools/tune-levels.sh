@@ -38,7 +38,7 @@
 # tools/tune-candidates.txt holds the tunings the table was chosen from.
 #
 # RESULTS=FILE keeps the raw runs ("candidate level pace seed won frames
-# daytime", one a line); FROM=FILE adds the runs of an earlier call with the
+# daytime wait", one a line, wait as in tools/play-level.sh); FROM=FILE adds the runs of an earlier call with the
 # same CANDIDATES, played again only where missing; PLAY=FILE plays only the
 # pairs "candidate level" it lists (a level is then chosen among the
 # candidates played for it), so that the candidates that would move a level
@@ -166,7 +166,7 @@ while read -r n k; do
 done <"$work/picks"
 cp "$work/table.new" "$table"
 if [ -n "${CHOSEN:-}" ]; then
-    awk 'NR == FNR { pick[$1] = $2; next } pick[$2] == $1 { print $2, $3, $4, $5, $6, $7 }' \
+    awk 'NR == FNR { pick[$1] = $2; next } pick[$2] == $1 { print $2, $3, $4, $5, $6, $7, $8 }' \
         "$work/picks" "$work/results" | sort -n -k1,1 -k2,2 -k3,3 >"$CHOSEN"
 fi
 trap 'rm -rf "$work"' EXIT

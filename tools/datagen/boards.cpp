@@ -65,6 +65,61 @@ static bool is_cell_value(int v) { return v >= 0 && v <= 97; }
 static bool is_spot_value(int v) { return v >= BOARD_SPOT; }
 static bool cell_at(const int F[301], int c, int r) { return is_cell_value(grid_value(F, c, r)); }
 
+// How many cells the row of (c, r) holds side by side, (c, r) among them.
+static int row_across(const int F[301], int c, int r)
+{
+    int n = 1;
+    for (int cc = c - 1; cell_at(F, cc, r); --cc) ++n;
+    for (int cc = c + 1; cell_at(F, cc, r); ++cc) ++n;
+    return n;
+}
+
+// Rows at least this wide see lines across often enough for moss; a board's
+// narrower stretches (legs, stems, notches) seldom do.
+static const int WIDE_ROW = 6;
+
+// False while the generator finds the board a level had before moss was kept
+// out of the narrow stretches (make_board), so that the boards those rules
+// do not touch stay as they were and the others keep their moss.
+static bool narrow_rules = true;
+
+// The row of a column's lowest cell, or 0 for a column without cells.
+static int column_foot(const int F[301], int c)
+{
+    int foot = 0;
+    for (int r = 2; r <= GRID_H; ++r)
+        if (cell_at(F, c, r)) foot = r;
+    return foot;
+}
+
+// True when (c, r) lies in a line of three, across or down, that holds
+// neither a stone nor a bug cell: a token stands in the way of a line as a
+// stone does until it comes down its column.
+static bool in_free_line(const int F[301], int c, int r)
+{
+    auto free_cell = [&](int cc, int rr) {
+        const int v = grid_value(F, cc, rr);
+        return is_cell_value(v) && v != BOARD_STONE && v != BOARD_BUG;
+    };
+    int h = 1, vert = 1;
+    for (int cc = c - 1; free_cell(cc, r); --cc) ++h;
+    for (int cc = c + 1; free_cell(cc, r); ++cc) ++h;
+    for (int rr = r - 1; free_cell(c, rr); --rr) ++vert;
+    for (int rr = r + 1; free_cell(c, rr); ++rr) ++vert;
+    return h >= 3 || vert >= 3;
+}
+
+// True when a bug cell stands above (c, r) in a column whose foot lies in a
+// narrow row: its token would come to rest on moss there (see the validator).
+static bool under_bug_over_narrow_foot(const int F[301], int c, int r)
+{
+    const int foot = column_foot(F, c);
+    if (foot == 0 || row_across(F, c, foot) >= WIDE_ROW) return false;
+    for (int rr = 2; rr < r; ++rr)
+        if (grid_value(F, c, rr) == BOARD_BUG) return true;
+    return false;
+}
+
 // Item kinds each animal kind orders; a kind with no row orders nothing.
 static const int ANIMAL_FOOD[31][4] = {
     {0, 0, 0, 0},   {1, 2, 3, 5},  {1, 3, 2, 5},  {0, 0, 0, 0},  {1, 3, 2, 5},   {1, 3, 2, 5},
@@ -300,6 +355,52 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
             for (int cc = c + 1; cell_at(F, cc, r); ++cc) ++h;
             if (h < 3) return fail(why, "moss at column %d, row %d lies in a row of %d cells: no line across can take it", c, r, h);
         }
+
+    // Lines across a narrow stretch (a leg, a stem or a notch of the board)
+    // seldom form, nor do lines down its few columns, so its items stand
+    // still for thousands of frames: the last moss there kept boards in play
+    // for minutes after their last order. Moss lies in rows wide enough for
+    // lines across to come often.
+    for (int r = 2; narrow_rules && r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c)
+            if (grid_value(F, c, r) == BOARD_MOSS && row_across(F, c, r) < WIDE_ROW)
+                return fail(why, "moss at column %d, row %d lies in a row of %d cells: lines across it seldom form",
+                            c, r, row_across(F, c, r));
+
+    // Nor right over a stretch two cells wide: lines down its column run
+    // into the stretch, where they seldom form (level 116's second board kept
+    // the moss at its edge over such a leg 11,415 frames after its last
+    // order).
+    for (int r = 2; narrow_rules && r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c)
+            if (grid_value(F, c, r) == BOARD_MOSS && cell_at(F, c, r + 1) && row_across(F, c, r + 1) < 3)
+                return fail(why, "moss at column %d, row %d lies right over a row of %d cells", c, r,
+                            row_across(F, c, r + 1));
+
+    // A bug cell's token comes down its column only as items under it are
+    // taken, and a token can be neither swapped nor grouped: one that comes
+    // to rest on moss keeps it until the items under it go. Over a column
+    // whose foot lies in a narrow stretch those seldom go, so no moss lies
+    // under a bug cell in such a column.
+    for (int c = 2; narrow_rules && c <= GRID_W; ++c) {
+        const int foot = column_foot(F, c);
+        if (foot == 0 || row_across(F, c, foot) >= WIDE_ROW) continue;
+        int bugrow = 0;
+        for (int r = 2; r <= foot; ++r) {
+            if (grid_value(F, c, r) == BOARD_BUG && bugrow == 0) bugrow = r;
+            if (bugrow != 0 && grid_value(F, c, r) == BOARD_MOSS)
+                return fail(why, "moss at column %d, row %d lies under the bug cell in row %d, and the column's foot in "
+                            "a row of %d cells: the token comes to rest on it", c, r, bugrow, row_across(F, c, foot));
+        }
+    }
+
+    // Nor in no line of three free of bug cells and stones: a corner cell
+    // beside a bug cell and over a stone kept level 94's first board in play
+    // 14,757 frames after its last order.
+    for (int r = 2; narrow_rules && r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c)
+            if (grid_value(F, c, r) == BOARD_MOSS && !in_free_line(F, c, r))
+                return fail(why, "moss at column %d, row %d lies in no line of three free of stones and bug cells", c, r);
 
     // Moss under a stone lies bare once the items under the stone are taken,
     // and waits until the stone breaks.
@@ -1072,7 +1173,8 @@ static std::vector<Pick> mirrored_order(std::vector<Pick> list, bool symmetric)
 // How design_board leaves the steps the frame cannot edge (whole_frame_steps).
 enum Steps { STEPS_AS_DRAWN, STEPS_LONGER, STEPS_SHORTER };
 
-static bool design_board(int level, int board, int attempt, Steps steps, int F[301])
+// keep_moss, when not -1, is the moss the board must hold (make_board).
+static bool design_board(int level, int board, int attempt, Steps steps, int keep_moss, int F[301])
 {
     double d = difficulty(level);
     int set = background_for(level, board);
@@ -1249,21 +1351,26 @@ static bool design_board(int level, int board, int attempt, Steps steps, int F[3
         double share = 0.05 + 0.35 * d + (rnd01() - 0.5) * 0.06;
         int moss = std::max(level <= 5 ? 2 : 1, (int)std::lround(cells * share));
         if (board_tuning[level][1] >= 0) moss = std::max(level == 1 || level == 5 ? 2 : 0, board_tuning[level][1]);
+        if (keep_moss >= 0) moss = keep_moss;
         int pattern = level <= 3 ? rnd(0, 2) : rnd(0, 7);
         double mid = (rT + rB) / 2.0;
         std::vector<Pick> list;
+        int open = 0;
         for (int c = 2; c <= 19; ++c)
             for (int r = pr.top[c]; pr.top[c] != 0 && r <= pr.bot[c]; ++r) {
                 if (grid_value(F, c, r) != BOARD_PLAIN) continue;
                 // Never on a column's two lowest cells, under a stone or in a
                 // short column (see the validator); the draw below is made
                 // all the same, so the rest of the board comes out as before.
-                int across = 1;
-                for (int cc = c - 1; cell_at(F, cc, r); --cc) ++across;
-                for (int cc = c + 1; cell_at(F, cc, r); ++cc) ++across;
+                const int across = row_across(F, c, r);
                 const bool barred = !cell_at(F, c, r + 1) || !cell_at(F, c, r + 2) ||
                                     (stone_row[c] != 0 && r > stone_row[c]) || pr.bot[c] - pr.top[c] + 1 < 4 ||
                                     across < 3;
+                // Nor in a narrow stretch of the board, nor under a bug cell
+                // over one, where the last moss kept boards in play for
+                // minutes (see the validator).
+                const bool still = narrow_rules && (across < WIDE_ROW || under_bug_over_narrow_foot(F, c, r) ||
+                                                    !in_free_line(F, c, r) || row_across(F, c, r + 1) < 3);
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;
@@ -1283,8 +1390,14 @@ static bool design_board(int level, int board, int attempt, Steps steps, int F[3
                 }
                 }
                 const double pick = s + rnd01() * 0.5;
-                if (!barred) list.push_back({pick, c, r});
+                if (!barred) ++open;
+                if (!barred && !still) list.push_back({pick, c, r});
             }
+        // The moss the narrow stretches would have held goes elsewhere on
+        // the board; a shape with too little room elsewhere is not taken, so
+        // the level keeps its moss.
+        if (keep_moss >= 0 && (int)list.size() < keep_moss) return false;
+        (void)open;
         std::vector<Pick> order = mirrored_order(list, symmetric);
         for (int i = 0; i < (int)order.size(); ++i) {
             // Stop at the count, but never between a cell and its mirror image.
@@ -1333,27 +1446,81 @@ static bool design_board(int level, int board, int attempt, Steps steps, int F[3
     return true;
 }
 
-bool make_board(int level, int board, int F[301], std::string& why)
+// What a reshaped board keeps of the board it replaces: at least its moss,
+// and, while a design can be found so, its order spots and about its cells.
+struct Keep {
+    int moss = -1, spots = 0, cells_min = 0, cells_max = 1000;
+};
+
+static int count_of(const int F[301], bool (*is)(int))
 {
-    if (board < 1 || board > board_count(level)) return fail(why, "level %d has no board %d", level, board);
+    int n = 0;
+    for (int c = 2; c <= GRID_W; ++c)
+        for (int r = 2; r <= GRID_H; ++r) n += is(grid_value(F, c, r));
+    return n;
+}
+static bool is_moss(int v) { return v == BOARD_MOSS; }
+static int moss_of(const int F[301]) { return count_of(F, is_moss); }
+
+static bool keeps(const int F[301], const Keep& k)
+{
+    const int cells = count_of(F, is_cell_value);
+    return moss_of(F) >= k.moss && count_of(F, is_spot_value) >= k.spots && cells >= k.cells_min &&
+           cells <= k.cells_max;
+}
+
+// The first design from attempt `from` on that passes and keeps what `keep`
+// asks; its attempt in `found`.
+static bool find_board(int level, int board, int from, const Keep& keep, int F[301], int& found, std::string& why)
+{
+    const int keep_moss = keep.moss;
     why = "no design fitted the board's shape";
     // A design is taken as drawn when it passes. One that lacks only a whole
     // frame gets its steps reshaped, first by lengthening, then by
     // shortening columns; a design that breaks another rule is left, so that
     // the boards whose frame was whole as drawn stay as they were.
-    for (int attempt = 0; attempt < 2000; ++attempt) {
-        if (!design_board(level, board, attempt, STEPS_AS_DRAWN, F)) continue;
+    for (int attempt = from; attempt < 2000; ++attempt) {
+        found = attempt;
+        if (!design_board(level, board, attempt, STEPS_AS_DRAWN, keep_moss, F)) continue;
         std::string w;
-        if (check_level_rules(level, board, F, true, w)) return true;
+        if (check_level_rules(level, board, F, true, w) && keeps(F, keep)) return true;
         why = w;
         if (!check_level_rules(level, board, F, false, w)) continue;
         for (Steps steps : {STEPS_LONGER, STEPS_SHORTER}) {
-            if (!design_board(level, board, attempt, steps, F)) continue;
-            if (check_level_rules(level, board, F, true, w)) return true;
+            if (!design_board(level, board, attempt, steps, keep_moss, F)) continue;
+            if (check_level_rules(level, board, F, true, w) && keeps(F, keep)) return true;
             why = w;
         }
     }
     return false;
+}
+
+bool make_board(int level, int board, int F[301], std::string& why)
+{
+    if (board < 1 || board > board_count(level)) return fail(why, "level %d has no board %d", level, board);
+    // The board as it came before moss was kept out of the narrow
+    // stretches of the board; taken when it holds none there.
+    narrow_rules = false;
+    int found = 0;
+    const bool before = find_board(level, board, 0, Keep(), F, found, why);
+    narrow_rules = true;
+    if (!before) return false;
+    if (check_level_rules(level, board, F, true, why)) return true;
+    // Otherwise the same design with its moss elsewhere, or the next one
+    // that has room for as much moss: the level keeps its day and its work,
+    // and, where a design allows, its customers and about its size.
+    Keep keep;
+    keep.moss = moss_of(F);
+    keep.spots = count_of(F, is_spot_value);
+    const int cells = count_of(F, is_cell_value);
+    keep.cells_min = cells * 9 / 10;
+    keep.cells_max = cells * 23 / 20;
+    int again = 0;
+    if (find_board(level, board, found, keep, F, again, why)) return true;
+    keep.spots = 0;
+    keep.cells_min = 0;
+    keep.cells_max = 1000;
+    return find_board(level, board, found, keep, F, again, why);
 }
 
 std::string board_text(const int F[301])
