@@ -189,7 +189,7 @@ TEST_F(AutoplayInGame, WaitsThePaceAfterTheBoardRestsBeforeEachMove)
     EXPECT_GT(cases[1].closest, 100);
 }
 
-// A resting first board of level 93 made into a position where no move is
+// A resting first board of level 53 made into a position where no move is
 // possible (five kinds along the diagonals, tokens too turned into items),
 // its orders all served and its only moss in the top cell of its rightmost
 // column; moves are then planted as the tests need them.
@@ -223,7 +223,7 @@ protected:
         autoplay_reset();
         playertask[1] = 0;
         for (int n = 1; n <= 4; ++n) playerpurank[1][n] = 0;
-        playlevel(93);
+        playlevel(53);
         auto rests = [] {
             if (!(show == game && playertask[1] == 1 && gamerun > 200 && taskdir == 0 && ingame == 0 && gt3swap == 0))
                 return false;
