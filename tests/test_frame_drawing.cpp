@@ -85,7 +85,7 @@ TEST_F(DrawingTest, PngIsTriedBeforeJpeg)
     TImage neither = LoadImPngJpg("data\\bg\\day\\3");
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(neither);
-    EXPECT_EQ(log.find("i: "), std::string::npos) << "not reported: " << log;
+    EXPECT_EQ(log, "") << "not reported";
 }
 
 TEST_F(DrawingTest, DrawingNullDoesNothingButReport)

@@ -215,16 +215,16 @@ TEST_F(HeadlessRunner, LevelOptionStartsThatLevelsBoard)
 namespace {
 
 // Lines of a run's standard error that report a file missing or unreadable
-// (the platform's "cannot be opened" and the loaders' own reports of a
-// picture "i" or a sound "s" that did not load).
+// (the platform's "cannot be opened", and every picture or sound that did
+// not load, whatever the reason).
 std::vector<std::string> missing_reports(const std::string& errors)
 {
     std::vector<std::string> found;
     std::istringstream in(errors);
     std::string line;
     while (std::getline(in, line))
-        if (line.find("cannot") != std::string::npos || line.rfind("protokoll: i: ", 0) == 0 ||
-            line.rfind("protokoll: s: ", 0) == 0)
+        if (line.find("cannot") != std::string::npos || line.rfind("protokoll: picture not loaded: ", 0) == 0 ||
+            line.rfind("protokoll: sound not loaded: ", 0) == 0)
             found.push_back(line);
     return found;
 }
@@ -272,7 +272,7 @@ TEST_F(HeadlessRunner, CompleteDataStartsWithoutReportsAndAMissingPictureIsNamed
         const RunResult r = run_headless(dir, dir + "/xdg", "--seed 7 --frames 3");
         ASSERT_EQ(r.exit_code, 0) << r.errors;
         const std::vector<std::string> said = missing_reports(r.errors);
-        EXPECT_FALSE(said.empty()) << "the missing picture went unreported";
+        EXPECT_EQ(said.size(), 1u) << "the missing picture is said in one line\n" << r.errors;
         for (const std::string& line : said) EXPECT_NE(line.find(picture), std::string::npos) << line;
     }
 }
