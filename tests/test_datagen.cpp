@@ -475,16 +475,7 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         // way of the one line across as the stone does of the one down.
         {board("moss-between-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 3, 3}}), 1,
          "moss at column 11, row 3 lies in no line of three free of stones and bug cells"},
-        {board("moss-beside-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {10, 4, 3}}), 0, ": ok"},
-        // An edge cell over a stone lies in one free line across; a corner
-        // in one across and one down. Moss in so few lines is reached by few
-        // moves; a cell further in lies in more.
-        {board("moss-over-a-stone-on-the-edge.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 4, 3}}), 1,
-         "moss at column 11, row 4 lies in only 1 line of three free of stones and bug cells, fewer than 3"},
-        {board("moss-in-a-corner.lvl", 101, {{2, 3, 3}}), 1,
-         "moss at column 2, row 3 lies in only 2 lines of three free of stones and bug cells, fewer than 3"},
-        {board("moss-beside-a-corner.lvl", 101, {{3, 3, 3}}), 0, ": ok"},
-        {board("moss-below-a-corner.lvl", 101, {{2, 4, 3}}), 0, ": ok"},
+        {board("moss-below-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 4, 3}}), 0, ": ok"},
         // Stones that leave narrow strips once the cells under them empty.
         {board("stones-close.lvl", 101, {{5, 5, 4}, {7, 5, 4}}), 1, "stones in columns 5 and 7"},
         {board("stone-by-side.lvl", 101, {{4, 5, 4}}), 1, "fewer than three wide"},

@@ -92,28 +92,22 @@ static int column_foot(const int F[301], int c)
     return foot;
 }
 
-// How many lines of three through (c, r), across or down, hold neither a
-// stone nor a bug cell: a token stands in the way of a line as a stone does
-// until it comes down its column. A cell inside the board lies in six such
-// lines, one on the board's edge in four, one in its corner in two.
-static int free_lines(const int F[301], int c, int r)
+// True when (c, r) lies in a line of three, across or down, that holds
+// neither a stone nor a bug cell: a token stands in the way of a line as a
+// stone does until it comes down its column.
+static bool in_free_line(const int F[301], int c, int r)
 {
     auto free_cell = [&](int cc, int rr) {
         const int v = grid_value(F, cc, rr);
         return is_cell_value(v) && v != BOARD_STONE && v != BOARD_BUG;
     };
-    int n = 0;
-    for (int k = -2; k <= 0; ++k) {
-        if (free_cell(c + k, r) && free_cell(c + k + 1, r) && free_cell(c + k + 2, r)) ++n;
-        if (free_cell(c, r + k) && free_cell(c, r + k + 1) && free_cell(c, r + k + 2)) ++n;
-    }
-    return n;
+    int h = 1, vert = 1;
+    for (int cc = c - 1; free_cell(cc, r); --cc) ++h;
+    for (int cc = c + 1; free_cell(cc, r); ++cc) ++h;
+    for (int rr = r - 1; free_cell(c, rr); --rr) ++vert;
+    for (int rr = r + 1; free_cell(c, rr); ++rr) ++vert;
+    return h >= 3 || vert >= 3;
 }
-
-// Moss in fewer free lines than this is reached by few moves: a corner cell
-// or an edge cell beside a stone or a bug cell was the last moss of most
-// boards that stayed in play for thousands of frames after their last order.
-static const int MOSS_FREE_LINES = 3;
 
 // True when a bug cell stands above (c, r) in a column whose foot lies in a
 // narrow row: its token would come to rest on moss there (see the validator).
@@ -400,22 +394,13 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
         }
     }
 
-    // Nor in fewer than three lines of three free of bug cells and stones: a
-    // corner cell beside a bug cell and over a stone kept level 94's first
-    // board in play 14,757 frames after its last order, and moss in one or two
-    // such lines was the last of a board four to twenty times as often as
-    // its share of the moss would make it.
+    // Nor in no line of three free of bug cells and stones: a corner cell
+    // beside a bug cell and over a stone kept level 94's first board in play
+    // 14,757 frames after its last order.
     for (int r = 2; narrow_rules && r <= GRID_H; ++r)
-        for (int c = 2; c <= GRID_W; ++c) {
-            if (grid_value(F, c, r) != BOARD_MOSS) continue;
-            const int lines = free_lines(F, c, r);
-            if (lines == 0)
+        for (int c = 2; c <= GRID_W; ++c)
+            if (grid_value(F, c, r) == BOARD_MOSS && !in_free_line(F, c, r))
                 return fail(why, "moss at column %d, row %d lies in no line of three free of stones and bug cells", c, r);
-            if (lines < MOSS_FREE_LINES)
-                return fail(why, "moss at column %d, row %d lies in only %d %s of three free of stones and bug cells, "
-                            "fewer than %d: few moves reach it", c, r, lines, lines == 1 ? "line" : "lines",
-                            MOSS_FREE_LINES);
-        }
 
     // Moss under a stone lies bare once the items under the stone are taken,
     // and waits until the stone breaks.
@@ -1385,8 +1370,7 @@ static bool design_board(int level, int board, int attempt, Steps steps, int kee
                 // over one, where the last moss kept boards in play for
                 // minutes (see the validator).
                 const bool still = narrow_rules && (across < WIDE_ROW || under_bug_over_narrow_foot(F, c, r) ||
-                                                    free_lines(F, c, r) < MOSS_FREE_LINES ||
-                                                    row_across(F, c, r + 1) < 3);
+                                                    !in_free_line(F, c, r) || row_across(F, c, r + 1) < 3);
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
                 double s = 0;
@@ -1533,20 +1517,10 @@ bool make_board(int level, int board, int F[301], std::string& why)
     keep.cells_max = cells * 23 / 20;
     int again = 0;
     if (find_board(level, board, found, keep, F, again, why)) return true;
-    Keep loose = keep;
-    loose.spots = 0;
-    loose.cells_min = 0;
-    loose.cells_max = 1000;
-    if (find_board(level, board, found, loose, F, again, why)) return true;
-    // A board mossed nearly all over has no room elsewhere for the moss of
-    // its corners: it keeps its design with a few cells less of moss.
-    const int most = keep.moss;
-    for (int less = 1; less <= std::max(2, most / 10); ++less) {
-        keep.moss = loose.moss = most - less;
-        if (find_board(level, board, found, keep, F, again, why)) return true;
-        if (find_board(level, board, found, loose, F, again, why)) return true;
-    }
-    return false;
+    keep.spots = 0;
+    keep.cells_min = 0;
+    keep.cells_max = 1000;
+    return find_board(level, board, found, keep, F, again, why);
 }
 
 std::string board_text(const int F[301])
