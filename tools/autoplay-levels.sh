@@ -87,6 +87,8 @@ function joined(list, n, what,    i, s) {
     n = $1; p = $2; s = $3
     won[n, p, s] = $4; frames[n, p, s] = $5; day[n, p, s] = $6
     wait[n, p, s] = NF >= 7 ? $7 : -1
+    if (!(n in longest)) longest[n] = -1
+    if (p == pace && NF >= 7 && $7 > longest[n]) longest[n] = $7
     if (p == pace && NF >= 7) {
         if (!((s) in sseen)) { sseen[s] = 1; sorder[++nsd] = s }
         waits[s, ++nwaits[s]] = $7
@@ -106,9 +108,7 @@ END {
         chose = median(v, ns)
         for (k = 1; k <= nh; ++k) { v[k] = day[n, pace, hd[k]]; if (!won[n, pace, hd[k]]) allwon = 0 }
         med = median(v, nh)
-        worst = -1
-        for (k = 1; k <= ns; ++k) if (wait[n, pace, sd[k]] > worst) worst = wait[n, pace, sd[k]]
-        for (k = 1; k <= nh; ++k) if (wait[n, pace, hd[k]] > worst) worst = wait[n, pace, hd[k]]
+        worst = longest[n]
         printf "| %d | %d | %s | %.3f | %.3f | %s | %s | %.3f | %s | %s |\n", n, boards(n),
             cell(won[n, 0, 1], frames[n, 0, 1]), day[n, 0, 1], chose,
             joined(hd, nh, "frames"), joined(hd, nh, "days"), med, allwon ? medal(med) : "not won",
