@@ -49,6 +49,17 @@ protected:
         return p;
     }
     TPixmap pm;
+    // Opens the screen and sets the game's virtual screen W x 768.
+    bool screen(int w)
+    {
+        if (!Graphics(800, 600, 0, 60, 0)) return false;
+        SetVirtualResolution(w, 768);
+        width = w;
+        height = 768;
+        hwidth = w / 2;
+        hheight = 384;
+        return true;
+    }
 };
 
 TEST_F(BoardDrawTest, TilesAndPastedPiecesClippedToThePicture)
@@ -104,12 +115,7 @@ TEST_F(BoardDrawTest, PictureCentrePerWidthAndShift)
 TEST_F(BoardDrawTest, NoBoardPictureYetDrawsNothingAndReportsNothing)
 {
     // The first frames of a run's first level come before any board is built.
-    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
-    SetVirtualResolution(1366, 768);
-    width = 1366;
-    height = 768;
-    hwidth = 683;
-    hheight = 384;
+    ASSERT_TRUE(screen(1366));
     ddlevel = nullptr;
     globalph = 1;
     testing::internal::CaptureStderr();
@@ -120,12 +126,7 @@ TEST_F(BoardDrawTest, NoBoardPictureYetDrawsNothingAndReportsNothing)
 
 TEST_F(BoardDrawTest, MossRecountAndFadeIn)
 {
-    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
-    SetVirtualResolution(1024, 768);
-    width = 1024;
-    height = 768;
-    hwidth = 512;
-    hheight = 384;
+    ASSERT_TRUE(screen(1024));
     BoardFile f(1);
     f.rect(3, 3, 8, 8);
     f.set(4, 4, 3);
@@ -170,12 +171,7 @@ TEST_F(BoardDrawTest, MossRecountAndFadeIn)
 // pick; an item picked while it still comes in is cut like the others.
 TEST_F(BoardDrawTest, ItemsComingInShowOnlyFromTheirColumnsTopEdgeDown)
 {
-    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0));
-    SetVirtualResolution(1280, 768);
-    width = 1280;
-    height = 768;
-    hwidth = 640;
-    hheight = 384;
+    ASSERT_TRUE(screen(1280));
     BoardFile f(1);
     f.rect(3, 3, 8, 8);
     f.rect(9, 5, 10, 8);
@@ -247,12 +243,7 @@ protected:
     {
         const std::string m3 = std::string(TILLBROOK_BUILD_DIR) + "/data/match3/";
         if (!std::filesystem::exists(m3 + "border1.png")) return false;
-        EXPECT_TRUE(Graphics(800, 600, 0, 60, 0));
-        SetVirtualResolution(1280, 768);
-        width = 1280;
-        height = 768;
-        hwidth = 640;
-        hheight = 384;
+        EXPECT_TRUE(screen(1280));
         AutoMidHandle(0);
         for (int n = 1; n <= 24; ++n) ddcellborder[n] = LoadImage(m3 + "border" + std::to_string(n) + ".png");
         AutoMidHandle(1);
