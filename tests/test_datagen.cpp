@@ -447,9 +447,10 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
          "lies in a row of 2 cells"},
         {board("moss-on-stone.lvl", 101, {{2, 2, 3}, {3, 2, 0}, {2, 3, 4}}), 1, "no line of three free of stones"},
         // Moss in a leg narrower than six cells, where lines seldom form, or
-        // under a bug cell whose column runs down into such a leg, where its
-        // token comes to rest on the moss; the same moss moved up into the
-        // wide body, or out of the bug cell's column, is taken.
+        // under a bug cell, where its token comes to rest on the moss, be the
+        // column's foot in a narrow leg or in the wide body; the same moss
+        // moved up into the wide body, or out of the bug cell's column, is
+        // taken.
         {board("moss-in-a-narrow-leg.lvl", 101, narrow_leg({{3, 9, 3}})), 1,
          "moss at column 3, row 9 lies in a row of 4 cells"},
         {board("moss-above-a-narrow-leg.lvl", 101, narrow_leg({{3, 7, 3}})), 0, ": ok"},
@@ -462,7 +463,9 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         {board("moss-under-a-bug-over-a-leg.lvl", 101, narrow_leg({{3, 3, 2}, {3, 6, 3}})), 1,
          "moss at column 3, row 6 lies under the bug cell in row 3"},
         {board("moss-beside-a-bug-over-a-leg.lvl", 101, narrow_leg({{3, 3, 2}, {8, 5, 3}})), 0, ": ok"},
-        {board("moss-under-a-bug-over-the-body.lvl", 101, narrow_leg({{8, 3, 2}, {8, 5, 3}})), 0, ": ok"},
+        {board("moss-under-a-bug-over-the-body.lvl", 101, narrow_leg({{8, 3, 2}, {8, 5, 3}})), 1,
+         "moss at column 8, row 5 lies under the bug cell in row 3"},
+        {board("moss-beside-a-bug-over-the-body.lvl", 101, narrow_leg({{8, 3, 2}, {9, 5, 3}})), 0, ": ok"},
         // Moss right over a leg two cells wide, and the same moss a row up.
         {board("moss-over-a-two-wide-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1},
                                                       {5, 8, -1}, {5, 9, -1}, {5, 10, -1}, {5, 11, -1}, {5, 12, -1},

@@ -109,12 +109,10 @@ static bool in_free_line(const int F[301], int c, int r)
     return h >= 3 || vert >= 3;
 }
 
-// True when a bug cell stands above (c, r) in a column whose foot lies in a
-// narrow row: its token would come to rest on moss there (see the validator).
-static bool under_bug_over_narrow_foot(const int F[301], int c, int r)
+// True when a bug cell stands above (c, r) in its column: its token would
+// come to rest on moss there (see the validator).
+static bool under_bug(const int F[301], int c, int r)
 {
-    const int foot = column_foot(F, c);
-    if (foot == 0 || row_across(F, c, foot) >= WIDE_ROW) return false;
     for (int rr = 2; rr < r; ++rr)
         if (grid_value(F, c, rr) == BOARD_BUG) return true;
     return false;
@@ -379,18 +377,19 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
 
     // A bug cell's token comes down its column only as items under it are
     // taken, and a token can be neither swapped nor grouped: one that comes
-    // to rest on moss keeps it until the items under it go. Over a column
-    // whose foot lies in a narrow stretch those seldom go, so no moss lies
-    // under a bug cell in such a column.
+    // to rest on moss keeps it until the items under it go, which in a
+    // column running down into a narrow stretch can take minutes, and on
+    // the boards mossed most was often the last moss of the board even in
+    // the wide body. No moss lies under a bug cell in its column.
     for (int c = 2; narrow_rules && c <= GRID_W; ++c) {
         const int foot = column_foot(F, c);
-        if (foot == 0 || row_across(F, c, foot) >= WIDE_ROW) continue;
+        if (foot == 0) continue;
         int bugrow = 0;
         for (int r = 2; r <= foot; ++r) {
             if (grid_value(F, c, r) == BOARD_BUG && bugrow == 0) bugrow = r;
             if (bugrow != 0 && grid_value(F, c, r) == BOARD_MOSS)
-                return fail(why, "moss at column %d, row %d lies under the bug cell in row %d, and the column's foot in "
-                            "a row of %d cells: the token comes to rest on it", c, r, bugrow, row_across(F, c, foot));
+                return fail(why, "moss at column %d, row %d lies under the bug cell in row %d: the token comes to rest "
+                            "on it", c, r, bugrow);
         }
     }
 
@@ -1369,7 +1368,7 @@ static bool design_board(int level, int board, int attempt, Steps steps, int kee
                 // Nor in a narrow stretch of the board, nor under a bug cell
                 // over one, where the last moss kept boards in play for
                 // minutes (see the validator).
-                const bool still = narrow_rules && (across < WIDE_ROW || under_bug_over_narrow_foot(F, c, r) ||
+                const bool still = narrow_rules && (across < WIDE_ROW || under_bug(F, c, r) ||
                                                     !in_free_line(F, c, r) || row_across(F, c, r + 1) < 3);
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
@@ -1517,10 +1516,20 @@ bool make_board(int level, int board, int F[301], std::string& why)
     keep.cells_max = cells * 23 / 20;
     int again = 0;
     if (find_board(level, board, found, keep, F, again, why)) return true;
-    keep.spots = 0;
-    keep.cells_min = 0;
-    keep.cells_max = 1000;
-    return find_board(level, board, found, keep, F, again, why);
+    Keep loose = keep;
+    loose.spots = 0;
+    loose.cells_min = 0;
+    loose.cells_max = 1000;
+    if (find_board(level, board, found, loose, F, again, why)) return true;
+    // A board mossed nearly all over has no room elsewhere for the moss
+    // under its bug cells: it keeps its design with a few cells less of moss.
+    const int most = keep.moss;
+    for (int less = 1; less <= std::max(2, most / 10); ++less) {
+        keep.moss = loose.moss = most - less;
+        if (find_board(level, board, found, keep, F, again, why)) return true;
+        if (find_board(level, board, found, loose, F, again, why)) return true;
+    }
+    return false;
 }
 
 std::string board_text(const int F[301])
