@@ -469,16 +469,21 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         // Moss right over a leg two cells wide, and the same moss a row up.
         {board("moss-over-a-two-wide-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1},
                                                       {5, 8, -1}, {5, 9, -1}, {5, 10, -1}, {5, 11, -1}, {5, 12, -1},
-                                                      {2, 7, 3}}), 1,
-         "moss at column 2, row 7 lies right over a row of 2 cells"},
+                                                      {3, 7, 3}}), 1,
+         "moss at column 3, row 7 lies right over a row of 2 cells"},
         {board("moss-a-row-over-a-two-wide-leg.lvl", 101, {{4, 8, -1}, {4, 9, -1}, {4, 10, -1}, {4, 11, -1}, {4, 12, -1},
                                                              {5, 8, -1}, {5, 9, -1}, {5, 10, -1}, {5, 11, -1},
-                                                             {5, 12, -1}, {2, 6, 3}}), 0, ": ok"},
-        // A corner between a bug cell and a stone: its token stands in the
-        // way of the one line across as the stone does of the one down.
-        {board("moss-between-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 3, 3}}), 1,
-         "moss at column 11, row 3 lies in no line of three free of stones and bug cells"},
-        {board("moss-below-bug-and-stone.lvl", 101, {{9, 3, 2}, {11, 5, 4}, {11, 4, 3}}), 0, ": ok"},
+                                                             {5, 12, -1}, {3, 6, 3}}), 0, ": ok"},
+        // A cell of the top row between two bug cells and over a stone: the
+        // bug cells' tokens stand in the way of the lines across as the stone
+        // does of the one down.
+        {board("moss-between-bug-and-stone.lvl", 101, {{7, 3, 2}, {9, 3, 2}, {8, 5, 4}, {8, 3, 3}}), 1,
+         "moss at column 8, row 3 lies in no line of three free of stones and bug cells"},
+        {board("moss-below-bug-and-stone.lvl", 101, {{7, 3, 2}, {9, 3, 2}, {8, 5, 4}, {8, 4, 3}}), 0, ": ok"},
+        // The end of a row, where one line across reaches the moss instead of
+        // three, and the cell beside it.
+        {board("moss-at-a-row-end.lvl", 101, {{2, 6, 3}}), 1, "moss at column 2, row 6 ends its row"},
+        {board("moss-beside-a-row-end.lvl", 101, {{3, 6, 3}}), 0, ": ok"},
         // Stones that leave narrow strips once the cells under them empty.
         {board("stones-close.lvl", 101, {{5, 5, 4}, {7, 5, 4}}), 1, "stones in columns 5 and 7"},
         {board("stone-by-side.lvl", 101, {{4, 5, 4}}), 1, "fewer than three wide"},

@@ -118,6 +118,9 @@ static bool under_bug(const int F[301], int c, int r)
     return false;
 }
 
+// True when (c, r) ends its row: no cell beside it on one side.
+static bool row_end(const int F[301], int c, int r) { return !cell_at(F, c - 1, r) || !cell_at(F, c + 1, r); }
+
 // Item kinds each animal kind orders; a kind with no row orders nothing.
 static const int ANIMAL_FOOD[31][4] = {
     {0, 0, 0, 0},   {1, 2, 3, 5},  {1, 3, 2, 5},  {0, 0, 0, 0},  {1, 3, 2, 5},   {1, 3, 2, 5},
@@ -400,6 +403,15 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
         for (int c = 2; c <= GRID_W; ++c)
             if (grid_value(F, c, r) == BOARD_MOSS && !in_free_line(F, c, r))
                 return fail(why, "moss at column %d, row %d lies in no line of three free of stones and bug cells", c, r);
+
+    // Nor at the end of a row: one line across reaches it instead of three.
+    // Row ends held 13 % of the moss, yet were the last moss in 105 of 124
+    // runs that kept a board in play 3,000 to 9,300 frames after its last
+    // order.
+    for (int r = 2; narrow_rules && r <= GRID_H; ++r)
+        for (int c = 2; c <= GRID_W; ++c)
+            if (grid_value(F, c, r) == BOARD_MOSS && row_end(F, c, r))
+                return fail(why, "moss at column %d, row %d ends its row: one line across reaches it", c, r);
 
     // Moss under a stone lies bare once the items under the stone are taken,
     // and waits until the stone breaks.
@@ -1365,10 +1377,10 @@ static bool design_board(int level, int board, int attempt, Steps steps, int kee
                 const bool barred = !cell_at(F, c, r + 1) || !cell_at(F, c, r + 2) ||
                                     (stone_row[c] != 0 && r > stone_row[c]) || pr.bot[c] - pr.top[c] + 1 < 4 ||
                                     across < 3;
-                // Nor in a narrow stretch of the board, nor under a bug cell
-                // over one, where the last moss kept boards in play for
-                // minutes (see the validator).
-                const bool still = narrow_rules && (across < WIDE_ROW || under_bug(F, c, r) ||
+                // Nor in a narrow stretch of the board, under a bug cell or
+                // at the end of a row, where the last moss kept boards in
+                // play for minutes (see the validator).
+                const bool still = narrow_rules && (across < WIDE_ROW || under_bug(F, c, r) || row_end(F, c, r) ||
                                                     !in_free_line(F, c, r) || row_across(F, c, r + 1) < 3);
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
@@ -1521,10 +1533,12 @@ bool make_board(int level, int board, int F[301], std::string& why)
     loose.cells_min = 0;
     loose.cells_max = 1000;
     if (find_board(level, board, found, loose, F, again, why)) return true;
-    // A board mossed nearly all over has no room elsewhere for the moss
-    // under its bug cells: it keeps its design with a few cells less of moss.
+    // A board mossed nearly all over has no room elsewhere for the moss of
+    // its row ends and under its bug cells: it keeps its design with less
+    // moss (a sixth less at most, but on the first level's small boards,
+    // whose 43 to 45 moss cells became 35).
     const int most = keep.moss;
-    for (int less = 1; less <= std::max(2, most / 10); ++less) {
+    for (int less = 1; less <= std::max(2, most / 4); ++less) {
         keep.moss = loose.moss = most - less;
         if (find_board(level, board, found, keep, F, again, why)) return true;
         if (find_board(level, board, found, loose, F, again, why)) return true;
