@@ -1535,8 +1535,8 @@ bool make_board(int level, int board, int F[301], std::string& why)
     if (find_board(level, board, found, loose, F, again, why)) return true;
     // A board mossed nearly all over has no room elsewhere for the moss of
     // its row ends and under its bug cells: it keeps its design with less
-    // moss (a sixth less at most, but on the first level's small boards,
-    // whose 43 to 45 moss cells became 35).
+    // moss (about a sixth less at most, but on the first level's small
+    // boards, whose 43 to 45 moss cells became 35).
     const int most = keep.moss;
     for (int less = 1; less <= std::max(2, most / 4); ++less) {
         keep.moss = loose.moss = most - less;
