@@ -83,15 +83,6 @@ static const int WIDE_ROW = 6;
 // do not touch stay as they were and the others keep their moss.
 static bool narrow_rules = true;
 
-// The row of a column's lowest cell, or 0 for a column without cells.
-static int column_foot(const int F[301], int c)
-{
-    int foot = 0;
-    for (int r = 2; r <= GRID_H; ++r)
-        if (cell_at(F, c, r)) foot = r;
-    return foot;
-}
-
 // True when (c, r) lies in a line of three, across or down, that holds
 // neither a stone nor a bug cell: a token stands in the way of a line as a
 // stone does until it comes down its column.
@@ -109,13 +100,13 @@ static bool in_free_line(const int F[301], int c, int r)
     return h >= 3 || vert >= 3;
 }
 
-// True when a bug cell stands above (c, r) in its column: its token would
-// come to rest on moss there (see the validator).
-static bool under_bug(const int F[301], int c, int r)
+// The row of the highest bug cell above (c, r) in its column, or 0: its
+// token would come to rest on moss at (c, r) (see the validator).
+static int bug_above(const int F[301], int c, int r)
 {
     for (int rr = 2; rr < r; ++rr)
-        if (grid_value(F, c, rr) == BOARD_BUG) return true;
-    return false;
+        if (grid_value(F, c, rr) == BOARD_BUG) return rr;
+    return 0;
 }
 
 // True when (c, r) ends its row: no cell beside it on one side.
@@ -384,17 +375,11 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
     // column running down into a narrow stretch can take minutes, and on
     // the boards mossed most was often the last moss of the board even in
     // the wide body. No moss lies under a bug cell in its column.
-    for (int c = 2; narrow_rules && c <= GRID_W; ++c) {
-        const int foot = column_foot(F, c);
-        if (foot == 0) continue;
-        int bugrow = 0;
-        for (int r = 2; r <= foot; ++r) {
-            if (grid_value(F, c, r) == BOARD_BUG && bugrow == 0) bugrow = r;
-            if (bugrow != 0 && grid_value(F, c, r) == BOARD_MOSS)
+    for (int c = 2; narrow_rules && c <= GRID_W; ++c)
+        for (int r = 2; r <= GRID_H; ++r)
+            if (grid_value(F, c, r) == BOARD_MOSS && bug_above(F, c, r) != 0)
                 return fail(why, "moss at column %d, row %d lies under the bug cell in row %d: the token comes to rest "
-                            "on it", c, r, bugrow);
-        }
-    }
+                            "on it", c, r, bug_above(F, c, r));
 
     // Nor in no line of three free of bug cells and stones: a corner cell
     // beside a bug cell and over a stone kept level 94's first board in play
@@ -1380,7 +1365,7 @@ static bool design_board(int level, int board, int attempt, Steps steps, int kee
                 // Nor in a narrow stretch of the board, under a bug cell or
                 // at the end of a row, where the last moss kept boards in
                 // play for minutes (see the validator).
-                const bool still = narrow_rules && (across < WIDE_ROW || under_bug(F, c, r) || row_end(F, c, r) ||
+                const bool still = narrow_rules && (across < WIDE_ROW || bug_above(F, c, r) != 0 || row_end(F, c, r) ||
                                                     !in_free_line(F, c, r) || row_across(F, c, r + 1) < 3);
                 double dx = c - CENTRE_COL, dy = r - mid;
                 double dist = std::sqrt(dx * dx + dy * dy * 1.5);
