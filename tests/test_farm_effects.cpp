@@ -178,15 +178,24 @@ TEST_F(EffectsTest, FullTableNeverPushesOutAFlyingParticle)
     EXPECT_LE(liveeffects(), maxeff);
 }
 
-// killeffs gives the places of homing items in flight back to their orders.
-TEST_F(EffectsTest, ClearingTheTableGivesBackPlacesInFlight)
+// killeffs lands an item still flying to its order on the place it was sent
+// to: it had left the board, and the game screen entered afresh would
+// otherwise leave that place waiting for an item that no longer exists.
+TEST_F(EffectsTest, ClearingTheTableLandsItemsInFlight)
 {
-    launch(10, 10, 2, 4, 3);
+    for (int s = 1; s <= 20; ++s) ordsize[1][s] = 0;
+    ordsize[1][4] = 3;
+    ordx[1][4] = 240;
+    ordwait[1][4] = 50;
+    playerorderprev[1][4] = 0;
+    pof[1][4][3] = 2;
+    ordercheck(300, 300, 2);
     insteff(1, 1, 21000, 0, 0);
-    EXPECT_EQ(pofserve[1][4][3], 1);
+    ASSERT_EQ(pofserve[1][4][3], 1);
     killeffs();
     EXPECT_EQ(liveeffects(), 0);
-    EXPECT_EQ(pofserve[1][4][3], 0);
+    EXPECT_EQ(pof[1][4][3], 102) << "delivered, to be counted when the order next shows";
+    ordsize[1][4] = 0;
 }
 
 TEST_F(EffectsTest, TokenReachesItsIconAfterExactly90FramesChargeCapped)

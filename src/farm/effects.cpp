@@ -478,8 +478,11 @@ int insteff(float x, float y, int a, float lx, float ly)
 
 void killeffs()
 {
+    // An item still flying to its order when the game screen starts afresh
+    // (the level was left and is entered again) had already left the board:
+    // it lands now, as a level resumed from its file lands its flights.
     for (int i = 1; i <= maxeff; ++i) {
-        if (homing(efa[i])) giveback(effami[i], effamj[i]);
+        if (homing(efa[i])) orderitemarrived(i);
         efa[i] = 0;
     }
     giveback(effami[0], effamj[0]);

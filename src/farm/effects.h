@@ -58,8 +58,8 @@ void loadeffects();
 // (a dropped flying one is reported). A homing particle's caller writes
 // effami and effamj of the returned slot at once; if it wrote them into
 // slot 0, the order place is given back on the next frame walk.
-// Frees every slot; order places that homing particles were flying to are
-// given back to their orders.
+// Frees every slot; an item still flying to an order lands on its place at
+// once (a place its order no longer holds gets nothing).
 void killeffs();
 // Once a frame, after the screen's own drawing: moves, ages, draws and frees
 // every particle in slot order.

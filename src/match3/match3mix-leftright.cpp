@@ -421,6 +421,7 @@ int preparelevelmatch3()
     } else {
         for (int o = 1; o <= 20; ++o)
             if (ordsize[p][o] > 0) maxorderplaces = o;
+        landsaveditems(p);
     }
 
     // 5. Cells and order spots in reading order. Codes are counted before the
@@ -521,7 +522,8 @@ int preparelevelmatch3()
     }
 
     // 12. Restore the saved board.
-    if (adload[p] == 1) {
+    const bool restored = adload[p] == 1;
+    if (restored) {
         // The save does not keep what a stone drops when it breaks: a stone
         // restored where the file puts one drops what that one would; any
         // other drops one item.
@@ -561,7 +563,11 @@ int preparelevelmatch3()
     // 14..16.
     resetbonustasks();
     firstlevelhelp = (showlevel == 1 && playerpoints[p] <= 50) ? 1 : 0;
-    if (!makeno3groups()) {
+    // A restored board comes back as it was saved: a line it holds was made
+    // in play (the save caught it before its removal) and is removed, to the
+    // player's credit, once the board runs again. Only a board built from
+    // its file is kept from opening on lines.
+    if (!restored && !makeno3groups()) {
         // Played as it stands the board would clear itself; it goes the way
         // of an unreadable one, and takes nothing of its own along.
         protokoll("board not built", "level " + std::to_string(showlevel) + " board " + std::to_string(t) +

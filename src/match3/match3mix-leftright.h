@@ -111,8 +111,9 @@ extern int maxmoss;                // moss the board started with
 extern int bugcount;               // bug cells (power-up tokens) on the board (exported for the tests)
 extern int geholfen;               // 1 once a help bomb was granted on this board
 extern int firstlevelhelp;         // 1 = the first-level help panel shows
-extern int boardbuilt;             // 1 once this level's board stands (preparelevelmatch3
-                                   //   built it); 0 from the level's start until then
+extern int boardbuilt;             // 1 while a board of this level stands (preparelevelmatch3
+                                   //   built it); 0 from the level's start until then, and
+                                   //   from a finished board's slide-out until the next
 
 // Builds board playertask of level showlevel from its file, or restores the
 // saved board. Returns 1; 0 when the board file cannot be read or the board

@@ -120,6 +120,20 @@ int instorder(int x, int y, int sollon)
     return s;
 }
 
+void landsaveditems(int p)
+{
+    // A level is saved with the marks of the places its flying items were
+    // heading for, but not with the items themselves. They had left the
+    // board, so the player earned them: each one lands as its flight would
+    // have landed, and the order is served as usual once it shows.
+    if (p < 1 || p > 15) return;
+    for (int s = 1; s <= 20; ++s) {
+        if (ordsize[p][s] <= 0) continue;
+        for (int k = 1; k <= 3; ++k)
+            if (pofserve[p][s][k] == 1 && pof[p][s][k] > 0 && pof[p][s][k] < 100) pof[p][s][k] += 100;
+    }
+}
+
 // Glow colour of an item kind (its flying item, glow ring and sparks); 0 for
 // kinds that are never offered.
 static int itemcolour(int a)

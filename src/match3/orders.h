@@ -48,6 +48,11 @@ OrderBox ordershownbox(int i);
 // counted.
 bool orderitemarrived(int n);
 
+// A level saved while items flew to its orders is resumed with each of
+// them delivered to the place it was heading for (the flights themselves
+// are not kept): called on the saved slots of player p before the board runs.
+void landsaveditems(int p);
+
 // Calls of ordercheck so far and the last call's arguments (read by tests
 // and the runner's state).
 extern int orderchecks;
