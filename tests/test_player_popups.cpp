@@ -345,7 +345,9 @@ TEST_F(PlayerPopupTest, ANewPlayerTakesTheFirstFreeSlotEmptied)
     EXPECT_EQ(aktplayer, 3);
 }
 
-TEST_F(PlayerPopupTest, TheQuitPopupDropsAHalfTypedPlayerBeforeWritingTheSettings)
+// The quit popup gives up a half-typed player before it writes the
+// settings; closed again, it gives the player back to go on typing.
+TEST_F(PlayerPopupTest, TheQuitPopupDropsAHalfTypedPlayerBeforeWritingTheSettingsAndStayingTakesItBack)
 {
     if (!start_at_menu()) GTEST_SKIP() << "data not generated";
     // The very first player: none is left.
@@ -368,6 +370,14 @@ TEST_F(PlayerPopupTest, TheQuitPopupDropsAHalfTypedPlayerBeforeWritingTheSetting
     EXPECT_EQ(aktplayer, 4);
     EXPECT_EQ(player[1], u"");
     EXPECT_EQ(settings_line(settings_file(), 5), "4");
+
+    key(27);
+    EXPECT_EQ(ingameshow, popnewplayer);
+    EXPECT_EQ(aktplayer, 1);
+    type("na");
+    click(hwidth + 82, hheight + 173);
+    EXPECT_EQ(player[1], u"Edna");
+    EXPECT_EQ(settings_line(settings_file(), 5), "1");
 }
 
 TEST_F(PlayerPopupTest, AtStartTheCurrentPlayerMustHaveAProfile)

@@ -125,11 +125,11 @@ int showquit()
     const int cx = hwidth, cy = hheight;
     smalldialog(1);
     if (butt3(cx - 82, cy + 173, 3, 2, mentext(1, 4)) == 3 || esc == 1) {
-        ingamedir = 2;
+        closequit();
         // Opening the popup saved the level in play to be resumed; played on,
         // it is no longer offered for resuming (a board waiting to be resumed
         // finishes only once it is unmarked). A saved board still waiting to
-        // be rebuilt keeps its mark.
+        // be rebuilt, or none between two boards, keeps the mark as it is.
         if (show == game && boardbuilt == 1 && validplayer()) adload[aktplayer] = 0;
     }
     if (butt3(cx + 82, cy + 173, 4, 2, mentext(1, 5)) == 3) {

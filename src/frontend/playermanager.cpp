@@ -93,16 +93,45 @@ int startnewplayer(int firstprofile)
     return k;
 }
 
+namespace {
+// A player given up while its name was being typed, kept to be taken back
+// when the quit popup that gave it up is closed again (slot 0: none).
+struct Unfinished {
+    int slot = 0;
+    String name;
+    int oldplayer = -1, first = 0, eingabe = 0;
+} unfinished;
+}  // namespace
+
 void dropunfinishedplayer()
 {
     // Once taken (the popup closing) the player is saved and stays.
-    if (ingameshow != popnewplayer || ingamedir != 1 || !validplayer()) return;
+    if (ingameshow != popnewplayer || ingamedir != 1 || !validplayer()) {
+        // The close box pressed again over the quit popup keeps what the
+        // first press put aside.
+        if (!(ingameshow == popquit && ingame > 0)) unfinished.slot = 0;
+        return;
+    }
+    unfinished = {aktplayer, player[aktplayer], oldplayer, first, eingabe};
     player[aktplayer] = u"";
     aktplayer = first == 1 ? -1 : oldplayer;
     if (!validplayer() || player[aktplayer].empty()) aktplayer = -1;
     oldplayer = -1;
     first = 0;
     eingabe = 0;
+}
+
+void takebackunfinishedplayer()
+{
+    // Nothing can have taken the slot while the quit popup was up, but a
+    // slot that holds a name is never overwritten.
+    if (unfinished.slot == 0 || !player[unfinished.slot].empty()) return;
+    aktplayer = unfinished.slot;
+    player[aktplayer] = unfinished.name;
+    oldplayer = unfinished.oldplayer;
+    first = unfinished.first;
+    eingabe = unfinished.eingabe;
+    unfinished.slot = 0;
 }
 
 int playerok()

@@ -22,6 +22,9 @@ int startnewplayer(int firstprofile);
 // without opening anything: for the quit popup, which writes the settings
 // and must not write a nameless current player.
 void dropunfinishedplayer();
+// Takes back the player that dropunfinishedplayer gave up, name as typed so
+// far, when the quit popup is closed again over the new-player popup.
+void takebackunfinishedplayer();
 // Takes the typed name (trimmed; left empty it becomes the default name),
 // writes the settings and the profile and closes the popup. Returns 1.
 int playerok();

@@ -29,12 +29,36 @@ int helpppage = 0;
 int helpani = 0;
 int helpanicount = 0;
 
+namespace {
+// The popup the quit popup was opened over (0 for none), with what opening
+// the quit popup resets of it, so that staying gives it back as it was: a
+// popup whose button leads on (the clipboard's, which builds the next board)
+// must not be lost to the window's close box.
+int quitcovered = 0;
+int coveredgatydelay = 0, coveredhelpppage = 0, coveredhelpani = 0, coveredhelpanicount = 0;
+// 1 from the moment a covered popup came back until Escape is let go: the
+// press that answered the quit popup does not close the popup behind it.
+int escheldover = 0;
+}  // namespace
+
 int pop(int w)
 {
     where = "pop(" + std::to_string(w) + ")";
     // The key that opened the popup does not act on it in the same frame.
     enter = 0;
     if (w == popmanager) managerentries();
+    if (w != popquit) {
+        quitcovered = 0;
+    } else if (ingame == 0 || ingameshow != popquit) {
+        // Only a popup still up or opening: one closing has already done
+        // what its button does. The close box pressed again over the quit
+        // popup keeps what that covers.
+        quitcovered = (ingame > 0 && ingamedir == 1) ? ingameshow : 0;
+        coveredgatydelay = gatydelay;
+        coveredhelpppage = helpppage;
+        coveredhelpani = helpani;
+        coveredhelpanicount = helpanicount;
+    }
     if (w == popquit) {
         // A player whose name is still being typed is given up first, so the
         // settings never name a nameless current player.
@@ -57,10 +81,36 @@ int pop(int w)
     return 0;
 }
 
+bool closequit()
+{
+    if (quitcovered == 0) {
+        ingamedir = 2;
+        return false;
+    }
+    // Switched back without a new fade: the darkening stays as it was.
+    if (quitcovered == popnewplayer) takebackunfinishedplayer();
+    ingameshow = quitcovered;
+    ingamedir = 1;
+    gatydelay = coveredgatydelay;
+    helpppage = coveredhelpppage;
+    helpani = coveredhelpani;
+    helpanicount = coveredhelpanicount;
+    quitcovered = 0;
+    escheldover = 1;
+    esc = 0;
+    return true;
+}
+
 int showingamemenu()
 {
     const float al = GetAlpha();
     if (ingame == 0) ingameshow = 0;
+    if (escheldover == 1) {
+        if (esc == 1)
+            esc = 0;
+        else
+            escheldover = 0;
+    }
     if (ingame > 0) {
         if (ingamedir == 1 && ingame < 16) ingame += 1;
         if (ingamedir == 2) ingame -= 1;

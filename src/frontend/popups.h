@@ -28,5 +28,10 @@ extern int helpppage;         // sub-page of the help dialog
 extern int helpani;           // the help dialog's animation step
 extern int helpanicount;      // ... and its frame counter
 
+// Closes the quit popup the player chose to stay at: the popup it was
+// opened over comes back as it was, at the fade it has; with none it fades
+// out. True when a popup came back.
+bool closequit();
+
 // pop (opens a popup) is declared in frame/framestat.h and showingamemenu
 // (the manager's frame) in match3/playstat.h.

@@ -119,6 +119,10 @@ int maketasks()
         if (taskrun >= 110) {
             taskdir = 1;
             taskrun = 110;
+            // The board has slid out: until the next one is built there is
+            // none in play, so none is saved to resume (the arrays still
+            // hold the finished one).
+            boardbuilt = 0;
             if (playertask[p] > leveltaskcount[showlevel]) {
                 winrun = 1;
             } else {
