@@ -151,6 +151,9 @@ int playlevel(int n)
     aktplayer = 1;
     if (playernextlevel[1] < n) playernextlevel[1] = n;
     mouseok = 1;
+    // In the adventure, as the menu's resume and new game leave the game:
+    // a level left in the middle saves its board to be resumed.
+    adventure = 1;
     // The map's own start, so that a level in progress is resumed or dropped
     // by the same rule: started any other way, the task number a profile
     // keeps between boards would open the level on a later board, or win it
