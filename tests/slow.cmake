@@ -1,7 +1,8 @@
-# The four long sweeps (every level's first board, the first boards played
+# The long sweeps (every level's first board, the first boards played
 # across the levels, ten thousand frames on one board, the memory over five
-# thousand frames) take about a quarter of the suite's time. They carry the
-# label `slow`, so the edit-and-test loop can leave them out with
+# thousand frames, two levels quit and resumed at many moments, each in four
+# parts that run side by side) take about a third of the suite's time. They
+# carry the label `slow`, so the edit-and-test loop can leave them out with
 # `ctest -LE slow`; a plain `ctest` runs them with the rest. Read by CTest
 # after the discovered tests (TEST_INCLUDE_FILES in CMakeLists.txt).
 set_tests_properties(
@@ -9,4 +10,12 @@ set_tests_properties(
   RulesPlayTest.FirstBoardsAcrossTheLevelsPlayWithoutFault
   RulesPlayTest.TenThousandFramesOnOneBoardWithLinesGroupsAndBombs
   LongRun.MemoryStaysFlatOverFiveThousandFrames
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level12part0
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level12part1
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level12part2
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level12part3
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level82part0
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level82part1
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level82part2
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level82part3
   PROPERTIES LABELS slow)

@@ -1,0 +1,427 @@
+// A level left through the window's close box and the quit popup's Yes,
+// then resumed in a new run of the game, as a player does who quits in the
+// middle of a level and comes back: the board comes back as it was saved,
+// whatever was under way at the save (an item flying to its order, a mole
+// or the fox at work, the bonus tasks, the clipboard between two boards),
+// and the level is won with every board left played. The quit popup closed
+// again gives back the popup it covered. The runner's `--level` plays in
+// the adventure, so its quits keep the board.
+#include "support/frame_support.h"
+
+#include "autoplay.h"
+#include "farm/animal.h"
+#include "farm/appletree.h"
+#include "farm/eggs.h"
+#include "farm/effects.h"
+#include "frontend/playerstuff.h"
+#include "frontend/popups.h"
+#include "match3/boardfiles.h"
+#include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
+#include "match3/tasks.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// What the player saw of the board: every item and cell slot, the orders.
+struct Board {
+    std::vector<int> items, cells, orders;
+    int points = 0, served = 0;
+    static Board live()
+    {
+        Board b;
+        for (int i = 1; i <= 200; ++i) {
+            b.items.insert(b.items.end(), {itema[i], itemx[i], itemy[i]});
+            b.cells.insert(b.cells.end(), {cellmoss[i], cellstone[i]});
+        }
+        for (int s = 1; s <= 20; ++s)
+            b.orders.insert(b.orders.end(), {ordsize[1][s], ordx[1][s], ordy[1][s], playerorderclient[1][s]});
+        b.points = ::points;
+        b.served = playerordercount[1];
+        return b;
+    }
+};
+
+// What stands half-way at a moment of play.
+struct Underway {
+    bool flying = false;    // an item on its way to an order
+    bool mole = false;      // a mole order
+    bool fox = false;       // the fox around the board, or a customer it took
+    bool bonus = false;     // eggs, apples or birds
+    bool between = false;   // no board in play: one sliding out, or the clipboard up
+    bool clipboard = false; // the clipboard between two boards, fully up
+    static Underway now()
+    {
+        Underway u;
+        for (int s = 1; s <= 20; ++s) {
+            if (ordsize[1][s] <= 0) continue;
+            for (int k = 1; k <= 3; ++k)
+                if (pofserve[1][s][k] == 1 && pof[1][s][k] > 0 && pof[1][s][k] < 100) u.flying = true;
+            if (playerorderclient[1][s] == ::mole) u.mole = true;
+            if (ordfoxed[1][s] == 1) u.fox = true;
+        }
+        for (int i = 1; i < hani; ++i)
+            if (animal[i] == ::fox) u.fox = true;
+        for (int i = 1; i <= maxegg; ++i)
+            if (eggrun[i] > 0) u.bonus = true;
+        for (int i = 1; i <= maxapple; ++i)
+            if (apprun[i] > 0) u.bonus = true;
+        for (int i = 1; i <= maxbird; ++i)
+            if (birdphase[i] > 0) u.bonus = true;
+        u.between = boardbuilt == 0 || taskdir == 2 || ingameshow == popclipboard;
+        u.clipboard = ingameshow == popclipboard && ingame == 16 && ingamedir == 1 && playertask[1] >= 2 &&
+                      playertask[1] <= leveltaskcount[showlevel];
+        return u;
+    }
+};
+
+class LevelResume : public GameOnDataTest {
+protected:
+    int seed = 1;
+    // The game started afresh on the generated data, as a new run of the
+    // program finds it: the per-user folder holds what the last run saved.
+    bool startup()
+    {
+        const std::string build = TILLBROOK_BUILD_DIR;
+        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
+        release_frame_objects();
+        PlatformConfig c = config();
+        c.base_dir = build;
+        c.seed = seed;
+        c.no_drawing = true;   // every frame is worked out all the same
+        if (!startgame(c)) {
+            ADD_FAILURE() << "the game did not start on the generated data";
+            return false;
+        }
+        autoplay_reset();
+        return true;
+    }
+    // The program is gone: no particle is left to land, no board in memory.
+    void shutdown()
+    {
+        for (int i = 0; i <= maxeff; ++i) efa[i] = 0;
+        for (int i = 0; i <= 200; ++i) itema[i] = itemx[i] = itemy[i] = cellmoss[i] = cellstone[i] = 0;
+        boardbuilt = 0;
+        ::points = 0;
+        freeanimals();
+        release_game_pictures();
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+    }
+    // A new player in slot 1, casual, with every farm building or none, the
+    // level's help and the clipboard on.
+    void newplayer(bool buildings)
+    {
+        deleteplayer(1);
+        player[1] = u"Tester";
+        gaty[1] = 1;
+        aktplayer = 1;
+        for (int n = 1; n <= 16; ++n) playerbg0elrun[1][n] = buildings ? 2 : 0;
+        helpon = 1;
+        taskon = 1;
+    }
+    // One frame of the autoplayer.
+    void play()
+    {
+        for (const PlayerInput& in : autoplay_next()) autoplay_inject(in);
+        oneframe();
+    }
+    // Frames of the autoplayer until `done`, at most n; whether it came.
+    bool playuntil(const std::function<bool()>& done, int n)
+    {
+        for (int i = 0; i < n && !done(); ++i) play();
+        return done();
+    }
+    // The close box, then the quit popup's Yes once it is fully up: the live
+    // board as that click saved it; false when the game did not end.
+    bool quitwithyes(Board& saved, const std::function<void()>& atsave = {})
+    {
+        InjectClose();
+        oneframe();
+        if (ingameshow != popquit) return false;
+        for (int i = 0; i < 40 && ingame < 16; ++i) oneframe();
+        click_at(hwidth + 82, hheight + 173);
+        saved = Board::live();
+        if (atsave) atsave();
+        for (int i = 0; i < 60 && close_ == 0; ++i) oneframe();
+        return close_ == 1;
+    }
+    // The level asked for is shown, its next board built (after its fade,
+    // the slide and the clipboard).
+    bool boardstands() { return playuntil([] { return show == game && boardbuilt == 1; }, 2000); }
+    // Boards done from now until the level is won and its buttons wait,
+    // each having stood with its orders served (else a line in `faults`);
+    // -1 when the level was not won within `limit` frames.
+    int playtothewin(int limit, std::vector<std::string>& faults)
+    {
+        int done = 0, lastdir = taskdir;
+        for (int f = 0; f < limit; ++f) {
+            if (show == game && autoplay_atwin()) return done;
+            play();
+            if (show == game && taskdir == 2 && lastdir != 2) {
+                done += 1;
+                if (omax <= 0 || playerordercount[1] < omax || boardbuilt != 1)
+                    faults.push_back("board " + std::to_string(playertask[1]) + " done at " +
+                                     std::to_string(playerordercount[1]) + " of " + std::to_string(omax) + " orders");
+            }
+            lastdir = taskdir;
+        }
+        return -1;
+    }
+    // The level saved at the moment the autoplayer has played `moment`
+    // frames of it, resumed in a new run and played to the win.
+    void quitandresume(int level, bool buildings, int moment, const Underway& expected)
+    {
+        SCOPED_TRACE("quit at frame " + std::to_string(moment));
+        std::filesystem::remove_all(xdg);
+        ASSERT_TRUE(startup());
+        newplayer(buildings);
+        playlevel(level);
+        for (int f = 0; f <= moment; ++f) play();
+        const Underway u = Underway::now();
+        ASSERT_EQ(u.flying, expected.flying) << "the run took another way than the first";
+        ASSERT_EQ(u.mole, expected.mole) << "the run took another way than the first";
+        const int task = playertask[1];
+        Board saved;
+        ASSERT_TRUE(quitwithyes(saved));
+        shutdown();
+
+        ASSERT_TRUE(startup());
+        ASSERT_EQ(aktplayer, 1);
+        EXPECT_EQ(adload[1], u.between ? 0 : 1) << "saved to resume unless between two boards";
+        playlevel(level);
+        ASSERT_TRUE(boardstands());
+        if (u.between) {
+            EXPECT_EQ(playertask[1], 1) << "a level left between two boards starts afresh";
+        } else {
+            const Board back = Board::live();
+            EXPECT_EQ(playertask[1], task);
+            EXPECT_EQ(back.items, saved.items) << "the items as saved";
+            EXPECT_EQ(back.cells, saved.cells) << "the moss and stones as saved";
+            EXPECT_EQ(back.orders, saved.orders) << "the orders as saved";
+            EXPECT_EQ(back.points, saved.points);
+            EXPECT_EQ(back.served, saved.served);
+        }
+        const int left = leveltaskcount[level] - playertask[1] + 1;
+        std::vector<std::string> faults;
+        EXPECT_EQ(playtothewin(30000, faults), left) << "boards played to the win (-1: not won)";
+        for (const std::string& f : faults) ADD_FAILURE() << f;
+        EXPECT_GT(playerlevelrank[1][level], 0) << "no medal";
+        shutdown();
+    }
+};
+
+// The sweep: saves at moments spread over a level of three boards, each
+// resumed in a new run. The moments come from a first run of the level:
+// the two clipboards between its boards, the first moments at which an item
+// flies, a mole order waits, the fox is about and a bonus task runs (from
+// the start and from half-way), and one every 500 frames. A case takes
+// every fourth of them, so the sweep runs side by side.
+const int parts = 4;
+struct SweepCase {
+    int level, seed;
+    bool buildings;
+    bool fox, bonus;   // what the level shows on that seed, for a save to catch
+    int part;          // 0..parts-1: the moments this case takes
+};
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << "level " << c.level << " part " << c.part; }
+
+class LevelResumeSweep : public LevelResume, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(LevelResumeSweep, SavesAtManyMomentsResumeAsSavedAndAreWon)
+{
+    const SweepCase c = GetParam();
+    seed = c.seed;
+    if (!startup()) GTEST_SKIP() << "boards not generated";
+    ASSERT_EQ(leveltaskcount[c.level], 3);
+
+    newplayer(c.buildings);
+    playlevel(c.level);
+    std::vector<Underway> seen;
+    for (int f = 0; f < 20000 && !(show == game && autoplay_atwin()); ++f) {
+        play();
+        seen.push_back(Underway::now());
+    }
+    ASSERT_TRUE(show == game && autoplay_atwin()) << "the level was not won in a run without a quit";
+    shutdown();
+
+    auto first = [&](bool Underway::*what, int from) {
+        for (size_t f = from; f < seen.size(); ++f)
+            if (seen[f].*what) return static_cast<int>(f);
+        return -1;
+    };
+    std::vector<int> moments;
+    for (size_t f = 1; f < seen.size(); ++f)
+        if (seen[f].clipboard && !seen[f - 1].clipboard) moments.push_back(static_cast<int>(f));
+    ASSERT_EQ(moments.size(), 2u) << "the clipboards before boards 2 and 3";
+    std::vector<bool Underway::*> kinds = {&Underway::flying, &Underway::mole};
+    if (c.fox) kinds.push_back(&Underway::fox);
+    if (c.bonus) kinds.push_back(&Underway::bonus);
+    for (bool Underway::*what : kinds) {
+        const int at = first(what, 0);
+        ASSERT_GE(at, 0) << "the first run never had it under way";
+        moments.push_back(at);
+        moments.push_back(first(what, static_cast<int>(seen.size()) / 2));
+    }
+    for (int f = 300; f < static_cast<int>(seen.size()); f += 500) moments.push_back(f);
+    moments.erase(std::remove(moments.begin(), moments.end(), -1), moments.end());
+    std::sort(moments.begin(), moments.end());
+    moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+    ASSERT_GE(moments.size(), 16u);
+
+    for (size_t m = c.part; m < moments.size(); m += parts) {
+        quitandresume(c.level, c.buildings, moments[m], seen[moments[m]]);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Level 12 on seed 6 has the fox come during its first board and moles
+// from its refilled orders; level 82 with every farm building has eggs at
+// its hens and the apple tree with its birds.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelResumeSweep,
+                         ::testing::Values(SweepCase{12, 6, false, true, false, 0}, SweepCase{12, 6, false, true, false, 1},
+                                           SweepCase{12, 6, false, true, false, 2}, SweepCase{12, 6, false, true, false, 3},
+                                           SweepCase{82, 1, true, false, true, 0}, SweepCase{82, 1, true, false, true, 1},
+                                           SweepCase{82, 1, true, false, true, 2}, SweepCase{82, 1, true, false, true, 3}),
+                         [](const ::testing::TestParamInfo<SweepCase>& i) {
+                             return "level" + std::to_string(i.param.level) + "part" + std::to_string(i.param.part);
+                         });
+
+// An item on its way to an order when the level is saved has left the
+// board, but the flight is not kept: on the resume it lands on the place
+// it was sent to, so the order is served and the board can end (its place
+// stayed marked for ever before, and the board waited at one order short).
+TEST_F(LevelResume, AnItemInFlightAtTheSaveLandsOnTheResume)
+{
+    if (!startup()) GTEST_SKIP() << "boards not generated";
+    newplayer(false);
+    playlevel(5);
+    int slot = 0, place = 0, kind = 0;
+    auto inflight = [&] {
+        slot = place = kind = 0;
+        for (int s = 1; s <= 20 && !slot; ++s)
+            for (int k = 1; k <= 3 && !slot; ++k)
+                if (ordsize[1][s] > 0 && pofserve[1][s][k] == 1 && pof[1][s][k] > 0 && pof[1][s][k] < 100)
+                    slot = s, place = k, kind = pof[1][s][k];
+    };
+    // A quit whose save catches an item in flight: the flights are long
+    // enough that one sent as the close box is pressed is still on its way
+    // when Yes is clicked.
+    for (int tries = 0; tries < 40 && slot == 0; ++tries) {
+        ASSERT_TRUE(playuntil([] { return show == game && Underway::now().flying && !Underway::now().between; }, 4000));
+        Board saved;
+        ASSERT_TRUE(quitwithyes(saved, inflight));
+        shutdown();
+        if (slot != 0) break;
+        ASSERT_TRUE(startup());
+        playlevel(5);
+        ASSERT_TRUE(boardstands());
+    }
+    ASSERT_NE(slot, 0) << "no save caught an item in flight";
+
+    ASSERT_TRUE(startup());
+    ASSERT_EQ(pof[1][slot][place], kind) << "saved as still wanted, an item on its way";
+    ASSERT_EQ(pofserve[1][slot][place], 1);
+    playlevel(5);
+    ASSERT_TRUE(boardstands());
+    EXPECT_EQ(pof[1][slot][place], kind + 100) << "landed as it would have";
+    std::vector<std::string> faults;
+    EXPECT_GE(playtothewin(20000, faults), 1) << "the level was not won";
+}
+
+// The close box over a popup, and the quit popup closed again with Escape
+// or its Stay button: the popup it covered comes back as it was. Over the
+// clipboard at the start of a level, its button then builds the first board
+// (before, the clipboard was gone and an empty board counted as done); the
+// help dialog comes back on the page it showed.
+TEST_F(LevelResume, TheQuitPopupClosedAgainGivesBackThePopupItCovered)
+{
+    struct Case {
+        const char* why;
+        int covered;
+        bool stay;   // the Stay button, else Escape
+    } cases[] = {
+        {"the clipboard, Escape", popclipboard, false},
+        {"the clipboard, Stay", popclipboard, true},
+        {"the help dialog on its second page, Escape", pophelp, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(xdg);
+        if (!startup()) GTEST_SKIP() << "boards not generated";
+        newplayer(false);
+        helpon = c.covered == pophelp ? 1 : 0;
+        playlevel(5);
+        ASSERT_TRUE(playuntil([&] { return show == game && ingameshow == c.covered && ingame == 16; }, 400));
+        if (c.covered == pophelp) helpppage = 2;
+        InjectClose();
+        oneframe();
+        ASSERT_EQ(ingameshow, popquit);
+        frames(16);
+        if (c.stay) {
+            click_at(hwidth - 82, hheight + 173);
+        } else {
+            InjectKey(27, true);
+            frames(4);   // a press as a person makes it, over a few frames
+            InjectKey(27, false);
+        }
+        oneframe();
+        EXPECT_EQ(ingameshow, c.covered) << "the covered popup is back";
+        EXPECT_EQ(ingamedir, 1);
+        frames(20);
+        EXPECT_EQ(ingameshow, c.covered) << "and stays: the key that closed the quit popup is not taken again";
+        if (c.covered == pophelp) {
+            EXPECT_EQ(helpppage, 2);
+        } else {
+            EXPECT_EQ(playertask[1], 1);
+            EXPECT_EQ(boardbuilt, 0);
+            click_at(hwidth, hheight - 12 + 238);
+            oneframe();
+            EXPECT_EQ(boardbuilt, 1) << "the clipboard's button built the first board";
+            EXPECT_GT(omax, 0);
+            std::vector<std::string> faults;
+            EXPECT_EQ(playtothewin(20000, faults), 3) << "every board played";
+            for (const std::string& f : faults) ADD_FAILURE() << f;
+        }
+        shutdown();
+    }
+}
+
+// The runner's `--level` plays in the adventure, as the menu leaves the
+// game: a level quit through the close box in one run keeps its board in
+// the profile, and the next run resumes it and wins it, also with an item
+// in flight at the quit (level 5 on seed 1 has one at frame 1900).
+TEST_F(LevelResume, TheRunnersLevelQuitAndResumedIsWon)
+{
+    if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-005-1.lvl"))
+        GTEST_SKIP() << "boards not generated";
+    std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", run + "/data");
+    write_bytes(run + "/quit.txt", "1900 close\n1903 move 594 557\n1904 press left\n1905 release left\n");
+    const RunResult quit = run_headless(run, xdg, "--nodraw --seed 1 --level 5 --autoplay --input quit.txt --frames 2100");
+    ASSERT_EQ(quit.exit_code, 0) << quit.errors;
+    EXPECT_LT(state_value(quit.state, "frames_run"), 2000) << "the quit ended the run";
+
+    // The profile: the level marked to resume, its board saved with it
+    // (the first ten items at least, as the board set-up asks).
+    const std::string profile = read_bytes(userfolder() + "/players1.ppp");
+    auto at = [&](int n) {
+        const size_t b = static_cast<size_t>(n) * 4;
+        if (b + 4 > profile.size()) return -12345;
+        return static_cast<int>(static_cast<uint8_t>(profile[b]) | static_cast<uint8_t>(profile[b + 1]) << 8 |
+                                static_cast<uint8_t>(profile[b + 2]) << 16 | static_cast<uint8_t>(profile[b + 3]) << 24);
+    };
+    EXPECT_EQ(at(5), 1) << "adload";
+    const int board = 31 + 120 + 8 + 60 + 2 + 20 * 19;   // the saved board's first int
+    for (int n = 1; n <= 10; ++n) EXPECT_GE(at(board + (n - 1) * 5 + 4), 1) << "saved item " << n;
+
+    const RunResult resumed = run_headless(run, xdg, "--nodraw --seed 1 --level 5 --autoplay --frames 12000");
+    ASSERT_EQ(resumed.exit_code, 0) << resumed.errors;
+    EXPECT_EQ(state_value(resumed.state, "winrun"), 600) << resumed.state;
+    EXPECT_GT(state_value(resumed.state, "medal"), 0);
+}
+
+}  // namespace
