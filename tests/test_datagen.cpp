@@ -392,6 +392,8 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
     const std::string good = board("good.lvl", 101, {{11, 11, -1}, {11, 12, -1}});
     fs::create_directories(base / "folder.lvl");
     ASSERT_EQ(mkfifo((base / "fifo.lvl").c_str(), 0666), 0);
+    fs::create_symlink(base / "gone.lvl", base / "link-to-nowhere.lvl");
+    fs::create_directory_symlink(base / "gone", base / "data");   // a data folder linked to nowhere
     fs::create_directories(base / "first");
     const std::string first_level = kBuild + "/data/levelz/board-001-1.lvl";
     ASSERT_EQ(read_bytes(first_level).size(), 1204u);
@@ -419,9 +421,14 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         {resized("shorter.lvl", good, 1203, 0), 1,
          "refused: the game refuses it: board file is shorter than 301 ints (1203 bytes)\n"},
         {resized("empty.lvl", good, 0, 0), 1, "refused: the game refuses it: board file is shorter than 301 ints (0 bytes)\n"},
+        // As the game says it: something there that is no file cannot be
+        // read; nothing at all under the name is a missing board file, also
+        // behind a folder that leads nowhere.
         {(base / "folder.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
         {(base / "fifo.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
-        {(base / "nothing.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
+        {(base / "link-to-nowhere.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
+        {(base / "nothing.lvl").string(), 1, "refused: board file missing\n"},
+        {(base / "data/levelz/board-001-1.lvl").string(), 1, "refused: board file missing\n"},
         // Boards that can never be finished, which the game still takes:
         // only the check refuses them, by its own rules.
         {few("one-cell.lvl", {{2, 3, 0}}), 1, "refused: cell at column 2, row 3 lies in no line of three\n"},

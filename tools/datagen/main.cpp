@@ -97,7 +97,11 @@ int check_boards(int count, char** paths) {
         const size_t got = f ? std::fread(bytes, 1, sizeof bytes, f) : 0;
         if (f) std::fclose(f);
         if (!f) {
-            why = "cannot be read (no regular file)";
+            // As the game says it: nothing at all under the name (also where
+            // a folder on its way is missing, or is a link to nowhere) is a
+            // missing file; something there that is no file (a folder, a
+            // FIFO, a link leading nowhere or round in a loop) cannot be read.
+            why = lstat(path, &st) == 0 ? "cannot be read (no regular file)" : "board file missing";
         } else if (got < sizeof bytes) {
             why = "the game refuses it: board file is shorter than 301 ints (" + std::to_string(got) + " bytes)";
         } else {
