@@ -422,7 +422,8 @@ void loadsettings()
             *s.value = s.standard;
             continue;
         }
-        // A NUL at the very end of the file ends an empty piece of its line.
+        // After a NUL at the very end of the file nothing is left to read,
+        // yet its line holds the NUL: an empty piece after it shows it.
         const bool afternul = LineEnd(f) == 0;
         String held;
         const String text = ReadLine(f, &held);

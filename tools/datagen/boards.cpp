@@ -172,10 +172,10 @@ int board_count(int level)
 
 // The rows the top row of a board of `level` may be (level 0: a board whose
 // level is not known). Row 3 lies right under the top panel, row 4 one
-// lower. The first level's help panel (400 x 80 round y 130, so down to y
-// 170) covers row 3 and the top 21 px of row 4 at every width for as long
-// as it shows, so the first level's boards begin in row 5, the top of their
-// frame at y 178, below it.
+// lower. The first level's help panel (400 x 80 centred at y 130, so down
+// to y 170) covers row 3 and the top 21 px of row 4 at every width for as
+// long as it shows, so the first level's boards begin in row 5, the top of
+// their frame at y 178, below it.
 static void top_rows(int level, int& first, int& last)
 {
     first = level == 1 ? 5 : 3;
@@ -463,9 +463,10 @@ static bool check_board_rules(const int F[301], int level, bool frame, std::stri
 
     // New items enter above the board and fall into their column. Every
     // column starts in the board's top row, row 3 right under the top panel
-    // or row 4 (row 5 on the first level, below its help panel), so they
-    // come in from behind the panel instead of dropping through the open sky
-    // and across the board's frame into a lower column.
+    // or row 4, so they come in from behind the panel instead of dropping
+    // through the open sky and across the board's frame into a lower column;
+    // the first level's boards begin in row 5, below its help panel, where
+    // the game shows a new item only from its column's top cell down.
     int top = GRID_H + 1;
     for (int c = 2; c <= GRID_W; ++c)
         for (int r = 2; r < top; ++r)
