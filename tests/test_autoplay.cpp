@@ -1,16 +1,20 @@
 // The autoplayer: it wins levels through the real frame loop, answering the
 // level help, the task clipboard, the story and the win as a player would;
 // and it acts only through input: the events it made, written down and
-// played back as an input script without it, give the very same game.
+// played back as an input script without it, give the very same game. The
+// level tools' one run takes its paths from wherever it is called.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "support/frame_support.h"
 
@@ -72,6 +76,47 @@ TEST_F(AutoplayRunner, WinsLevelsThroughTheFrameLoopWithTheMedalInTheState)
         // The win is over: the level counts afresh and the next one is chosen.
         EXPECT_EQ(state_value(r.state, "playertime"), 0) << level;
         EXPECT_EQ(state_value(r.state, "level"), level + 1) << level;
+    }
+}
+
+// The level tools' one run (tools/play-level.sh) plays from any folder: given
+// the runner and the data folder relative to the folder it is called from,
+// it plays the level (level 1, won at full speed). A data folder or a runner
+// that is not there is refused with a message, instead of a run that comes
+// to nothing and prints "0 0 0 0" as if the level had been played and lost.
+TEST_F(AutoplayRunner, TheLevelToolTakesRelativePathsAndRefusesWrongOnes)
+{
+    if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-001-1.lvl"))
+        GTEST_SKIP() << "boards not generated";
+    const std::filesystem::path runner(TILLBROOK_HEADLESS);
+    const std::string from = runner.parent_path().string();
+    const std::string data = std::filesystem::relative(std::string(TILLBROOK_BUILD_DIR) + "/data", from).string();
+    struct Case {
+        std::string runner, data;
+        int status;
+        std::string out, err;   // how the output begins; what the message says
+    } cases[] = {
+        {"./" + runner.filename().string(), data, 0, "1 ", ""},
+        {"./" + runner.filename().string(), "no-data", 2, "", "no-data is no data folder"},
+        {"./no-runner", data, 2, "", "./no-runner is no runner that can be run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runner + " " + c.data);
+        const std::string cmd = "cd '" + from + "' && '" + TILLBROOK_SOURCE_DIR + "/tools/play-level.sh' '" + c.runner +
+                                "' '" + c.data + "' 1 0 3 30000 > '" + tmp + "/out' 2> '" + tmp + "/err'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << cmd;
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        const std::string out = read_bytes(tmp + "/out"), err = read_bytes(tmp + "/err");
+        EXPECT_EQ(out.substr(0, c.out.size()), c.out) << out;
+        if (c.status != 0) {
+            EXPECT_EQ(out, "");
+        }
+        if (c.err.empty()) {
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_NE(err.find(c.err), std::string::npos) << err;
+        }
     }
 }
 

@@ -501,7 +501,7 @@ int changed_in_rows(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
 // counter, the time of day and the glow's sweep put back before every
 // frame), the rows above the board's top edge stay as they were before the
 // items entered, to the last pixel, while the items fall in and show inside
-// the board. Level 1 at every width, whose boards begin a row lower, under
+// the board. Level 1 at every width, whose boards begin two rows lower, under
 // open sky and the frame's top piece, once its help panel has faded; level 5
 // (at one width: the cut is the same at every width), whose boards begin
 // where the top panel ends. On both, the rows above the panel's top edge,
@@ -531,7 +531,7 @@ TEST_F(BoardScreenTest, NewItemsAreSeenOnlyOnceInsideTheBoard)
             for (int c = 1; c <= 200; ++c)
                 if (cella[c] != 0 && (top == 0 || celly[c] < top)) top = celly[c];
             const int edge = top - cellsize / 2;   // the board's top edge
-            ASSERT_EQ(edge, lev == 1 ? 148 : 100);
+            ASSERT_EQ(edge, lev == 1 ? 196 : 100);
             // The clear: the top two rows' items, but for stones and tokens.
             std::vector<int> columns;
             for (int i = 1; i <= 200; ++i) {

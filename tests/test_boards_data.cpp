@@ -2,9 +2,10 @@
 // own, written apart from the generator so that it catches the generator's
 // faults: the file set and sizes, the values, the limits of the item and cell
 // tables, one run of cells per column, every column hanging from the board's
-// top row (row 3 or 4), lines of three, stones that can break, no step of
-// the foot that the frame cannot turn round, the animals that order, what
-// each level teaches, and that difficulty grows.
+// top row (row 3 or 4; row 5 on level 1, below its help panel), lines of
+// three, stones that can break, no step of the foot that the frame cannot
+// turn round, the animals that order, what each level teaches, and that
+// difficulty grows.
 // The checker itself is tested first on small broken boards.
 
 #include <gtest/gtest.h>
@@ -76,8 +77,9 @@ struct Counts {
     int cells = 0, columns = 0, spots = 0, moss = 0, stones = 0, bugs = 0;
 };
 
-// The main rules of a board, independent of the level. "" or the first fault.
-std::string check_board(const Board& b, Counts& n)
+// The main rules of a board of `level`: all but where its top row lies are
+// the same on every level. "" or the first fault.
+std::string check_board(const Board& b, Counts& n, int level)
 {
     n = Counts();
     if (b.F[0] < 1 || b.F[0] > 12) return "background " + std::to_string(b.F[0]);
@@ -151,12 +153,14 @@ std::string check_board(const Board& b, Counts& n)
                     return "unframed step at column " + std::to_string(c) + ", row " + std::to_string(r);
     // New items enter above the board and fall into their column: every
     // column starts in the top row, right under the top panel or one lower,
-    // or they would drop through the sky into it.
+    // or they would drop through the sky into it. Level 1's help panel
+    // reaches y 170, over row 3 and the top of row 4 (cells from y 148): its
+    // boards begin in row 5, their frame from y 178.
     int top = 16;
     for (int c = 2; c <= 20; ++c)
         for (int r = 2; r < top; ++r)
             if (cell(b, c, r)) top = r;
-    if (top != 3 && top != 4) return "top row " + std::to_string(top);
+    if (level == 1 ? top != 5 : top != 3 && top != 4) return "top row " + std::to_string(top);
     for (int c = 2; c <= 20; ++c)
         for (int r = 2; r <= 15; ++r)
             if (cell(b, c, r)) {
@@ -204,7 +208,7 @@ void put(Board& b, int c, int r, int v) { b.F[(r - 1) * 20 + c - 1] = v; }
 TEST(BoardChecker, AcceptsTheBaseBoard)
 {
     Counts n;
-    EXPECT_EQ(check_board(base_board(), n), "");
+    EXPECT_EQ(check_board(base_board(), n, 2), "");
     EXPECT_EQ(n.cells, 25);
     EXPECT_EQ(n.spots, 1);
 }
@@ -215,6 +219,7 @@ TEST(BoardChecker, RejectsEachBrokenRule)
         const char* name;
         void (*spoil)(Board&);
         const char* fault;
+        int level = 2;
     };
     const Case cases[] = {
         {"background 0", [](Board& b) { b.F[0] = 0; }, "background 0"},
@@ -258,6 +263,24 @@ TEST(BoardChecker, RejectsEachBrokenRule)
              for (int c = 8; c <= 12; ++c) put(b, c, 4, -1);
          },
          "top row 5"},
+        // The first level's boards a row lower, below its help panel.
+        {"level 1 from row 4", [](Board&) {}, "top row 4", 1},
+        {"level 1 from row 5",
+         [](Board& b) {
+             for (int c = 8; c <= 12; ++c) {
+                 put(b, c, 4, -1);
+                 put(b, c, 9, 0);
+             }
+         },
+         "", 1},
+        {"level 1 from row 6",
+         [](Board& b) {
+             for (int c = 8; c <= 12; ++c) {
+                 put(b, c, 4, -1);
+                 put(b, c, 5, -1);
+             }
+         },
+         "top row 6", 1},
         {"top row 2",
          [](Board& b) {
              for (int c = 8; c <= 12; ++c) {
@@ -286,7 +309,7 @@ TEST(BoardChecker, RejectsEachBrokenRule)
         Board b = base_board();
         k.spoil(b);
         Counts n;
-        EXPECT_EQ(check_board(b, n), k.fault) << k.name;
+        EXPECT_EQ(check_board(b, n, k.level), k.fault) << k.name;
     }
 }
 
@@ -323,7 +346,7 @@ TEST(BoardFiles, EveryBoardIsValid)
             std::string err = read_board(kLevelDir + where, b);
             ASSERT_EQ(err, "") << where;
             Counts n;
-            EXPECT_EQ(check_board(b, n), "") << where;
+            EXPECT_EQ(check_board(b, n, level), "") << where;
         }
 }
 
@@ -337,7 +360,7 @@ TEST(BoardFiles, EveryLevelGetsWhatItTeaches)
             Board b;
             ASSERT_EQ(read_board(kLevelDir + where, b), "") << where;
             Counts n;
-            ASSERT_EQ(check_board(b, n), "") << where;
+            ASSERT_EQ(check_board(b, n, level), "") << where;
             int set = b.F[0];
             if (level >= 11) {
                 EXPECT_GE(n.spots, 2) << where;
@@ -409,7 +432,7 @@ TEST(BoardFiles, DifficultyGrows)
                 Board b;
                 ASSERT_EQ(read_board(kLevelDir + board_name(level, t), b), "");
                 Counts n;
-                ASSERT_EQ(check_board(b, n), "");
+                ASSERT_EQ(check_board(b, n, level), "");
                 moss[part] += n.moss;
                 stones[part] += n.stones;
                 boards[part] += 1;

@@ -303,6 +303,12 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
     struct Edit {
         int c, r, v;
     };
+    auto write_ints = [&](const std::string& name, const int F[301]) {
+        std::ofstream out((base / name).string(), std::ios::binary);
+        for (int i = 0; i < 301; ++i)
+            for (int k = 0; k < 4; ++k) out.put(char((uint32_t(F[i]) >> (8 * k)) & 0xFF));
+        return (base / name).string();
+    };
     auto board = [&](const std::string& name, int spot_value, std::vector<Edit> edits = {}) {
         int F[301];
         for (int& v : F) v = -1;
@@ -313,10 +319,7 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
             for (int c = 2; c <= lastc; ++c) F[(r - 1) * 20 + c - 1] = 0;
         if (spot_value) F[(4 - 1) * 20 + 17 - 1] = spot_value;
         for (const Edit& e : edits) F[(e.r - 1) * 20 + e.c - 1] = e.v;
-        std::ofstream out((base / name).string(), std::ios::binary);
-        for (int v : F)
-            for (int k = 0; k < 4; ++k) out.put(char((uint32_t(v) >> (8 * k)) & 0xFF));
-        return (base / name).string();
+        return write_ints(name, F);
     };
     // Edits that empty rows 3..last of the narrower board.
     auto below_rows = [](int last) {
@@ -361,10 +364,27 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         F[0] = 1;
         F[(4 - 1) * 20 + 17 - 1] = 101;
         for (const Edit& e : cells) F[(e.r - 1) * 20 + e.c - 1] = e.v;
-        std::ofstream out((base / name).string(), std::ios::binary);
-        for (int v : F)
-            for (int k = 0; k < 4; ++k) out.put(char((uint32_t(v) >> (8 * k)) & 0xFF));
-        return (base / name).string();
+        return write_ints(name, F);
+    };
+    // A copy of the board file `from` with its cells a row higher and its
+    // spots where they were: the first level's boards as they stood when
+    // they began under its help panel.
+    auto raised = [&](const std::string& name, const std::string& from) {
+        const std::vector<char> was = read_bytes(from);
+        int F[301];
+        for (int i = 0; i < 301; ++i) {
+            uint32_t u = 0;
+            for (int k = 0; k < 4; ++k) u |= uint32_t(uint8_t(was[4 * i + k])) << (8 * k);
+            F[i] = int(u);
+        }
+        for (int r = 3; r <= 15; ++r)
+            for (int c = 2; c <= 20; ++c) {
+                int& v = F[(r - 1) * 20 + c - 1];
+                if (v < 0 || v > 97) continue;
+                F[(r - 2) * 20 + c - 1] = v;
+                v = -1;
+            }
+        return write_ints(name, F);
     };
     std::vector<Edit> stones, moss_apart = {{13, 3, 3}};
     for (int c = 2; c <= 6; ++c)
@@ -372,6 +392,11 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
     const std::string good = board("good.lvl", 101, {{11, 11, -1}, {11, 12, -1}});
     fs::create_directories(base / "folder.lvl");
     ASSERT_EQ(mkfifo((base / "fifo.lvl").c_str(), 0666), 0);
+    fs::create_symlink(base / "gone.lvl", base / "link-to-nowhere.lvl");
+    fs::create_directory_symlink(base / "gone", base / "data");   // a data folder linked to nowhere
+    fs::create_directories(base / "first");
+    const std::string first_level = kBuild + "/data/levelz/board-001-1.lvl";
+    ASSERT_EQ(read_bytes(first_level).size(), 1204u);
     struct Case {
         std::string path;
         int status;
@@ -396,9 +421,14 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         {resized("shorter.lvl", good, 1203, 0), 1,
          "refused: the game refuses it: board file is shorter than 301 ints (1203 bytes)\n"},
         {resized("empty.lvl", good, 0, 0), 1, "refused: the game refuses it: board file is shorter than 301 ints (0 bytes)\n"},
+        // As the game says it: something there that is no file cannot be
+        // read; nothing at all under the name is a missing board file, also
+        // behind a folder that leads nowhere.
         {(base / "folder.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
         {(base / "fifo.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
-        {(base / "nothing.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
+        {(base / "link-to-nowhere.lvl").string(), 1, "refused: cannot be read (no regular file)\n"},
+        {(base / "nothing.lvl").string(), 1, "refused: board file missing\n"},
+        {(base / "data/levelz/board-001-1.lvl").string(), 1, "refused: board file missing\n"},
         // Boards that can never be finished, which the game still takes:
         // only the check refuses them, by its own rules.
         {few("one-cell.lvl", {{2, 3, 0}}), 1, "refused: cell at column 2, row 3 lies in no line of three\n"},
@@ -418,7 +448,13 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
          "refused: the game refuses it: board file has an order spot of animal kind 0, which orders nothing"},
         {board("sheep-and-mole.lvl", 101, {{17, 6, 126}}), 1,
          "refused: the game refuses it: board file has an order spot of the mole"},
-        {kBuild + "/data/levelz/board-001-1.lvl", 0, ": ok"},
+        // A file named as the game names a level's board is held to that
+        // level's rules too: the first level's boards begin in row 5, below
+        // its help panel, which covered the top of their items in row 4.
+        {first_level, 0, ": ok\n"},
+        {raised("first/board-001-1.lvl", first_level), 1,
+         "refused: the board's top row is row 4, not row 5, below the first level's help panel\n"},
+        {raised("raised.lvl", first_level), 0, ": ok\n"},
         // The border pieces edge at most one side of each axis: a column one
         // cell wide standing up out of the board, or a row one cell tall.
         {board("column.lvl", 101, {{8, 2, 0}}), 1, "stands one cell wide"},
@@ -488,11 +524,15 @@ TEST(DataGen, TheBoardCheckRefusesBoardsThatCannotOpen) {
         {board("stones-close.lvl", 101, {{5, 5, 4}, {7, 5, 4}}), 1, "stones in columns 5 and 7"},
         {board("stone-by-side.lvl", 101, {{4, 5, 4}}), 1, "fewer than three wide"},
         {board("stone-fine.lvl", 101, {{6, 5, 4}, {6, 3, 3}, {3, 9, 3}}), 0, ": ok"},
-        // Every column hangs from the board's top row, row 3 or 4: new items
-        // falling into a column that starts lower would cross the open sky.
+        // Every column hangs from the board's top row, row 3 or 4, or row 5
+        // on the first level (a board whose level its name does not give may
+        // begin there too): new items falling into a column that starts
+        // lower would cross the open sky.
         {board("stepped.lvl", 101, {{2, 3, -1}, {3, 3, -1}, {4, 3, -1}}), 1,
          "column 2 starts in row 4, below the board's top row 3"},
-        {board("top-row-5.lvl", 101, below_rows(4)), 1, "the board's top row is row 5"},
+        {board("top-row-6.lvl", 101, below_rows(5)), 1,
+         "the board's top row is row 6, not row 3 or 4 (5 on the first level)"},
+        {board("top-row-5.lvl", 101, below_rows(4)), 0, ": ok"},
         {board("top-row-4.lvl", 101, below_rows(3)), 0, ": ok"},
         // One part: the help bomb comes only when the whole board has no
         // move, so a part apart from the rest could freeze for good.

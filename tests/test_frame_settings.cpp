@@ -337,7 +337,10 @@ TEST_F(SettingsTest, ANulByteEndsASettingAndEachReportNamesTheLineAsTheFileHolds
 
     // Each report shows the whole of its line, never trimmed to nothing, the
     // part a setting was read from when a NUL cut the line, and no more than
-    // 24 characters of either. A NUL that ends the ninth setting moves none.
+    // 24 characters of either. A NUL that ends the ninth setting moves none,
+    // nor do NULs at the very end of the file, which show all the same. A
+    // CR shows where the line holds one, a CR alone too; the CR of a CR LF
+    // line end after a value does not.
     const std::string refused = "protokoll: setting not allowed, default used: " + at;
     struct Case {
         const char* why;
@@ -356,6 +359,20 @@ TEST_F(SettingsTest, ANulByteEndsASettingAndEachReportNamesTheLineAsTheFileHolds
          refused + "2: display mode \"-7xxxxxxxxxxxxxxxxxxxxxx...\" replaced by 1\n"},
         {"a NUL ending the ninth setting", std::string("1\n1\n280\n280\n-1\n0\n1\n1\n7") + '\0' + "1\n",
          refused + "9: task clipboard \"7\\x00" "1\", read as \"7\", replaced by 1\n"},
+        {"a NUL ending the file", std::string("5") + '\0', refused + "1: fullscreen \"5\\x00\", read as \"5\", replaced by 1\n"},
+        {"three NULs ending the file after the ninth setting",
+         std::string("1\n1\n280\n280\n-1\n0\n1\n1\n7") + '\0' + '\0' + '\0',
+         refused + "9: task clipboard \"7\\x00\\x00\\x00\", read as \"7\", replaced by 1\n"},
+        {"two NULs ending the file, the second setting read after the first",
+         std::string("1\n-7") + '\0' + '\0',
+         "protokoll: settings file holds a NUL byte: " + at +
+             "2 \"-7\\x00\\x00\": a NUL ends a setting as a line end does, so the settings after it are read from "
+             "the lines above their own\n" +
+             refused + "2: display mode \"-7\\x00\\x00\", read as \"-7\", replaced by 1\n"},
+        {"a line holding only a CR", "1\n1\n280\n280\n\r\n",
+         refused + "5: current player \"\\x0D\", read as \"\", replaced by -1\n"},
+        {"a CR inside a value", "1\n-7\r5\n", refused + "2: display mode \"-7\\x0D5\", read as \"-75\", replaced by 1\n"},
+        {"CR LF line ends", "1\r\n-7\r\n", refused + "2: display mode \"-7\" replaced by 1\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(reports_of_loading(c.file), c.says) << c.why;
 }

@@ -18,6 +18,7 @@
 
 #include "match3/boardfiles.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/orderbox.h"
 #include "platform/platform.h"
 #include "support/headless_platform.h"
 
@@ -248,7 +249,7 @@ TEST_F(PicturesGame, ItemsShowNothingFromWhereNewItemsEnter) {
 // (m, 9) at rest and the right half mirrored at (width - m, 9). Over every
 // column a board file's cells use, its opaque pixels hide what lies above
 // the board from the panel's top edge down to y 100, where the boards' top
-// cells begin (level 1's begin a row lower, under the first level's help
+// cells begin (level 1's begin two rows lower, below the first level's help
 // panel), so that new items fall in unseen; and it leaves every cell free.
 // Every board file the build wrote, at every width.
 TEST_F(PicturesGame, TopPanelHidesWhatFallsIntoEveryBoardAndLeavesItsCellsFree) {
@@ -581,6 +582,49 @@ TEST_F(PicturesGame, FirstLevelHelpPanelEndsLeftOfTheClipboardCheckBox) {
     EXPECT_LE(right, square.x0 - 8) << "panel to x " << right << ", box from " << square.x0;
     // Its widest line still fits inside with room to spare.
     EXPECT_GE(2 * right, 234 + 60);
+}
+
+// The first level's help panel is drawn centred at (width / 2, 130) from the
+// board's arrival until the player passes 50 points. At every width it ends
+// above the frame of every cell of level 1's boards: no item of their top
+// row lies under it.
+TEST_F(PicturesGame, FirstLevelHelpPanelEndsAboveTheFrameOfTheFirstLevelsBoards) {
+    TImage panel = LoadImage("data\\/trophies/trophypopup.png");
+    ASSERT_TRUE(panel != nullptr);
+    TPixmap p = LockImage(panel, 0, 1, 0);
+    int left = 1 << 20, top = 1 << 20, right = -(1 << 20), bottom = -(1 << 20);   // from its centre
+    for (int py = 0; py < p.height; ++py)
+        for (int px = 0; px < p.width; ++px)
+            if (alpha_at(p, px, py) > 0) {
+                left = std::min(left, px - p.width / 2);
+                right = std::max(right, px + 1 - p.width / 2);
+                top = std::min(top, py - p.height / 2);
+                bottom = std::max(bottom, py + 1 - p.height / 2);
+            }
+    UnlockImage(panel, 0);
+    ASSERT_LT(left, right);
+    for (int board = 1; board <= 3; ++board) {
+        const std::string name = "board-001-" + std::to_string(board) + ".lvl";
+        int F[boardfileints];
+        ASSERT_TRUE(readboardints(kBuild + "/data/levelz/" + name, F)) << name;
+        for (int width : {1366, 1280, 1024}) {
+            const OrderBox shown{float(width / 2 + left), float(130 + top), float(width / 2 + right),
+                                 float(130 + bottom)};
+            int cells = 0;
+            std::string under;
+            for (int r = 2; r <= 15; ++r)
+                for (int c = 2; c <= 20; ++c) {
+                    const int code = F[(r - 1) * 20 + c - 1] + 1;
+                    if (code < 1 || code > 98) continue;
+                    ++cells;
+                    if (boxesoverlap(shown, cellframebox(c * cellsize, r * cellsize + celloffsety, width)))
+                        under += " " + std::to_string(c) + "/" + std::to_string(r);
+                }
+            EXPECT_GT(cells, 0) << name;
+            EXPECT_EQ(under, "") << name << " at " << width << ": the panel, down to y " << 130 + bottom
+                                 << ", lies over the frame of these cells (column/row)";
+        }
+    }
 }
 
 }  // namespace

@@ -404,7 +404,9 @@ void loadsettings()
     // editor (by its line ends alone) and show all it holds.
     struct Piece {
         String text;   // as read for one setting
+        String held;   // as the file holds it, its CRs kept
         int line;      // the line of the file it stands on, from 1
+        bool lf;       // ended by the line's LF
     };
     std::vector<Piece> pieces;
     int line = 1;
@@ -420,11 +422,15 @@ void loadsettings()
             *s.value = s.standard;
             continue;
         }
-        const String text = ReadLine(f);
+        // After a NUL at the very end of the file nothing is left to read,
+        // yet its line holds the NUL: an empty piece after it shows it.
+        const bool afternul = LineEnd(f) == 0;
+        String held;
+        const String text = ReadLine(f, &held);
         const bool there = !ReadShort(f);
-        if (there) pieces.push_back({text, line});
+        if (there || afternul) pieces.push_back({text, held, line, LineEnd(f) == '\n'});
+        if (there && afternul && nulline == 0) nulline = line;
         if (LineEnd(f) == '\n') line += 1;
-        if (LineEnd(f) == 0 && i < 8 && nulline == 0) nulline = line;
         // A line reads as its leading number; a line that is missing (an
         // older, shorter file) or holds no number reads as 0.
         const int v = Val(text);
@@ -440,23 +446,27 @@ void loadsettings()
     // of it (as much as a report shows).
     const size_t shown = 24;
     for (size_t cut = 0; f && LineEnd(f) == 0 && cut <= shown;) {
-        cut += pieces.back().text.size() + 1;
-        const String text = ReadLine(f);
+        cut += pieces.back().held.size() + 1;
+        String held;
+        const String text = ReadLine(f, &held);
+        pieces.push_back({text, held, pieces.back().line, LineEnd(f) == '\n'});
         if (ReadShort(f)) break;
-        pieces.push_back({text, pieces.back().line});
     }
     CloseFile(f);
-    // The whole of line n as the file holds it (CRs left out, as reading
-    // drops them), its NULs as NULs.
+    // The whole of line n as the file holds it, its NULs and CRs too, but
+    // for the CR of a CR LF line end after something else: the game writes
+    // its lines so, and a person sees that CR as part of the line end.
     auto wholeline = [&](int n) {
         String all;
-        bool first = true;
+        bool first = true, lf = false;
         for (const Piece& p : pieces) {
             if (p.line != n) continue;
             if (!first) all += char16_t(0);
-            all += p.text;
+            all += p.held;
             first = false;
+            lf = p.lf;
         }
+        if (lf && all.size() > 1 && all.back() == u'\r') all.pop_back();
         return all;
     };
     auto quoted = [&](String text) {

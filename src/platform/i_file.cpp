@@ -462,9 +462,10 @@ void WriteString(const TStream& s, const String& str)
     PutBytes(s, bytes.data(), bytes.size());
 }
 
-String ReadLine(const TStream& s)
+String ReadLine(const TStream& s, String* held)
 {
     String out;
+    if (held) held->clear();
     if (!Readable(s)) {
         if (s) {
             s->short_read = true;
@@ -483,6 +484,8 @@ String ReadLine(const TStream& s)
     while (c != EOF && c != '\n' && c != 0) {
         if (c != '\r' && out.size() < kMaxLineChars)
             out += char16_t(c);
+        if (held && held->size() < kMaxLineChars)
+            *held += char16_t(c);
         c = GetByte(s);
     }
     s->line_end = c == EOF ? -1 : c;

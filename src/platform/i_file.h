@@ -36,8 +36,9 @@ void WriteInt(const TStream& s, int v);
 String ReadString(const TStream& s, int n);    // n bytes, one character each
 void WriteString(const TStream& s, const String& str);   // low 8 bits per character
 // A line ends at LF, NUL or the end of the file; every CR is dropped; after
-// the end every read gives "".
-String ReadLine(const TStream& s);
+// the end every read gives "". `held`, when given, receives the line as the
+// file holds it, its CRs kept (for reports that show a line as it stands).
+String ReadLine(const TStream& s, String* held = nullptr);
 // What ended the last line ReadLine gave: '\n', 0 (a NUL byte) or -1 (the end
 // of the file, or no line read yet). A reader that names lines as a person
 // counts them in an editor counts only the '\n' ends.

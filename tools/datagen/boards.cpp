@@ -12,7 +12,8 @@
 // cells stay in columns 2..19 and rows 3..13, clear of the top and bottom
 // panels and of the power-up characters in the bottom corners, and every
 // board hangs from the top panel: all its columns start in its top row, row
-// 3 or 4, so that new items come in from behind the panel. Any customer
+// 3 or 4, so that new items come in from behind the panel (the first level's
+// boards begin in row 5, below the help panel it shows). Any customer
 // of the board may come to any of its spots, so at every width the game
 // draws at, each spot keeps room for the biggest of them: the box that the
 // customer in its order pose, its wanted items and its patience heart cover
@@ -169,9 +170,22 @@ int board_count(int level)
 // ---------------------------------------------------------------------------
 // Validator: the rules of every board
 
-// The rules of every board; `frame` false leaves out the check of the frame,
-// for the generator to see whether a design lacks nothing else (make_board).
-static bool check_board_rules(const int F[301], bool frame, std::string& why)
+// The rows the top row of a board of `level` may be (level 0: a board whose
+// level is not known). Row 3 lies right under the top panel, row 4 one
+// lower. The first level's help panel (400 x 80 centred at y 130, so down
+// to y 170) covers row 3 and the top 21 px of row 4 at every width for as
+// long as it shows, so the first level's boards begin in row 5, the top of
+// their frame at y 178, below it.
+static void top_rows(int level, int& first, int& last)
+{
+    first = level == 1 ? 5 : 3;
+    last = level == 0 || level == 1 ? 5 : 4;
+}
+
+// The rules of every board of `level` (0 when not known); `frame` false
+// leaves out the check of the frame, for the generator to see whether a
+// design lacks nothing else (make_board).
+static bool check_board_rules(const int F[301], int level, bool frame, std::string& why)
 {
     if (F[0] < 1 || F[0] > 12) return fail(why, "background %d is outside 1..12", F[0]);
     if (F[300] != -1) return fail(why, "the last integer is %d, not -1", F[300]);
@@ -450,12 +464,20 @@ static bool check_board_rules(const int F[301], bool frame, std::string& why)
     // New items enter above the board and fall into their column. Every
     // column starts in the board's top row, row 3 right under the top panel
     // or row 4, so they come in from behind the panel instead of dropping
-    // through the open sky and across the board's frame into a lower column.
+    // through the open sky and across the board's frame into a lower column;
+    // the first level's boards begin in row 5, below its help panel, where
+    // the game shows a new item only from its column's top cell down.
     int top = GRID_H + 1;
     for (int c = 2; c <= GRID_W; ++c)
         for (int r = 2; r < top; ++r)
             if (cell_at(F, c, r)) top = r;
-    if (top != 3 && top != 4) return fail(why, "the board's top row is row %d, not row 3 or 4", top);
+    int first_top = 0, last_top = 0;
+    top_rows(level, first_top, last_top);
+    if (top < first_top || top > last_top)
+        return fail(why, "the board's top row is row %d, not row %s", top,
+                    level == 1   ? "5, below the first level's help panel"
+                    : level == 0 ? "3 or 4 (5 on the first level)"
+                                 : "3 or 4");
     for (int c = 2; c <= GRID_W; ++c) {
         int first = 0;
         for (int r = 2; r <= GRID_H && first == 0; ++r)
@@ -479,7 +501,7 @@ static const char* cell_place_problem(int level, int set, int c, int r)
     if (set == 1 && c <= 3 && r >= 9 && r <= 12) return "on the scarecrow";
     if (set == 1 && c >= 18 && r >= 8 && r <= 12) return "on the apple tree";
     if (set == 7 && c <= 3 && r >= 7 && r <= 10) return "on the hive";
-    if (level == 1 && r <= 3 && c >= 6 && c <= 16) return "under the first-level help panel";
+    if (level == 1 && r <= 4 && c >= 6 && c <= 16) return "under the first-level help panel";
     return nullptr;
 }
 
@@ -675,14 +697,14 @@ static bool spots_collide(const std::vector<int>& customers, int c1, int r1, int
     return boxesoverlap(spot_box(customers, c1, r1, SCREEN_WIDTHS[0]), spot_box(customers, c2, r2, SCREEN_WIDTHS[0]));
 }
 
-bool validate_board(const int F[301], std::string& why) { return check_board_rules(F, true, why); }
+bool validate_board(const int F[301], std::string& why) { return check_board_rules(F, 0, true, why); }
 
 static bool check_level_rules(int level, int board, const int F[301], bool frame, std::string& why)
 {
     if (level < 1 || level > 120) return fail(why, "level %d is outside 1..120", level);
     if (board < 1 || board > board_count(level))
         return fail(why, "level %d has %d boards, not board %d", level, board_count(level), board);
-    if (!check_board_rules(F, frame, why)) return false;
+    if (!check_board_rules(F, level, frame, why)) return false;
 
     int set = F[0];
     // Sets 2 and 9 have no backdrop in the map's preview; set 3 read as the
@@ -1206,12 +1228,13 @@ static bool design_board(int level, int board, int attempt, Steps steps, int kee
         h = std::max(5, std::min(11, board_tuning[level][4]));
     }
     while ((2 * k + 1) * (h + 1) > MAX_ITEMS) --h;
-    // The top row is row 3, right under the top panel, so that new items
-    // come in from behind it; row 4 only where no design fits (the first
-    // level's help panel covers row 3 and the top of row 4 until it fades
-    // out after the first lines). The draw is made all the same.
-    int rtop_min = level == 1 ? 4 : 3;
-    int rtop_max = std::min(4, 13 - h + 1);
+    // The top row is the first the level allows, row 3 right under the top
+    // panel, so that new items come in from behind it (row 5 on the first
+    // level, below its help panel); a row lower only where no design fits.
+    // The draw is made all the same.
+    int rtop_min = 0, rtop_max = 0;
+    top_rows(level, rtop_min, rtop_max);
+    rtop_max = std::min(rtop_max, 13 - h + 1);
     if (rtop_max < rtop_min) return false;
     (void)rnd(-1, 1);
     int rT = attempt < 1500 ? rtop_min : rtop_max;

@@ -4,7 +4,9 @@
 //
 // datagen --check-board FILE...: reads board files made elsewhere (by hand,
 // or found damaged) as the game reads them, says whether the game refuses
-// each and why, and runs the board validator over the rest.
+// each and why, and runs the board validator over the rest; a file named as
+// the game names a level's board ("board-001-2.lvl") is held to the rules
+// of that level's boards too.
 //
 // datagen --boards OUT: writes only the board files into OUT/data/levelz, in
 // seconds, for tuning the levels (tools/tune-levels.sh). A board that cannot
@@ -19,9 +21,11 @@
 // is deterministic, so a rebuild gives the same bytes. It prints how long
 // each part took and exits non-zero when any part failed, so a broken data
 // set stops the build instead of reaching the game.
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -53,6 +57,28 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The level and board that a file's name makes it, as the game names its
+// board files ("board-001-2.lvl" is the first level's second board, in any
+// letter case); false for any other name.
+bool level_board_of(const char* path, int& level, int& board) {
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '/' || *p == '\\') name = p + 1;
+    std::string lower(name);
+    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower.compare(0, 6, "board-") != 0) return false;
+    char* end = nullptr;
+    const long l = std::strtol(lower.c_str() + 6, &end, 10);
+    if (*end != '-') return false;
+    const long b = std::strtol(end + 1, &end, 10);
+    if (std::strcmp(end, ".lvl") != 0 || l < 1 || l > 999 || b < 1 || b > 9) return false;
+    level = int(l);
+    board = int(b);
+    char again[64];
+    std::snprintf(again, sizeof again, "board-%03d-%d.lvl", level, board);
+    return lower == again;
+}
+
 // Checks each board file as the game reads it, then against the validator;
 // 0 when all pass. The game reads a board from its first 301 ints, so a
 // longer file is checked on those and the verdict says what was left
@@ -71,7 +97,11 @@ int check_boards(int count, char** paths) {
         const size_t got = f ? std::fread(bytes, 1, sizeof bytes, f) : 0;
         if (f) std::fclose(f);
         if (!f) {
-            why = "cannot be read (no regular file)";
+            // As the game says it: nothing at all under the name (also where
+            // a folder on its way is missing, or is a link to nowhere) is a
+            // missing file; something there that is no file (a folder, a
+            // FIFO, a link leading nowhere or round in a loop) cannot be read.
+            why = lstat(path, &st) == 0 ? "cannot be read (no regular file)" : "board file missing";
         } else if (got < sizeof bytes) {
             why = "the game refuses it: board file is shorter than 301 ints (" + std::to_string(got) + " bytes)";
         } else {
@@ -88,8 +118,11 @@ int check_boards(int count, char** paths) {
             // words, then everything the generated boards must hold to
             // besides.
             std::string game_why;
+            int level = 0, board = 0;
             if (!boardtaken(F, game_why))
                 why = "the game refuses it: " + game_why;
+            else if (level_board_of(path, level, board))
+                ok = validate_board_for_level(level, board, F, why);
             else
                 ok = validate_board(F, why);
         }
@@ -140,7 +173,8 @@ int main(int argc, char** argv) {
                              "  OUT  folder that receives data/ and icon32.ico\n"
                              "  SRC  the repository's tools/datagen folder\n"
                              "       datagen --check-board FILE...\n"
-                             "  runs the board validator over board files\n"
+                             "  runs the board validator over board files (by the rules of\n"
+                             "  the level a name like board-001-2.lvl gives)\n"
                              "       datagen --boards OUT\n"
                              "  writes only the board files into OUT/data/levelz\n"
                              "       datagen --landmarks\n"
