@@ -81,11 +81,11 @@ int pop(int w)
     return 0;
 }
 
-bool closequit()
+void closequit()
 {
     if (quitcovered == 0) {
         ingamedir = 2;
-        return false;
+        return;
     }
     // Switched back without a new fade: the darkening stays as it was.
     if (quitcovered == popnewplayer) takebackunfinishedplayer();
@@ -98,7 +98,6 @@ bool closequit()
     quitcovered = 0;
     escheldover = 1;
     esc = 0;
-    return true;
 }
 
 int showingamemenu()

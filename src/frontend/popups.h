@@ -30,8 +30,8 @@ extern int helpanicount;      // ... and its frame counter
 
 // Closes the quit popup the player chose to stay at: the popup it was
 // opened over comes back as it was, at the fade it has; with none it fades
-// out. True when a popup came back.
-bool closequit();
+// out.
+void closequit();
 
 // pop (opens a popup) is declared in frame/framestat.h and showingamemenu
 // (the manager's frame) in match3/playstat.h.
