@@ -1,6 +1,6 @@
 # The long sweeps (every level's first board, the first boards played
 # across the levels, ten thousand frames on one board, the memory over five
-# thousand frames, two levels quit and resumed at many moments, each in four
+# thousand frames, three levels quit and resumed at many moments, each in four
 # parts that run side by side) take about a third of the suite's time. They
 # carry the label `slow`, so the edit-and-test loop can leave them out with
 # `ctest -LE slow`; a plain `ctest` runs them with the rest. Read by CTest
@@ -18,4 +18,8 @@ set_tests_properties(
   Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level82part1
   Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level82part2
   Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level82part3
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level15part0
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level15part1
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level15part2
+  Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level15part3
   PROPERTIES LABELS slow)

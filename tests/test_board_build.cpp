@@ -319,9 +319,17 @@ TEST_F(BoardBuildTest, SavedBoardRefused)
     f.rect(3, 3, 9, 9);
     f.set(12, 4, 101);
     write_board(17, 1, f);
+    // What cannot be this board: a kind the board does not know, an item in
+    // a column without cells, one below the floor of its column.
     struct Case {
-        int slot, kind;
-    } cases[] = {{3, 0}, {20, 500}, {5, -2}};
+        const char* why;
+        int slot, kind, dx, dy;
+    } cases[] = {
+        {"kind 500", 20, 500, 0, 0},
+        {"kind -2", 5, -2, 0, 0},
+        {"a column without cells", 7, 1, 12 * 48, 0},
+        {"below the floor", 9, 1, 0, 8 * 48},
+    };
     for (const Case& c : cases) {
         ASSERT_EQ(build(17), 1);
         for (int i = 1; i <= 200; ++i) {
@@ -330,14 +338,80 @@ TEST_F(BoardBuildTest, SavedBoardRefused)
             itemloada[1][i] = itema[i];
         }
         itemloada[1][c.slot] = c.kind;
+        itemloadx[1][c.slot] += c.dx;
+        itemloady[1][c.slot] += c.dy;
         adload[1] = 1;
         adloadpoints[1] = 999;
         points = 5;
         ASSERT_EQ(build(17), 1);
-        EXPECT_EQ(points, 5) << c.slot;
+        EXPECT_EQ(points, 5) << c.why;
         EXPECT_EQ(adload[1], 0);
-        check_fresh_board("refused save");
+        check_fresh_board(std::string("refused save: ") + c.why);
     }
+}
+
+// A board saved just after a clear has free slots among its items (even
+// among the first ones) and the replacements above the board, still to
+// fall: it is taken as saved, and play fills the holes.
+TEST_F(BoardBuildTest, SavedBoardWithFreeSlotsIsTakenAsSaved)
+{
+    BoardFile f(1);
+    f.rect(3, 3, 9, 9);
+    f.set(12, 4, 101);
+    write_board(20, 1, f);
+    ASSERT_EQ(build(20), 1);
+    for (int i = 1; i <= 200; ++i) {
+        itemloadx[1][i] = itemx[i];
+        itemloady[1][i] = itemy[i];
+        itemloada[1][i] = itema[i];
+    }
+    // Slots 2 and 3 cleared; their replacements enter above their columns.
+    int spare = 0;
+    for (int i = 1; i <= 150 && !spare; ++i)
+        if (itema[i] == 0) spare = i;
+    ASSERT_GT(spare, 3);
+    for (int s : {2, 3}) {
+        ASSERT_GE(itemloada[1][s], 1);
+        ASSERT_LT(itemloada[1][s], 999);
+        itemloada[1][spare] = 4;
+        itemloadx[1][spare] = itemloadx[1][s];
+        itemloady[1][spare] = -20;
+        itemloada[1][s] = 0;
+        spare += 1;
+    }
+    adload[1] = 1;
+    adloadpoints[1] = 321;
+    ASSERT_EQ(build(20), 1);
+    EXPECT_EQ(points, 321) << "restored";
+    for (int i = 1; i <= 200; ++i) {
+        EXPECT_EQ(itema[i], itemloada[1][i]) << "slot " << i;
+        if (itema[i]) {
+            EXPECT_EQ(itemy[i], itemloady[1][i]) << "slot " << i;
+        }
+    }
+}
+
+// A level left between two boards saved no board: the next board is built
+// fresh from its file, with orders and tokens of its own.
+TEST_F(BoardBuildTest, ALevelSavedBetweenTwoBoardsBuildsItsNextBoardFresh)
+{
+    BoardFile f(1);
+    f.rect(3, 3, 9, 9);
+    f.set(5, 5, 2);   // a bug cell: its token comes only on a fresh board
+    f.set(12, 4, 101);
+    write_board(21, 2, f);
+    for (int i = 1; i <= 200; ++i) itemloada[1][i] = itemloadx[1][i] = itemloady[1][i] = 0;
+    ordsize[1][4] = 2;   // the finished board's orders
+    playerordercount[1] = 11;
+    adload[1] = 1;
+    adloadpoints[1] = 0;
+    ASSERT_EQ(build(21, 2), 1);
+    EXPECT_EQ(adload[1], 0);
+    EXPECT_EQ(playerordercount[1], 0) << "the new board's count starts afresh";
+    EXPECT_EQ(ordsize[1][4], 0);
+    EXPECT_GT(ordsize[1][1], 0) << "its spot gave an order";
+    EXPECT_EQ(bugcount, 1);
+    check_fresh_board("between two boards");
 }
 
 TEST_F(BoardBuildTest, ResumedBoardWithItsQuotaMetHasNoOpenOrder)

@@ -887,11 +887,11 @@ TEST_F(LevelFlowTest, ALevelAfterAQuitAtTheClipboardOpensOnItsFirstBoard)
 }
 
 // The runner's `--level N` starts a level as the map does. A profile left
-// between the boards of level 2 (its task number on the board to come and
-// nothing to resume), by the close box at the clipboard or by a kill after a
+// between the boards of level 2 (kept to go on with the board to come, with
+// no board saved), by the close box at the clipboard or by a kill after a
 // save there on losing the focus: another level started by the runner opens
-// on its first board and is not won. (A saved board of the level itself is
-// resumed: ASavedLevelWhoseBoardIsNotBuiltIsKeptToResume.)
+// on its first board and is not won. (The level itself goes on with its
+// next board: LevelResume.ALevelLeftBetweenTwoBoardsGoesOnWithTheNext.)
 TEST_F(LevelFlowTest, TheRunnersLevelStartsALevelAsTheMapDoes)
 {
     if (!std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-002-3.lvl"))
@@ -926,7 +926,7 @@ TEST_F(LevelFlowTest, TheRunnersLevelStartsALevelAsTheMapDoes)
         oneframe();
         const std::string profile = read_bytes(userfolder() + "/players1.ppp");
         ASSERT_EQ(profileint(profile, taskat), c.task);
-        ASSERT_EQ(profileint(profile, adloadat), 0);
+        ASSERT_EQ(profileint(profile, adloadat), 1);
         shutdown();
 
         const RunResult r = run_headless(run, xdg, "--seed 3 --nodraw --level " + std::to_string(c.level) + " --frames 200");

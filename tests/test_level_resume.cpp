@@ -3,9 +3,11 @@
 // middle of a level and comes back: the board comes back as it was saved,
 // whatever was under way at the save (an item flying to its order, a mole
 // or the fox at work, the bonus tasks, the clipboard between two boards),
-// and the level is won with every board left played. The quit popup closed
-// again gives back the popup it covered. The runner's `--level` plays in
-// the adventure, so its quits keep the board.
+// and the level is won with every board left played. A level left between
+// two boards comes back on its next board; one left once its last board is
+// done is won, whatever way the player leaves. The quit popup closed again
+// gives back the popup it covered. The runner's `--level` plays in the
+// adventure, so its quits keep the board.
 #include "support/frame_support.h"
 
 #include "autoplay.h"
@@ -19,6 +21,9 @@
 #include "match3/match3mix-leftright.h"
 #include "match3/playstat.h"
 #include "match3/tasks.h"
+#include "match3/win.h"
+#include "frame/background.h"
+#include "frame/fader.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,9 +58,15 @@ struct Underway {
     bool bonus = false;     // eggs, apples or birds
     bool between = false;   // no board in play: one sliding out, or the clipboard up
     bool clipboard = false; // the clipboard between two boards, fully up
+    bool finished = false;  // the last board done: the level is won
+    int next = 0;           // between two boards, the board to go on to
+    int cleared = 0;        // items and moss cleared so far in the level
     static Underway now()
     {
         Underway u;
+        u.finished = levelfinished();
+        u.next = nextboardafterleaving();
+        u.cleared = anzitems[1] + anzmoss[1];
         for (int s = 1; s <= 20; ++s) {
             if (ordsize[1][s] <= 0) continue;
             for (int k = 1; k <= 3; ++k)
@@ -150,6 +161,27 @@ protected:
         for (int i = 0; i < 60 && close_ == 0; ++i) oneframe();
         return close_ == 1;
     }
+    // Leaves the game screen: the close box and Quit, or Escape and the
+    // in-game menu's map or main-menu button; whether it went.
+    enum class Leave { quit, map, menu };
+    bool leave(Leave way)
+    {
+        if (way == Leave::quit) {
+            Board saved;
+            return quitwithyes(saved);
+        }
+        InjectKey(27, true);
+        oneframe();
+        InjectKey(27, false);
+        for (int i = 0; i < 40 && !(ingameshow == popingame && ingame == 16); ++i) oneframe();
+        if (ingameshow != popingame) return false;
+        if (way == Leave::map)
+            click_at(hwidth, hheight + 90);
+        else
+            click_at(hwidth - 82, hheight + 173);
+        for (int i = 0; i < 60 && show == game; ++i) oneframe();
+        return show == (way == Leave::map ? adventuremap : menu);
+    }
     // The level asked for is shown, its next board built (after its fade,
     // the slide and the clipboard).
     bool boardstands() { return playuntil([] { return show == game && boardbuilt == 1; }, 2000); }
@@ -173,7 +205,8 @@ protected:
         return -1;
     }
     // The level saved at the moment the autoplayer has played `moment`
-    // frames of it, resumed in a new run and played to the win.
+    // frames of it, resumed in a new run and played to the win; one whose
+    // last board was done at the save is won already.
     void quitandresume(int level, bool buildings, int moment, const Underway& expected)
     {
         SCOPED_TRACE("quit at frame " + std::to_string(moment));
@@ -185,18 +218,35 @@ protected:
         const Underway u = Underway::now();
         ASSERT_EQ(u.flying, expected.flying) << "the run took another way than the first";
         ASSERT_EQ(u.mole, expected.mole) << "the run took another way than the first";
+        ASSERT_EQ(u.cleared, expected.cleared) << "the run took another way than the first";
         const int task = playertask[1];
+        int banked = 0;
         Board saved;
-        ASSERT_TRUE(quitwithyes(saved));
+        ASSERT_TRUE(quitwithyes(saved, [&] { banked = playerpoints[1]; }));
         shutdown();
 
         ASSERT_TRUE(startup());
         ASSERT_EQ(aktplayer, 1);
-        EXPECT_EQ(adload[1], u.between ? 0 : 1) << "saved to resume unless between two boards";
+        EXPECT_EQ(playerpoints[1], banked) << "points counted once";
+        if (u.finished) {
+            EXPECT_EQ(adload[1], 0) << "a won level is not resumed";
+            EXPECT_EQ(playertask[1], 0);
+            EXPECT_EQ(playernextlevel[1], level + 1) << "the road moved on once";
+            EXPECT_GT(playerlevelrank[1][level], 0) << "no medal";
+            shutdown();
+            return;
+        }
+        const bool fresh = u.between && u.next == 0;   // before the first board
+        EXPECT_EQ(adload[1], fresh ? 0 : 1) << "saved to resume unless before the first board";
         playlevel(level);
         ASSERT_TRUE(boardstands());
-        if (u.between) {
-            EXPECT_EQ(playertask[1], 1) << "a level left between two boards starts afresh";
+        EXPECT_EQ(playerpoints[1], banked) << "points counted once";
+        if (fresh) {
+            EXPECT_EQ(playertask[1], 1) << "a level left before its first board starts afresh";
+        } else if (u.between) {
+            EXPECT_EQ(playertask[1], u.next) << "a level left between two boards goes on with the next";
+            EXPECT_EQ(mosscount, maxmoss) << "the next board built afresh from its file";
+            EXPECT_EQ(playerordercount[1], 0);
         } else {
             const Board back = Board::live();
             EXPECT_EQ(playertask[1], task);
@@ -225,8 +275,8 @@ const int parts = 4;
 struct SweepCase {
     int level, seed;
     bool buildings;
-    bool fox, bonus;   // what the level shows on that seed, for a save to catch
-    int part;          // 0..parts-1: the moments this case takes
+    bool mole, fox, bonus;   // what the level shows on that seed, for a save to catch
+    int part;                // 0..parts-1: the moments this case takes
 };
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << "level " << c.level << " part " << c.part; }
 
@@ -258,7 +308,19 @@ TEST_P(LevelResumeSweep, SavesAtManyMomentsResumeAsSavedAndAreWon)
     for (size_t f = 1; f < seen.size(); ++f)
         if (seen[f].clipboard && !seen[f - 1].clipboard) moments.push_back(static_cast<int>(f));
     ASSERT_EQ(moments.size(), 2u) << "the clipboards before boards 2 and 3";
-    std::vector<bool Underway::*> kinds = {&Underway::flying, &Underway::mole};
+    // Right after the three biggest clears, with the most free slots among
+    // the items and the most new ones still entering above the board.
+    std::vector<std::pair<int, int>> clears;
+    for (size_t f = 1; f < seen.size(); ++f)
+        if (!seen[f].between) clears.push_back({seen[f].cleared - seen[f - 1].cleared, static_cast<int>(f)});
+    std::sort(clears.rbegin(), clears.rend());
+    ASSERT_GE(clears.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_GE(clears[k].first, 3) << "a clear of a line at least";
+        moments.push_back(clears[k].second);
+    }
+    std::vector<bool Underway::*> kinds = {&Underway::flying};
+    if (c.mole) kinds.push_back(&Underway::mole);
     if (c.fox) kinds.push_back(&Underway::fox);
     if (c.bonus) kinds.push_back(&Underway::bonus);
     for (bool Underway::*what : kinds) {
@@ -281,12 +343,21 @@ TEST_P(LevelResumeSweep, SavesAtManyMomentsResumeAsSavedAndAreWon)
 
 // Level 12 on seed 6 has the fox come during its first board and moles
 // from its refilled orders; level 82 with every farm building has eggs at
-// its hens and the apple tree with its birds.
+// its hens and the apple tree with its birds; level 15 has stones on each
+// of its boards.
 INSTANTIATE_TEST_SUITE_P(Levels, LevelResumeSweep,
-                         ::testing::Values(SweepCase{12, 6, false, true, false, 0}, SweepCase{12, 6, false, true, false, 1},
-                                           SweepCase{12, 6, false, true, false, 2}, SweepCase{12, 6, false, true, false, 3},
-                                           SweepCase{82, 1, true, false, true, 0}, SweepCase{82, 1, true, false, true, 1},
-                                           SweepCase{82, 1, true, false, true, 2}, SweepCase{82, 1, true, false, true, 3}),
+                         ::testing::Values(SweepCase{12, 6, false, true, true, false, 0},
+                                           SweepCase{12, 6, false, true, true, false, 1},
+                                           SweepCase{12, 6, false, true, true, false, 2},
+                                           SweepCase{12, 6, false, true, true, false, 3},
+                                           SweepCase{82, 1, true, true, false, true, 0},
+                                           SweepCase{82, 1, true, true, false, true, 1},
+                                           SweepCase{82, 1, true, true, false, true, 2},
+                                           SweepCase{82, 1, true, true, false, true, 3},
+                                           SweepCase{15, 1, false, false, false, false, 0},
+                                           SweepCase{15, 1, false, false, false, false, 1},
+                                           SweepCase{15, 1, false, false, false, false, 2},
+                                           SweepCase{15, 1, false, false, false, false, 3}),
                          [](const ::testing::TestParamInfo<SweepCase>& i) {
                              return "level" + std::to_string(i.param.level) + "part" + std::to_string(i.param.part);
                          });
@@ -331,6 +402,166 @@ TEST_F(LevelResume, AnItemInFlightAtTheSaveLandsOnTheResume)
     EXPECT_EQ(pof[1][slot][place], kind + 100) << "landed as it would have";
     std::vector<std::string> faults;
     EXPECT_GE(playtothewin(20000, faults), 1) << "the level was not won";
+}
+
+// A board saved just after a clear, while the slots of the items it took
+// are still free and their replacements wait above the board (nothing
+// falls while the quit popup is up), comes back as saved, moss and stones
+// included, and the level is won. Before, a free slot among the first ten
+// refused the board: the cleared moss came back.
+TEST_F(LevelResume, ABoardSavedJustAfterAClearComesBackAsSaved)
+{
+    if (!startup()) GTEST_SKIP() << "boards not generated";
+    newplayer(false);
+    playlevel(5);
+    auto hole = [] {
+        if (show != game || Underway::now().between) return false;
+        for (int i = 1; i <= 10; ++i)
+            if (itema[i] == 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(playuntil(hole, 4000)) << "no clear left a free slot among the first items";
+    const int moss = mosscount;
+    ASSERT_LT(moss, maxmoss) << "some moss cleared already";
+    Board saved;
+    ASSERT_TRUE(quitwithyes(saved));
+    shutdown();
+
+    ASSERT_TRUE(startup());
+    playlevel(5);
+    ASSERT_TRUE(boardstands());
+    const Board back = Board::live();
+    EXPECT_EQ(back.items, saved.items);
+    EXPECT_EQ(back.cells, saved.cells);
+    EXPECT_EQ(back.orders, saved.orders);
+    oneframe();
+    EXPECT_EQ(mosscount, moss) << "the moss left at the save";
+    std::vector<std::string> faults;
+    EXPECT_EQ(playtothewin(20000, faults), leveltaskcount[5] - playertask[1] + 1) << "the level was not won";
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// A level of three boards left at each of its clipboards, through the close
+// box and, while the finished board slides out, through the in-game menu's
+// ways out: the next start goes on with the next board, built afresh, and
+// the level is won with every board played once, its points counted once.
+TEST_F(LevelResume, ALevelLeftBetweenTwoBoardsGoesOnWithTheNext)
+{
+    enum Way { quit, menumap, menumain };
+    struct Case {
+        const char* why;
+        int next;   // the board whose clipboard is up, or which the sliding one leads to
+        Way way;
+    } cases[] = {
+        {"the clipboard before board 2, the close box", 2, quit},
+        {"the clipboard before board 3, the close box", 3, quit},
+        {"board 1 sliding out, the in-game menu's map", 2, menumap},
+        {"board 2 sliding out, the in-game menu's main menu", 3, menumain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(xdg);
+        if (!startup()) GTEST_SKIP() << "boards not generated";
+        newplayer(false);
+        playlevel(5);
+        if (c.way == quit) {
+            ASSERT_TRUE(playuntil(
+                [&] { return show == game && ingameshow == popclipboard && ingame == 16 && playertask[1] == c.next; },
+                12000));
+        } else {
+            ASSERT_TRUE(playuntil([&] { return show == game && taskdir == 2 && boarddone == c.next - 1; }, 12000));
+        }
+        const int banked = playerpoints[1];
+        const int time = playertime[1];
+        ASSERT_TRUE(leave(c.way == quit ? Leave::quit : c.way == menumap ? Leave::map : Leave::menu));
+        EXPECT_EQ(adload[1], 1);
+        EXPECT_EQ(playertask[1], c.next);
+        shutdown();
+
+        ASSERT_TRUE(startup());
+        EXPECT_EQ(playerpoints[1], banked);
+        EXPECT_NEAR(playertime[1], time, 1) << "the level's time goes on";
+        playlevel(5);
+        ASSERT_TRUE(boardstands());
+        EXPECT_EQ(playertask[1], c.next) << "goes on with the next board";
+        EXPECT_EQ(mosscount, maxmoss) << "built afresh from its file";
+        EXPECT_GT(maxmoss, 0);
+        EXPECT_EQ(playerordercount[1], 0);
+        EXPECT_EQ(playerpoints[1], banked) << "the finished boards' points counted once";
+        std::vector<std::string> faults;
+        EXPECT_EQ(playtothewin(20000, faults), 3 - c.next + 1) << "each board left played once";
+        for (const std::string& f : faults) ADD_FAILURE() << f;
+        EXPECT_GT(playerlevelrank[1][5], 0);
+        shutdown();
+    }
+}
+
+// A level whose last board is done, left at any moment from the last clear
+// through the win sequence and by any way out, is won as the win's map
+// button wins it: the medal, a trophy the sequence would have given, the
+// road moved on (only for the newest level), the profile written; once,
+// and where the win buttons lead the next start begins.
+TEST_F(LevelResume, ALevelLeftOnceItsLastBoardIsDoneIsWonOnce)
+{
+    enum At { slideout, lastclipboard, winsequence };
+    struct Case {
+        const char* why;
+        int level;
+        bool older;    // an older level replayed: the road stays
+        At at;
+        int winrun;    // with winsequence: the frame of the sequence
+        Leave way;
+        bool trophy;   // trophy 8 still to win (level 7 and later give it)
+        int nextlevel; // where the road stands after
+    } cases[] = {
+        {"one board, sliding out, the in-game menu's map, a trophy", 7, false, slideout, 0, Leave::map, true, 11},
+        {"one board, before the medal, the close box", 7, false, winsequence, 122, Leave::quit, false, 11},
+        {"one board, before the trophy test, the close box, a trophy", 7, false, winsequence, 1, Leave::quit, true, 11},
+        {"one board, after the medal, the close box, a trophy won", 7, false, winsequence, 340, Leave::quit, true, 11},
+        {"three boards, the last clipboard, the close box", 5, false, lastclipboard, 0, Leave::quit, false, 6},
+        {"three boards, sliding out, the in-game menu's main menu", 5, false, slideout, 0, Leave::menu, false, 6},
+        {"an older level, sliding out, the in-game menu's map", 5, true, slideout, 0, Leave::map, false, 9},
+        {"an older level, after the medal, the close box", 5, true, winsequence, 200, Leave::quit, false, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(xdg);
+        if (!startup()) GTEST_SKIP() << "boards not generated";
+        newplayer(false);
+        // Every trophy won before (but trophy 8 where the case wants one), so
+        // that play awards none and the sequence's test is what is seen.
+        for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
+        if (c.trophy) playertrophyrun[1][8] = 0;
+        if (c.older) playernextlevel[1] = 9;
+        playlevel(c.level);
+        bool there = false;
+        if (c.at == slideout)
+            there = playuntil([] { return show == game && levelfinished() && taskdir == 2 && ingame == 0; }, 12000);
+        else if (c.at == lastclipboard)
+            there = playuntil(
+                [] { return show == game && levelfinished() && ingameshow == popclipboard && ingame == 16; }, 12000);
+        else
+            there = playuntil([&] { return show == game && winrun == c.winrun; }, 12000);
+        ASSERT_TRUE(there);
+        const int banked = playerpoints[1];
+        const int medal = winrun >= 200 ? medal_of(daytime) : medal_of(daytimesoll);
+        ASSERT_TRUE(leave(c.way));
+        EXPECT_EQ(playernextlevel[1], c.nextlevel);
+        shutdown();
+
+        ASSERT_TRUE(startup());
+        EXPECT_EQ(playerlevelrank[1][c.level], medal);
+        EXPECT_EQ(adload[1], 0) << "nothing left to resume";
+        EXPECT_EQ(playertask[1], 0);
+        EXPECT_EQ(playertime[1], 0);
+        EXPECT_EQ(playerpoints[1], banked) << "points counted once";
+        EXPECT_EQ(adlevel[1], c.older ? c.level : c.nextlevel) << "where the win buttons lead";
+        EXPECT_EQ(playernextlevel[1], c.nextlevel) << "the road moved on once";
+        if (c.trophy) {
+            EXPECT_EQ(playertrophyrun[1][8], 1) << "the sequence's trophy";
+        }
+        shutdown();
+    }
 }
 
 // The close box over a popup, and the quit popup closed again with Escape

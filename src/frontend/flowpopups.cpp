@@ -22,6 +22,8 @@
 #include "frontend/uipictures.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/tasks.h"
+#include "match3/win.h"
 #include "text/fonter.h"
 #include "text/texter.h"
 
@@ -126,14 +128,16 @@ int showquit()
     smalldialog(1);
     if (butt3(cx - 82, cy + 173, 3, 2, mentext(1, 4)) == 3 || esc == 1) {
         closequit();
-        // Opening the popup saved the level in play to be resumed; played on,
-        // it is no longer offered for resuming (a board waiting to be resumed
-        // finishes only once it is unmarked). A saved board still waiting to
-        // be rebuilt, or none between two boards, keeps the mark as it is.
-        if (show == game && boardbuilt == 1 && validplayer()) adload[aktplayer] = 0;
+        // Opening the popup saved the level in play to be resumed, on its
+        // board or, between two boards, on the next; played on, it is no
+        // longer offered for resuming (a board waiting to be resumed finishes
+        // only once it is unmarked). A saved level whose board still waits
+        // to be rebuilt keeps the mark as it is.
+        if (show == game && (boardbuilt == 1 || nextboardafterleaving() > 0) && validplayer()) adload[aktplayer] = 0;
     }
     if (butt3(cx + 82, cy + 173, 4, 2, mentext(1, 5)) == 3) {
-        if (aktplayer > -1) saveplayer(aktplayer);
+        // A level whose last board is done is won, however the player goes.
+        if (keepwonlevel() == 0 && aktplayer > -1) saveplayer(aktplayer);
         stopmusic();
         fadeout(exxx, 0, 0);
     }
@@ -154,12 +158,14 @@ int showingamem()
         ingameshow = pophelp;
     }
     if (butt3(cx, cy + 40, 3, 2, mentext(13, 6)) == 3) ingameshow = popoptions;
+    // Both ways out keep a level whose last board is done as won; any other
+    // is saved to be resumed.
     if (butt3(cx, cy + 90, 3, 2, mentext(13, 3)) == 3) {
-        if (aktplayer > -1) saveplayer(aktplayer);
+        if (keepwonlevel() == 0 && aktplayer > -1) saveplayer(aktplayer);
         fadeout(adventuremap, 0, 0);
     }
     if (butt3(cx - 82, cy + 173, 4, 2, mentext(13, 4)) == 3) {
-        if (aktplayer > -1) saveplayer(aktplayer);
+        if (keepwonlevel() == 0 && aktplayer > -1) saveplayer(aktplayer);
         fadeout(menu, 0, 0);
     }
     if (butt3(cx + 82, cy + 173, 3, 2, mentext(13, 8)) == 3 || (esc == 1 && escwait == 30)) {

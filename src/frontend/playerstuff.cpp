@@ -25,6 +25,7 @@
 #include "frontend/popups.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/tasks.h"
 
 int aktplayer = -1;
 String player[17];
@@ -441,11 +442,22 @@ int saveplayer(int i)
     if (!validslot(i, "player not saved")) return -1;
 
     // A level left while it runs on the game screen is stored to be resumed;
-    // not during the win, between boards or while the task clipboard is up,
-    // nor before its first board stands (the board arrays then hold nothing,
-    // or the last level's board): such a level starts afresh next time.
-    if (show == game && winrun == 0 && loserun == 0 && aktplayer == i && ingameshow != popclipboard &&
-        taskdir != 2 && boardbuilt == 1) {
+    // not during the win, nor before its first board stands (the board
+    // arrays then hold nothing, or the last level's board): such a level
+    // starts afresh next time. One left between two boards (a board done
+    // and sliding out, or the clipboard up) is stored with no board, to come
+    // back on the next board: the boards done stay done, their points
+    // counted once.
+    const int nextboard = (show == game && aktplayer == i) ? nextboardafterleaving() : 0;
+    if (nextboard > 0) {
+        adload[i] = 1;
+        adloadpoints[i] = points;
+        playertask[i] = nextboard;
+        if (adventure == 1)
+            for (int n = 1; n <= 200; ++n)
+                cellloadmoss[i][n] = cellloadstone[i][n] = itemloadx[i][n] = itemloady[i][n] = itemloada[i][n] = 0;
+    } else if (show == game && winrun == 0 && loserun == 0 && aktplayer == i && ingameshow != popclipboard &&
+               taskdir != 2 && boardbuilt == 1) {
         adload[i] = 1;
         adloadpoints[i] = points;
         if (adventure == 1)

@@ -25,8 +25,8 @@
 #include "match3/pu.h"
 #include "match3/scoring.h"
 #include "match3/tasks.h"
-#include "match3/win.h"
 #include "match3/panels.h"
+#include "match3/win.h"
 #include "text/fonter.h"
 
 #include <initializer_list>
@@ -38,6 +38,7 @@ int winrun = 0;
 int loserun = 0;
 int taskdir = 0;
 int taskrun = 0;
+int boarddone = 0;
 float taskx = 0;
 int taskhookrun = 0;
 int trophywin = 0;
@@ -183,6 +184,7 @@ void resetgame()
     trophywin = 0;
     // What the board arrays hold now is the last level's board, not this one's.
     boardbuilt = 0;
+    boarddone = 0;
 }
 
 int instgame()
@@ -206,6 +208,7 @@ int instgame()
     resetpowerups();
     resetdaytime();
     resetgame();
+    resetwin();
     loadgamebg_dynamic(game, 0);
     resetmusic();
     playmusic("music/game" + std::to_string(level % 2 + 1) + ".ogg");

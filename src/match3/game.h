@@ -12,6 +12,9 @@ extern float globalph;       // the screen's fade alpha, 1 while a board is in p
 extern int loserun;          // always 0: a level cannot be lost
 extern int taskdir;          // board slide: 0 still, 1 sliding in, 2 sliding out
 extern int taskrun;          // frames of the board slide
+extern int boarddone;        // number of the board of this visit found done whose next board is
+                             //   not built yet (sliding out, the clipboard up, or the win after
+                             //   the last one); 0 none
 extern float taskx;          // horizontal shift of the board while it slides
 extern int taskhookrun;      // tick animation of the task clipboard
 extern int trophywin;        // trophy award pending, 0 none

@@ -38,6 +38,8 @@
 #include "match3/scoring.h"
 #include "match3/swaps.h"
 
+#include <algorithm>
+
 int m3ox = 0;
 
 int boardbuilt = 0;
@@ -345,15 +347,24 @@ static int tokenpowerup(int lev)
     return h;
 }
 
-// A saved board is taken only when its first items exist and every kind is
-// one the board knows; anything else would draw or match outside the tables.
+// A saved board is taken when it can be this board: every kind is one the
+// board knows (anything else would draw or match outside the tables) and
+// every item stands in one of its columns, between where new items enter
+// and the floor below the column's lowest cell. Free slots among the items
+// are no fault: in play a removed item's slot stays free until a new one
+// takes it, and the item that replaces it is already on its way down from
+// above the board, so a board saved just after a clear holds both.
 static bool savedboardusable(int p)
 {
-    for (int i = 1; i <= 10; ++i)
-        if (itemloada[p][i] < 1) return false;
     for (int i = 1; i <= maxitems; ++i) {
-        int k = itemloada[p][i];
-        if (!((k >= 0 && k <= 18) || k == floormarker)) return false;
+        const int k = itemloada[p][i];
+        if (k == 0) continue;
+        if (!((k >= 1 && k <= 18) || k == floormarker)) return false;
+        const int x = itemloadx[p][i], y = itemloady[p][i];
+        int lowest = celloffsety - 1;
+        for (int c = 1; c <= maxcells; ++c)
+            if (cella[c] != 0 && cellx[c] == x) lowest = std::max(lowest, celly[c]);
+        if (lowest < celloffsety || y < celloffsety || y > lowest + cellsize) return false;
     }
     return true;
 }
@@ -373,6 +384,14 @@ int preparelevelmatch3()
     if (!validplayer()) {
         protokoll("board", "no player chosen");
         return 0;
+    }
+
+    // A level left between two boards saved no board: it comes back on the
+    // board it was to go on to, built afresh from its file with orders and
+    // tokens of its own, as if the clipboard's button had been pressed.
+    if (adload[p] == 1 && savedboardempty(p)) {
+        adload[p] = 0;
+        points = adloadpoints[p];
     }
 
     // 1. Empty board and per-board counts.
@@ -482,11 +501,9 @@ int preparelevelmatch3()
                                   cellat(x + d, y + d, i));
     }
 
-    // 9. A saved board must be whole to be taken. One with no item at all
-    // was saved before its board existed (by an older version of the game):
-    // that level simply starts afresh, nothing was lost to report.
+    // 9. A saved board must be one of this board to be taken.
     if (adload[p] == 1 && !savedboardusable(p)) {
-        if (!savedboardempty(p)) protokoll("board", "saved board refused");
+        protokoll("board", "saved board refused");
         adload[p] = 0;
     }
 

@@ -85,6 +85,7 @@ int initialize_next_task()
         return 0;
     }
     if (built) built = preparelevelmatch3();
+    if (built) boarddone = 0;
     if (!built) {
         // A build that took the saved board before it failed (one that would
         // not open) has cleared the resume mark, and the first board of a
@@ -106,6 +107,7 @@ int maketasks()
         taskrun = 0;
         taskdir = 2;
         taskhookrun = 0;
+        boarddone = playertask[p];
     }
     if (taskdir == 1) {
         taskrun -= 1;
@@ -126,7 +128,12 @@ int maketasks()
             if (playertask[p] > leveltaskcount[showlevel]) {
                 winrun = 1;
             } else {
-                if (adload[p] != 1) playertask[p] += 1;
+                // The board after a finished one; a level's first (task 0
+                // before it), unless a saved level resumes on its own.
+                if (boarddone > 0)
+                    playertask[p] = boarddone + 1;
+                else if (adload[p] != 1)
+                    playertask[p] += 1;
                 animals_run_away();
                 if (taskon == 1)
                     pop(popclipboard);
@@ -144,6 +151,18 @@ int maketasks()
     else
         taskx = 0;
     return 0;
+}
+
+bool levelfinished()
+{
+    if (winrun > 0) return true;
+    return boarddone > 0 && showlevel >= 1 && showlevel < maxlevel && boarddone >= leveltaskcount[showlevel];
+}
+
+int nextboardafterleaving()
+{
+    if (winrun > 0 || boarddone <= 0 || levelfinished()) return 0;
+    return boarddone + 1;
 }
 
 float daytime_of(int lev, int t)

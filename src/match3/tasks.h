@@ -21,6 +21,14 @@ void droplevelinprogress(int p);
 // had never been started, its points with it, and the next start of any
 // level opens on its first board.
 void leaveunbuiltlevel();
+// True from the moment the level's last board is found done (while it
+// slides out, under the last clipboard, through the win sequence): the level
+// is won, whatever way the player leaves it.
+bool levelfinished();
+// The board a player leaving now comes back to: between two boards (one done
+// and sliding out, or the clipboard up before the next) the next board's
+// number, built afresh from its file on the resume; 0 anywhere else.
+int nextboardafterleaving();
 // Every frame: counts the play time, sets the time of day from it and draws
 // the time bar in the bottom panel.
 int manage_daytiming();

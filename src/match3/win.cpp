@@ -23,6 +23,12 @@
 
 #include <algorithm>
 
+// 1 once a player leaving the finished level has been given its win: the
+// sequence still drawn on the way out neither awards nor records again.
+int winkept = 0;
+
+void resetwin() { winkept = 0; }
+
 int medal_of(float dt)
 {
     if (dt < 0.833f) return 3;
@@ -63,7 +69,7 @@ static void drawwin()
 {
     if (pause_ != -1) return;
     if (winrun < 550) winrun += 1;
-    if (winrun == 2) trophycheck(0, 1);
+    if (winrun == 2 && winkept == 0) trophycheck(0, 1);
     const float s2 = Sin(2.0f * frame), s4 = Sin(4.0f * frame);
     const float sc = 3 + 0.01f * s4;
     const float r1 = std::min(2.0f * winrun - 180, 0.0f);
@@ -91,7 +97,7 @@ static void drawwin()
         SetRotation(std::min(3.0f * winrun - 200, 0.0f));
         sdrawimage(sign, hwidth, hheight + 50);
         SetRotation(0);
-        recordmedal(medal);
+        if (winkept == 0) recordmedal(medal);
     }
 
     float a3 = std::min(0.05f * winrun, 1.0f);
@@ -117,7 +123,7 @@ static void drawwin()
 static void winbuttons()
 {
     restore_drawingoptions();
-    if (!validplayer() || winrun <= (trophywin > 0 ? 350 : 200)) return;
+    if (!validplayer() || winkept == 1 || winrun <= (trophywin > 0 ? 350 : 200)) return;
     const int p = aktplayer;
     for (int i = 1; i <= 16; ++i)
         if (buildpoints[i] <= playerpoints[p] && playerbg0elrun[p][i] == 0) {
@@ -142,6 +148,22 @@ static void winbuttons()
         fadeout(adventuremap, 0, 0);
     }
     SetAlpha(1);
+}
+
+int keepwonlevel()
+{
+    where = "keepwonlevel()";
+    if (show != game || !validplayer() || winkept == 1 || winrun >= 600 || !levelfinished()) return 0;
+    const int p = aktplayer;
+    // What the sequence would have done by its buttons: the trophy test of
+    // its first frames, the medal of the time the level took (the shown time
+    // of day may still be on its way there before the medal shows).
+    if (winrun < 2) trophycheck(0, 1);
+    recordmedal(medal_of(winrun >= 200 ? daytime : daytimesoll));
+    winkept = 1;
+    winreset();
+    force_bg0build_helpopup1 = playerfirstobject[p] == 0 && playerpoints[p] >= 1000 ? 1 : 0;
+    return 1;
 }
 
 int makewin()

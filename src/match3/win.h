@@ -12,3 +12,10 @@ int makewin();
 // resumable, the road advances when the newest level was won, the orders
 // and the level's counters are cleared, the points banked, the player saved.
 int winreset();
+// A player leaving a level whose last board is done (the quit popup's Quit,
+// the in-game menu's ways out) keeps the win as the map button gives it:
+// trophy test, medal, progression, profile saved, once. Returns 1 when it
+// did so; 0, and nothing done, for a level not finished or already kept.
+int keepwonlevel();
+// The win sequence's own state of a visit to the game screen.
+void resetwin();
