@@ -1,4 +1,4 @@
-// A level left through the window's close box and the quit popup's Yes,
+// A level left through the window's close box and the quit popup's Quit,
 // then resumed in a new run of the game, as a player does who quits in the
 // middle of a level and comes back: the board comes back as it was saved,
 // whatever was under way at the save (an item flying to its order, a mole
@@ -147,9 +147,9 @@ protected:
         for (int i = 0; i < n && !done(); ++i) play();
         return done();
     }
-    // The close box, then the quit popup's Yes once it is fully up: the live
+    // The close box, then the quit popup's Quit once it is fully up: the live
     // board as that click saved it; false when the game did not end.
-    bool quitwithyes(Board& saved, const std::function<void()>& atsave = {})
+    bool closeandquit(Board& saved, const std::function<void()>& atsave = {})
     {
         InjectClose();
         oneframe();
@@ -168,7 +168,7 @@ protected:
     {
         if (way == Leave::quit) {
             Board saved;
-            return quitwithyes(saved);
+            return closeandquit(saved);
         }
         InjectKey(27, true);
         oneframe();
@@ -222,7 +222,7 @@ protected:
         const int task = playertask[1];
         int banked = 0;
         Board saved;
-        ASSERT_TRUE(quitwithyes(saved, [&] { banked = playerpoints[1]; }));
+        ASSERT_TRUE(closeandquit(saved, [&] { banked = playerpoints[1]; }));
         shutdown();
 
         ASSERT_TRUE(startup());
@@ -381,11 +381,11 @@ TEST_F(LevelResume, AnItemInFlightAtTheSaveLandsOnTheResume)
     };
     // A quit whose save catches an item in flight: the flights are long
     // enough that one sent as the close box is pressed is still on its way
-    // when Yes is clicked.
+    // when Quit is clicked.
     for (int tries = 0; tries < 40 && slot == 0; ++tries) {
         ASSERT_TRUE(playuntil([] { return show == game && Underway::now().flying && !Underway::now().between; }, 4000));
         Board saved;
-        ASSERT_TRUE(quitwithyes(saved, inflight));
+        ASSERT_TRUE(closeandquit(saved, inflight));
         shutdown();
         if (slot != 0) break;
         ASSERT_TRUE(startup());
@@ -424,7 +424,7 @@ TEST_F(LevelResume, ABoardSavedJustAfterAClearComesBackAsSaved)
     const int moss = mosscount;
     ASSERT_LT(moss, maxmoss) << "some moss cleared already";
     Board saved;
-    ASSERT_TRUE(quitwithyes(saved));
+    ASSERT_TRUE(closeandquit(saved));
     shutdown();
 
     ASSERT_TRUE(startup());
