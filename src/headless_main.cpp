@@ -12,7 +12,9 @@
 //   --seed S            seed the random generator with S instead of the clock
 //   --input FILE        input script, one event a line (see parse_script)
 //   --shot FRAME:FILE   after FRAME is drawn, save the virtual screen as PNG
-//   --display WxH       the desktop and the only fullscreen mode are W x H
+//   --display WxH       pretend the desktop is W x H: the game offers each of
+//                       its display modes that fits in it and starts in the
+//                       largest (a 1280x720 desktop plays in 1024x600)
 //   --state FILE        at exit write the game's state as a JSON object
 //   --level N           after start-up, take (or make) the player in slot 1
 //                       and start level N as the map does (playlevel)
@@ -114,7 +116,8 @@ const char* const usage_text =
     "                      FRAME focus lost|gained, FRAME autoplay (the stand-in player plays until the\n"
     "                      level is won and its win buttons wait; the script's frames stand still meanwhile)\n"
     "  --shot FRAME:FILE   after FRAME is drawn, save the virtual screen as PNG (repeatable)\n"
-    "  --display WxH       the desktop and the only fullscreen mode are W x H\n"
+    "  --display WxH       pretend the desktop is W x H: every display mode of the game that fits in it\n"
+    "                      is offered, and the largest taken (a 1280x720 desktop plays in 1024x600)\n"
     "  --state FILE        at exit, write the game's state as a JSON object\n"
     "  --trace FILE        after every frame, write the same state object to FILE as one JSON line\n"
     "  --level N           after start-up, take (or make) the player in slot 1 and start level N as the map\n"

@@ -1,8 +1,9 @@
 // The story scenes: reading a script into the dialog table (keys, slots,
 // positions and moods carried forward, the limits of the tables), and the
 // story screen on the generated data through the real frame loop: typing,
-// the continue link, skip, the map button, the natural end and the rule that
-// the first story starts a fresh adventure at level 1.
+// the continue link, skip, the map button, the natural end, the rule that
+// the first story starts a fresh adventure at level 1, and the quit popup
+// over a scene.
 #include "support/frame_support.h"
 #include "support/text_support.h"
 
@@ -507,6 +508,104 @@ TEST_F(StoryScreenTest, EveryStoryPlaysFromItsScript)
         frames(100);
         EXPECT_GE(dialog, 1) << n;
         EXPECT_EQ(stfy, height - 65) << n;
+    }
+}
+
+// The window's close box over a story scene opens the quit popup, which
+// then takes the buttons: the story's skip, map button and continue link do
+// nothing under it, and the story stands still, neither moving on to its next
+// dialog nor counting on to its end and its fade to the level. Stay and
+// Escape give the story back where it stood and it goes on; Quit ends the
+// program. Every story from the start of its own level, the popup answered
+// by each in turn; two stories are closed on their last dialog with its
+// continue link up, a few frames before it ends, the other two halfway
+// through the count to their end. Drawing is left out: only what the frames
+// work out is looked at.
+TEST_F(StoryScreenTest, TheQuitPopupOverAStoryTakesTheButtonsAndHoldsTheStory)
+{
+    const struct {
+        int story, level;
+        bool inend;   // closed while counting to the end, else on the last dialog
+    } stories[] = {{1, 1, false}, {2, 11, true}, {3, 21, false}, {4, 117, true}};
+    enum Answer { stay, escape, quit };
+    const char* const names[] = {"Stay", "Escape", "Quit"};
+    const std::string build = TILLBROOK_BUILD_DIR;
+    if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) GTEST_SKIP() << "no generated data";
+    for (const auto& st : stories) {
+        SCOPED_TRACE("story " + std::to_string(st.story));
+        release_frame_objects();
+        PlatformConfig c = config(1366, 768);
+        c.base_dir = build;
+        c.no_drawing = true;
+        ASSERT_TRUE(startgame(c));
+        playlevel(st.level);
+        frames(17);
+        ASSERT_EQ(show, story);
+        ASSERT_EQ(fadeparam1, st.story);
+
+        // Through the dialogs by the continue link, up to the last one.
+        for (int i = 0; i < 3000 && dialog < lastdialog; ++i) {
+            if (dialogrun > 50 && dialogrun < dialogdelay[dialog] - 5)
+                click_continue();
+            else
+                oneframe();
+        }
+        ASSERT_EQ(dialog, lastdialog);
+        frames(51 - dialogrun);
+        click_continue();
+        ASSERT_EQ(dialogrun, dialogdelay[dialog] - 5);
+        if (st.inend) {
+            for (int i = 0; i < 100 && storyend < 50; ++i) oneframe();
+            ASSERT_EQ(storyend, 50);
+        }
+
+        for (Answer answer : {stay, escape, quit}) {
+            SCOPED_TRACE(names[answer]);
+            const int d = dialog, ran = dialogrun, typed = textbeeper, end = storyend;
+            InjectClose();
+            oneframe();
+            ASSERT_EQ(ingameshow, popquit);
+            EXPECT_EQ(layer, 2);
+            frames(16);
+            if (!st.inend) click_continue();
+            click_at(80, height - 30);   // the map button
+            click_at(skipx(), skipy());
+            frames(110);   // past the dialog's end and the count that follows it
+            EXPECT_EQ(fade, in) << "no fade begun under the popup";
+            EXPECT_EQ(ingameshow, popquit);
+            EXPECT_EQ(dialog, d);
+            EXPECT_EQ(dialogrun, ran);
+            EXPECT_EQ(textbeeper, typed);
+            EXPECT_EQ(storyend, end);
+
+            if (answer == quit) {
+                click_at(hwidth + 82, hheight + 173);
+                for (int i = 0; i < 30 && close_ == 0; ++i) oneframe();
+                EXPECT_EQ(close_, 1) << "the program ends";
+                EXPECT_EQ(fadeshow, exxx);
+                EXPECT_EQ(show, story);
+                break;
+            }
+            if (answer == stay) {
+                click_at(hwidth - 82, hheight + 173);
+            } else {
+                InjectKey(27, true);
+                oneframe();
+                InjectKey(27, false);
+            }
+            for (int i = 0; i < 20 && ingame > 0; ++i) oneframe();
+            ASSERT_EQ(ingame, 0) << "the popup has gone";
+            EXPECT_EQ(show, story);
+            EXPECT_EQ(dialog, d) << "the story stands where it stood";
+            EXPECT_EQ(dialogrun, ran);
+            EXPECT_EQ(storyend, end);
+            oneframe();
+            EXPECT_EQ(layer, 1);
+            EXPECT_EQ(ingameshow, 0);
+            EXPECT_EQ(st.inend ? storyend : dialogrun, (st.inend ? end : ran) + 1) << "and goes on";
+        }
+        TearDown();
+        SetUp();
     }
 }
 

@@ -4,7 +4,8 @@
 // begins a dialog, and the lines after it give its mood, text, position and
 // duration. preparestory reads the script into the dialog table, inststory
 // enters the screen, showstory plays it. The player may hurry a dialog
-// (continue), skip the whole story or go to the map instead.
+// (continue), skip the whole story or go to the map instead. The window's
+// close box may open the quit popup over a scene, which then waits under it.
 //
 // Every scene has the same animals, a calf, a hen and three chicks, at the
 // same places; a script moves only its speakers, so its words may speak of
@@ -244,9 +245,18 @@ int showstory()
     drawgamebg();
     drawanimals();
 
+    // A popup over the story (only the quit popup, from the window's close
+    // box, opens here) takes the buttons, as on the menu and the map, and
+    // the story stands still under it: the dialog clock, the typing and the
+    // count to the end wait until it is gone. Run on, the story would pass
+    // its words unread behind the darkening and, at its end, start its own
+    // fade to the level, whose set-up would sweep the popup away
+    // unanswered. Staying gives the story back where it stood.
+    const bool held = ingame > 0;
+
     // The dialog clock.
-    dialogrun += 1;
-    if (dialogrun == dialogdelay[dialog]) {
+    if (!held) dialogrun += 1;
+    if (!held && dialogrun == dialogdelay[dialog]) {
         textbeeper = 0;
         if (dialog < lastdialog + 1) dialog += 1;
         dialogrun = 0;
@@ -279,7 +289,7 @@ int showstory()
     SetAlpha(1.0f);
     SetScale(1, 1);
 
-    layer = 1;
+    layer = held ? 2 : 1;
     const bool narrow = width == 1024;
     if (butt3(narrow ? 105.0f : 80.0f, static_cast<float>(narrow ? height - 43 : height - 30), 3, 1, mentext(20, 3)) ==
         3) {
@@ -291,8 +301,8 @@ int showstory()
         storyend = 99;
     const int stx = narrow ? hwidth + 85 : hwidth;
 
-    if (dialog == lastdialog + 1 && storyend == 0) storyend = 1;
-    if (storyend > 0 && storyend < 101) storyend += 1;
+    if (!held && dialog == lastdialog + 1 && storyend == 0) storyend = 1;
+    if (!held && storyend > 0 && storyend < 101) storyend += 1;
     if (storyend == 100) {
         storyend = 101;
         firststory();
@@ -324,7 +334,7 @@ int showstory()
 
     // The text, typed one character a frame, each line 100 frames after the one before.
     SetAlpha(al);
-    textbeeper += 1;
+    if (!held) textbeeper += 1;
     for (int k = 1; k <= 4; ++k) {
         const float y = lines[4].empty() ? static_cast<float>(stfy - 48 + 30 * (k - 1))
                                          : static_cast<float>(stfy - 52 + 22 * (k - 1));
@@ -334,7 +344,8 @@ int showstory()
 
     if (dialogrun > 50) {
         SetAlpha(clamp01(0.1f * (dialogrun - 50)));
-        if (activetextout(mentext(20, 2), stx + 364, static_cast<float>(stfy + 27), 2, 7) == 3)
+        // The link is no image button, so it minds the layer here.
+        if (activetextout(mentext(20, 2), stx + 364, static_cast<float>(stfy + 27), 2, 7) == 3 && layer == 1)
             dialogrun = dialogdelay[dialog] - 5;
     }
 

@@ -16,8 +16,8 @@ using String = std::u16string;
 // How the platform runs. The game itself never fills this: the thin mains do.
 struct PlatformConfig {
     bool headless = false;      // no display server, no audio device, virtual clock
-    int desktop_w = 0;          // > 0: pretend the desktop (and the only fullscreen
-    int desktop_h = 0;          //   mode) has this size instead of asking the system
+    int desktop_w = 0;          // > 0: pretend the desktop has this size instead of asking
+    int desktop_h = 0;          //   the system; GraphicsModeExists takes any size that fits
     bool fixed_seed = false;    // SeedRnd takes `seed` instead of its argument
     uint32_t seed = 0;
     std::string base_dir;       // folder that relative paths start from ("" = working folder)
