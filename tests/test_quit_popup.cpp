@@ -1,7 +1,11 @@
-// The quit popup answered, through the headless runner at a player's pace.
-// The click or the Escape press that answers the quit popup, and the second
-// click of a double click on Stay, do nothing to the popup given back or to
-// the screen beneath; a click after a double click's time does.
+// The quit popup answered, and the close box pressed during a screen change,
+// through the headless runner at a player's pace. The click or the Escape
+// press that answers the quit popup, and the second click of a double click
+// on Stay, do nothing to the popup given back or to the screen beneath; a
+// click after a double click's time does. A close pressed while the screen
+// fades out to another asks once the next screen is in; on the intro it
+// still ends the program at once, and during the fade to the end it asks
+// nothing.
 #include "support/frame_support.h"
 
 namespace {
@@ -92,6 +96,25 @@ TEST_F(QuitPopupTest, TheAnswerTakesNothingBeneathThePopup)
                  {"a slow click on Stay, held past a double click's time, then the level",
                   "--display 1366x768" + level5, stagepopupquit(1366) + click(481, 515) + click(520, 521), 560, 560,
                   game, -1, 4},
+             });
+}
+
+// The close box pressed while the in-game menu fades out to the map: the
+// quit popup began to fade in with its buttons dead, and the map's set-up
+// cleared it. On the intro the close still ends the program in its frame,
+// and during the fade to the end nothing more is asked.
+TEST_F(QuitPopupTest, ACloseDuringAScreenChangeAsksOnceTheNextScreenIsIn)
+{
+    if (!hasdata()) GTEST_SKIP() << "boards not generated";
+    runcases(run, xdg,
+             {
+                 {"the in-game menu fading out to the map", "--display 1366x768" + level5,
+                  toingamemenu + move(340, 681, 474) + click(341, 342) + "345 close\n", 400, 400, adventuremap,
+                  popquit, 5},
+                 {"the first intro page fading out", "--seed 1 --nodraw", "155 close\n", 400, 155, intro, popquit, 0},
+                 {"the fade to the end after Quit", "--display 1366x768" + level5,
+                  toingamemenu + "340 close\n" + move(360, 765, 557) + click(361, 362) + "365 close\n", 500, 378,
+                  game, popquit, 5},
              });
 }
 

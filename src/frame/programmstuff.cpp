@@ -5,11 +5,12 @@
 // function chosen by `show`, the music, and on top of everything the pause
 // overlay and the game's own pointer. inputter turns the platform's polled
 // input into the globals every screen reads during the frame, turns the close
-// box into the quit popup, keeps the press that answered the quit popup from
-// whatever lies beneath it, and pauses, saves and minimises the game when it
-// loses the focus. The display part probes six fixed display modes and opens
-// the display on the virtual screen; the settings part keeps the nine
-// settings in their file in the per-user folder.
+// box into the quit popup (once no screen change is under way), keeps the
+// press that answered the quit popup from whatever lies beneath it, and
+// pauses, saves and minimises the game when it loses the focus. The display
+// part probes six fixed display modes and opens the display on the virtual
+// screen; the settings part keeps the nine settings in their file in the
+// per-user folder.
 #include "frame/programmstuff.h"
 
 #include <string>
@@ -246,8 +247,15 @@ void inputter()
     f8 = held(119);
     holdbackanswer();
 
-    // The close box asks through the quit popup; the game never ends by itself.
-    if (AppTerminate()) pop(popquit);
+    // The close box asks through the quit popup; the game never ends by
+    // itself. While the screen fades out towards another, the platform keeps
+    // the request until the next screen is in: asked now, the popup would
+    // fade in over the old screen with its buttons dead, and the next
+    // screen's set-up would clear it unanswered. The intro and the loading
+    // screen ask nothing (the close ends the program there), so they need
+    // not wait; the fade to the end has no next screen and asks nothing.
+    const bool changing = fade == out && show != intro && show != loadd;
+    if (!changing && AppTerminate()) pop(popquit);
 
     while (PeekEvent()) {
         PollEvent();
