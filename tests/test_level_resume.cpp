@@ -603,7 +603,7 @@ TEST_F(LevelResume, TheQuitPopupClosedAgainGivesBackThePopupItCovered)
         oneframe();
         EXPECT_EQ(ingameshow, c.covered) << "the covered popup is back";
         EXPECT_EQ(ingamedir, 1);
-        frames(20);
+        frames(25);   // past a double click's time: a click on Stay holds the next ones back that long
         EXPECT_EQ(ingameshow, c.covered) << "and stays: the key that closed the quit popup is not taken again";
         if (c.covered == pophelp) {
             EXPECT_EQ(helpppage, 2);

@@ -5,10 +5,12 @@
 // function chosen by `show`, the music, and on top of everything the pause
 // overlay and the game's own pointer. inputter turns the platform's polled
 // input into the globals every screen reads during the frame, turns the close
-// box into the quit popup and pauses, saves and minimises the game when it
-// loses the focus. The display part probes six fixed display modes and opens
-// the display on the virtual screen; the settings part keeps the nine
-// settings in their file in the per-user folder.
+// box into the quit popup (once no screen change is under way), keeps the
+// press that answered the quit popup from whatever lies beneath it, and
+// pauses, saves and minimises the game when it loses the focus. The display
+// part probes six fixed display modes and opens the display on the virtual
+// screen; the settings part keeps the nine settings in their file in the
+// per-user folder.
 #include "frame/programmstuff.h"
 
 #include <string>
@@ -159,7 +161,53 @@ void scale_pointer()
 }
 
 int held(int code) { return KeyDown(code) ? 1 : 0; }
+
+// A second press this soon after the first belongs to the same double click:
+// 25 frames are half a second, about what desktops allow between the two.
+const int doubleclickframes = 25;
+// After an answer (swallowpress): the frames left in which a new left press
+// is kept from the game, and 1 while a kept left press, or the Escape press,
+// is still held.
+int answerwindow = 0;
+int keptleft = 0;
+int keptesc = 0;
+
+// The answering press, and a double click's second one, are seen by nothing
+// until they are let go: the popup given back, or the screen beneath, would
+// take them as meant for itself (Stay lies over the in-game menu's main-menu
+// button and over a level of the stage popup).
+void holdbackanswer()
+{
+    if (answerwindow > 0) {
+        answerwindow -= 1;
+        if (leftdown == 1) keptleft = 1;
+    }
+    if (keptleft == 1) {
+        if (leftdown == 1) fireleft = leftdown = leftdowncount = 0;
+        else keptleft = 0;
+    }
+    if (keptesc == 1) {
+        if (esc == 1) esc = 0;
+        else keptesc = 0;
+    }
+}
 }  // namespace
+
+void swallowpress()
+{
+    // Only a click has a second click to follow it.
+    answerwindow = leftdown == 1 ? doubleclickframes : 0;
+    fireleft = leftdown = leftdowncount = 0;
+    esc = 0;
+    keptleft = 1;
+    keptesc = 1;
+}
+
+void resetinput()
+{
+    escwait = 0;
+    answerwindow = keptleft = keptesc = 0;
+}
 
 void inputter()
 {
@@ -197,9 +245,17 @@ void inputter()
     f6 = held(117);
     f7 = held(118);
     f8 = held(119);
+    holdbackanswer();
 
-    // The close box asks through the quit popup; the game never ends by itself.
-    if (AppTerminate()) pop(popquit);
+    // The close box asks through the quit popup; the game never ends by
+    // itself. While the screen fades out towards another, the platform keeps
+    // the request until the next screen is in: asked now, the popup would
+    // fade in over the old screen with its buttons dead, and the next
+    // screen's set-up would clear it unanswered. The intro and the loading
+    // screen ask nothing (the close ends the program there), so they need
+    // not wait; the fade to the end has no next screen and asks nothing.
+    const bool changing = fade == out && show != intro && show != loadd;
+    if (!changing && AppTerminate()) pop(popquit);
 
     while (PeekEvent()) {
         PollEvent();

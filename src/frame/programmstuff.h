@@ -56,6 +56,13 @@ void doall();
 void stattime();
 // Samples this frame's input, the close box and suspend/resume.
 void inputter();
+// The left press or the Escape press that answered a popup in this frame:
+// taken from the rest of the frame, and from the following frames until it
+// is let go; after a click, so is any left press begun within a double
+// click's time.
+void swallowpress();
+// A new run holds nothing back: no Escape repeat, no press kept.
+void resetinput();
 
 // Probes the six display modes (start-up, once).
 void checkvideo();

@@ -36,7 +36,7 @@ void instmain()
     SeedRnd(static_cast<uint32_t>(MilliSecs()));
     schriftentod();
     fadecolor = 0;
-    escwait = 0;
+    resetinput();
     parastage = -1;
     daytime = 0.0f;
     daytimesoll = 0.0f;

@@ -36,9 +36,6 @@ namespace {
 // must not be lost to the window's close box.
 int quitcovered = 0;
 int coveredgatydelay = 0, coveredhelpppage = 0, coveredhelpani = 0, coveredhelpanicount = 0;
-// 1 from the moment a covered popup came back until Escape is let go: the
-// press that answered the quit popup does not close the popup behind it.
-int escheldover = 0;
 }  // namespace
 
 int pop(int w)
@@ -83,6 +80,10 @@ int pop(int w)
 
 void closequit()
 {
+    // The click or the Escape press that answered, and a double click's
+    // second click on Stay, are meant neither for the popup that comes back
+    // nor for the screen beneath.
+    swallowpress();
     if (quitcovered == 0) {
         ingamedir = 2;
         return;
@@ -96,20 +97,12 @@ void closequit()
     helpani = coveredhelpani;
     helpanicount = coveredhelpanicount;
     quitcovered = 0;
-    escheldover = 1;
-    esc = 0;
 }
 
 int showingamemenu()
 {
     const float al = GetAlpha();
     if (ingame == 0) ingameshow = 0;
-    if (escheldover == 1) {
-        if (esc == 1)
-            esc = 0;
-        else
-            escheldover = 0;
-    }
     if (ingame > 0) {
         if (ingamedir == 1 && ingame < 16) ingame += 1;
         if (ingamedir == 2) ingame -= 1;
