@@ -503,6 +503,30 @@ TEST_F(MapTest, TheFarmBuildingHintOpensOnTheVisitsTwentyFirstFrameOnlyWhenAsked
     }
 }
 
+// The close box pressed on the way to the map asks once the map is in; the
+// hint due on its 21st frame waits until the quit popup is answered instead
+// of taking its place.
+TEST_F(MapTest, TheFarmBuildingHintWaitsForTheQuitPopup)
+{
+    if (!start_at_menu()) GTEST_SKIP() << "data not generated";
+    profile([] { adlevel[1] = 3; });
+    force_bg0build_helpopup1 = 1;
+    fadeout(adventuremap, 0, 0);
+    frames(5);
+    InjectClose();
+    for (int n = 0; n < 40 && !(show == adventuremap && maprun == 1); ++n) oneframe();
+    frames(2);
+    ASSERT_EQ(ingameshow, popquit);
+    frames(40);
+    EXPECT_EQ(ingameshow, popquit) << "still asking past the hint's frame";
+    EXPECT_EQ(force_bg0build_helpopup1, 1);
+    InjectKey(27, true);
+    frames(3);
+    InjectKey(27, false);
+    for (int n = 0; n < 40 && ingameshow != popbg0help1; ++n) oneframe();
+    EXPECT_EQ(ingameshow, popbg0help1) << "the hint once the quit popup is answered";
+}
+
 TEST_F(MapTest, AfterAWinWithAThousandPointsAndNoBuildingTheHintOpensOnMapFrame21)
 {
     if (!start_at_menu()) GTEST_SKIP() << "data not generated";

@@ -328,8 +328,11 @@ int showadventuremap()
     SetBlend(ALPHABLEND);
     SetAlpha(1.0f);
 
-    // The first farm-building hint after a won level, on the visit's 21st frame.
-    if (maprun == 20 && force_bg0build_helpopup1 == 1) pop(popbg0help1);
+    // The first farm-building hint after a won level, on the visit's 21st
+    // frame; with a popup up then (the quit popup, which a close pressed
+    // on the way here opens as the map comes in), once that is answered,
+    // rather than in its place. Not while the map is being left.
+    if (maprun >= 20 && force_bg0build_helpopup1 == 1 && ingame == 0 && fade != out) pop(popbg0help1);
     draw_map_ui_and_decor();
 
     maprun += 1;
