@@ -332,11 +332,7 @@ TEST_F(BoardBuildTest, SavedBoardRefused)
     };
     for (const Case& c : cases) {
         ASSERT_EQ(build(17), 1);
-        for (int i = 1; i <= 200; ++i) {
-            itemloadx[1][i] = itemx[i];
-            itemloady[1][i] = itemy[i];
-            itemloada[1][i] = itema[i];
-        }
+        savelive();
         itemloada[1][c.slot] = c.kind;
         itemloadx[1][c.slot] += c.dx;
         itemloady[1][c.slot] += c.dy;
@@ -360,11 +356,7 @@ TEST_F(BoardBuildTest, SavedBoardWithFreeSlotsIsTakenAsSaved)
     f.set(12, 4, 101);
     write_board(20, 1, f);
     ASSERT_EQ(build(20), 1);
-    for (int i = 1; i <= 200; ++i) {
-        itemloadx[1][i] = itemx[i];
-        itemloady[1][i] = itemy[i];
-        itemloada[1][i] = itema[i];
-    }
+    savelive();
     // Slots 2 and 3 cleared; their replacements enter above their columns.
     int spare = 0;
     for (int i = 1; i <= 150 && !spare; ++i)
@@ -421,11 +413,7 @@ TEST_F(BoardBuildTest, ResumedBoardWithItsQuotaMetHasNoOpenOrder)
     f.set(12, 4, 101);
     write_board(18, 1, f);
     ASSERT_EQ(build(18), 1);
-    for (int i = 1; i <= 200; ++i) {
-        itemloadx[1][i] = itemx[i];
-        itemloady[1][i] = itemy[i];
-        itemloada[1][i] = itema[i];
-    }
+    savelive();
     playerordercount[1] = 18;
     ordsize[1][1] = 2;
     adload[1] = 1;

@@ -453,9 +453,8 @@ int saveplayer(int i)
         adload[i] = 1;
         adloadpoints[i] = points;
         playertask[i] = nextboard;
-        if (adventure == 1)
-            for (int n = 1; n <= 200; ++n)
-                cellloadmoss[i][n] = cellloadstone[i][n] = itemloadx[i][n] = itemloady[i][n] = itemloada[i][n] = 0;
+        for (int n = 1; n <= 200; ++n)
+            cellloadmoss[i][n] = cellloadstone[i][n] = itemloadx[i][n] = itemloady[i][n] = itemloada[i][n] = 0;
     } else if (show == game && winrun == 0 && loserun == 0 && aktplayer == i && ingameshow != popclipboard &&
                taskdir != 2 && boardbuilt == 1) {
         adload[i] = 1;

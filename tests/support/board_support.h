@@ -197,4 +197,15 @@ protected:
         return read;
     }
 };
-class BoardBuildTest : public BoardTest {};
+class BoardBuildTest : public BoardTest {
+protected:
+    // The live board copied into player 1's saved board, as a save makes it.
+    static void savelive()
+    {
+        for (int i = 1; i <= 200; ++i) {
+            itemloadx[1][i] = itemx[i];
+            itemloady[1][i] = itemy[i];
+            itemloada[1][i] = itema[i];
+        }
+    }
+};
