@@ -73,6 +73,14 @@ void gametypeselector(int i)
 }
 }  // namespace
 
+// The player leaves the game screen (or the program): a level whose last
+// board is done is won, however the player goes; anything else is saved,
+// a level in play to be resumed.
+static void saveonleaving()
+{
+    if (keepwonlevel() == 0 && aktplayer > -1) saveplayer(aktplayer);
+}
+
 int ingamehelptopic(int lev)
 {
     if (lev >= 1 && lev <= 7) return lev;
@@ -136,8 +144,7 @@ int showquit()
         if (show == game && (boardbuilt == 1 || nextboardafterleaving() > 0) && validplayer()) adload[aktplayer] = 0;
     }
     if (butt3(cx + 82, cy + 173, 4, 2, mentext(1, 5)) == 3) {
-        // A level whose last board is done is won, however the player goes.
-        if (keepwonlevel() == 0 && aktplayer > -1) saveplayer(aktplayer);
+        saveonleaving();
         stopmusic();
         fadeout(exxx, 0, 0);
     }
@@ -158,14 +165,12 @@ int showingamem()
         ingameshow = pophelp;
     }
     if (butt3(cx, cy + 40, 3, 2, mentext(13, 6)) == 3) ingameshow = popoptions;
-    // Both ways out keep a level whose last board is done as won; any other
-    // is saved to be resumed.
     if (butt3(cx, cy + 90, 3, 2, mentext(13, 3)) == 3) {
-        if (keepwonlevel() == 0 && aktplayer > -1) saveplayer(aktplayer);
+        saveonleaving();
         fadeout(adventuremap, 0, 0);
     }
     if (butt3(cx - 82, cy + 173, 4, 2, mentext(13, 4)) == 3) {
-        if (keepwonlevel() == 0 && aktplayer > -1) saveplayer(aktplayer);
+        saveonleaving();
         fadeout(menu, 0, 0);
     }
     if (butt3(cx + 82, cy + 173, 3, 2, mentext(13, 8)) == 3 || (esc == 1 && escwait == 30)) {

@@ -161,7 +161,7 @@ bool levelfinished()
 
 int nextboardafterleaving()
 {
-    if (winrun > 0 || boarddone <= 0 || levelfinished()) return 0;
+    if (boarddone <= 0 || levelfinished()) return 0;
     return boarddone + 1;
 }
 

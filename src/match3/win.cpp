@@ -25,9 +25,13 @@
 
 // 1 once a player leaving the finished level has been given its win: the
 // sequence still drawn on the way out neither awards nor records again.
-int winkept = 0;
+static int winkept = 0;
 
 void resetwin() { winkept = 0; }
+
+// A player with a thousand points who never bought a farm building is led
+// to the farm: only the map button shows, and the map opens the first hint.
+static bool firstbuildingdue(int p) { return playerfirstobject[p] == 0 && playerpoints[p] >= 1000; }
 
 int medal_of(float dt)
 {
@@ -130,7 +134,7 @@ static void winbuttons()
             textout(gamtext(1, 7), hwidth, hheight + 250, 3, 1);
             break;
         }
-    const bool kauf = playerfirstobject[p] == 0 && playerpoints[p] >= 1000;
+    const bool kauf = firstbuildingdue(p);
     if (adlevel[p] == playernextlevel[p] && !kauf && butt3(hwidth, hheight + 140, 1, 1, gamtext(1, 1)) == 3) {
         const int won = showlevel;
         winrun = 600;
@@ -144,7 +148,7 @@ static void winbuttons()
     if (butt3(hwidth, hheight + 200, 1, 1, gamtext(1, 6)) == 3) {
         winrun = 600;
         winreset();
-        force_bg0build_helpopup1 = playerfirstobject[p] == 0 && playerpoints[p] >= 1000 ? 1 : 0;
+        force_bg0build_helpopup1 = firstbuildingdue(p) ? 1 : 0;
         fadeout(adventuremap, 0, 0);
     }
     SetAlpha(1);
@@ -162,7 +166,7 @@ int keepwonlevel()
     recordmedal(medal_of(winrun >= 200 ? daytime : daytimesoll));
     winkept = 1;
     winreset();
-    force_bg0build_helpopup1 = playerfirstobject[p] == 0 && playerpoints[p] >= 1000 ? 1 : 0;
+    force_bg0build_helpopup1 = firstbuildingdue(p) ? 1 : 0;
     return 1;
 }
 
