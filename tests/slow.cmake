@@ -1,7 +1,8 @@
 # The long sweeps (every level's first board, the first boards played
 # across the levels, ten thousand frames on one board, the memory over five
 # thousand frames, three levels quit and resumed at many moments, each in four
-# parts that run side by side) take about a third of the suite's time. They
+# parts that run side by side, damaged saves of two levels each resumed and
+# won) take about a third of the suite's time. They
 # carry the label `slow`, so the edit-and-test loop can leave them out with
 # `ctest -LE slow`; a plain `ctest` runs them with the rest. Read by CTest
 # after the discovered tests (TEST_INCLUDE_FILES in CMakeLists.txt).
@@ -22,4 +23,5 @@ set_tests_properties(
   Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level15part1
   Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level15part2
   Levels/LevelResumeSweep.SavesAtManyMomentsResumeAsSavedAndAreWon/level15part3
+  LevelResume.ADamagedSavedLevelIsRefusedAndPlayedAfresh
   PROPERTIES LABELS slow)

@@ -287,7 +287,7 @@ TEST_F(BoardBuildTest, SavedBoardIsRestoredOnce)
     BoardFile f(1);
     f.rect(3, 3, 9, 9);
     f.set(4, 4, 3);
-    f.set(12, 4, 101);
+    for (int c = 12; c <= 14; ++c) f.set(c, 4, 101);   // three sheep: order slots 1 to 3
     write_board(16, 1, f);
     ASSERT_EQ(build(16), 1);
     for (int i = 1; i <= 200; ++i) {

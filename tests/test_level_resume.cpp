@@ -26,7 +26,9 @@
 #include "frame/fader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -653,6 +655,201 @@ TEST_F(LevelResume, TheRunnersLevelQuitAndResumedIsWon)
     ASSERT_EQ(resumed.exit_code, 0) << resumed.errors;
     EXPECT_EQ(state_value(resumed.state, "winrun"), 600) << resumed.state;
     EXPECT_GT(state_value(resumed.state, "medal"), 0);
+}
+
+// A profile as its file holds it: little-endian ints, the order slots and
+// the saved board at their places.
+struct Profile {
+    std::vector<int32_t> ints;
+    std::string name;   // what follows the ints
+    static const int orders = 31 + 120 + 8 + 60 + 2;   // order slot 1's first int
+    static const int board = orders + 20 * 19;          // the saved board's first record
+    explicit Profile(const std::string& bytes) : ints(board + 200 * 5), name(bytes.substr(ints.size() * 4))
+    {
+        std::memcpy(ints.data(), bytes.data(), ints.size() * 4);
+    }
+    std::string bytes() const
+    {
+        return std::string(reinterpret_cast<const char*>(ints.data()), ints.size() * 4) + name;
+    }
+    // Record n (1..200) of the saved board: 0 moss, 1 stone, 2 x, 3 y, 4 kind.
+    int32_t& rec(int n, int field) { return ints[board + (n - 1) * 5 + field]; }
+    // Order slot s (1..20): 0 size, 1 x, 2 y, 3 wait; place k (1..3) wanted kind and served.
+    int32_t& ord(int s, int field) { return ints[orders + (s - 1) * 19 + field]; }
+    int32_t& want(int s, int k) { return ord(s, 5 + (k - 1) * 3); }
+    int32_t& served(int s, int k) { return ord(s, 6 + (k - 1) * 3); }
+    // The first record of an ordinary item resting on a cell with another
+    // item right below it, and the first free record.
+    int stacked()
+    {
+        for (int n = 1; n <= 200; ++n) {
+            const int k = rec(n, 4);
+            if (k < 1 || k > 5 || rec(n, 3) < 76 || (rec(n, 3) + 20) % 48 != 0) continue;
+            for (int m = 1; m <= 200; ++m)
+                if (rec(m, 4) != 0 && rec(m, 2) == rec(n, 2) && rec(m, 3) == rec(n, 3) + 48) return n;
+        }
+        return 0;
+    }
+    int freerecord()
+    {
+        for (int n = 1; n <= 200; ++n)
+            if (rec(n, 4) == 0) return n;
+        return 0;
+    }
+    // The first place of an open order whose kind is still wanted or on its
+    // way, and its slot.
+    std::pair<int, int> wanting()
+    {
+        for (int s = 1; s <= 20; ++s)
+            for (int k = 1; k <= 3 && ord(s, 0) > 0; ++k)
+                if (want(s, k) > 0 && want(s, k) < 100) return {s, k};
+        return {0, 0};
+    }
+};
+
+// A profile damaged in its saved level, as a file may be (a record zeroed,
+// a value changed), is refused with one line and its board played afresh:
+// each damage below once left a level that never ended, with no word.
+// Beside them, the saves as play wrote them, and two moments play writes
+// too (an item that arrived at its order in the frame of the save, an
+// order a power-up served just before it), are taken as saved. Every one
+// of them is won.
+TEST_F(LevelResume, ADamagedSavedLevelIsRefusedAndPlayedAfresh)
+{
+    struct Case {
+        const char* why;
+        int level;
+        bool refused;
+        std::function<bool(Profile&)> damage;   // false: the save holds nothing to damage so
+    };
+    auto item = [](int field, int by) {
+        return [=](Profile& f) {
+            const int n = f.stacked();
+            f.rec(n, field) += by;
+            return n > 0;
+        };
+    };
+    auto kind = [](int k) {
+        return [=](Profile& f) {
+            const int n = f.stacked();
+            f.rec(n, 4) = k;
+            return n > 0;
+        };
+    };
+    auto place = [](int to, int served) {
+        return [=](Profile& f) {
+            const auto [s, k] = f.wanting();
+            f.want(s, k) = to < 0 ? f.want(s, k) - to : to;
+            f.served(s, k) = served;
+            return s > 0;
+        };
+    };
+    const Case cases[] = {
+        {"level 104 as saved", 104, false, [](Profile&) { return true; }},
+        {"an item arrived at its order in the frame of the save", 104, false, place(-100, 1)},
+        {"a shown order served by a power-up", 104, false,
+         [](Profile& f) {
+             for (int s = 1; s <= 20; ++s)
+                 if (f.ord(s, 0) > 0 && f.ord(s, 3) > 0) {
+                     for (int k = 1; k <= 3; ++k) f.want(s, k) = 0;
+                     return true;
+                 }
+             return false;
+         }},
+        {"an item zeroed", 104, true,
+         [](Profile& f) {
+             const int n = f.stacked();
+             for (int field = 0; field < 5; ++field) f.rec(n, field) = 0;
+             return n > 0;
+         }},
+        {"an item a pixel lower", 104, true, item(3, 1)},
+        {"an item in the next column", 104, true, item(2, 48)},
+        {"an item copied into a free slot", 104, true,
+         [](Profile& f) {
+             const int n = f.stacked(), m = f.freerecord();
+             for (int field = 2; field < 5; ++field) f.rec(m, field) = f.rec(n, field);
+             return n > 0 && m > 0;
+         }},
+        {"a stone on a cell without one", 104, true, kind(7)},
+        {"a floor marker on a cell", 104, true, kind(999)},
+        {"kind 18", 104, true, kind(18)},
+        {"an order wanting a kind the board does not deal", 104, true, place(6, 0)},
+        {"an arrival marked where no item was on its way", 104, true, place(-100, 0)},
+        {"an open order closed with kinds left", 104, true,
+         [](Profile& f) {
+             const int s = f.wanting().first;
+             f.ord(s, 0) = 0;
+             return s > 0;
+         }},
+        {"an empty slot opened wanting nothing", 104, true,
+         [](Profile& f) {
+             for (int s = 1; s <= 20; ++s)
+                 if (f.ord(s, 0) == 0) {
+                     f.ord(s, 0) = 3;
+                     return true;
+                 }
+             return false;
+         }},
+        {"moss where there is no cell", 104, true,
+         [](Profile& f) {
+             f.rec(200, 0) = 1;
+             return true;
+         }},
+        {"level 15 as saved, with its stones", 15, false, [](Profile&) { return true; }},
+        {"every second item of level 15 zeroed, floor markers among them", 15, true,
+         [](Profile& f) {
+             int used = 0;
+             for (int n = 1; n <= 200; ++n)
+                 if (f.rec(n, 4) != 0 && used++ % 2 == 1)
+                     for (int field = 0; field < 5; ++field) f.rec(n, field) = 0;
+             return used > 0;
+         }},
+    };
+    std::map<int, std::string> saves;   // level -> the profile its quit wrote
+    for (const int level : {104, 15}) {
+        std::filesystem::remove_all(xdg);
+        if (!startup()) GTEST_SKIP() << "boards not generated";
+        newplayer(false);
+        playlevel(level);
+        for (int f = 0; f < 600; ++f) play();
+        ASSERT_FALSE(Underway::now().between) << "level " << level << ": a board stands at the save";
+        Board saved;
+        ASSERT_TRUE(closeandquit(saved));
+        shutdown();
+        saves[level] = read_bytes(userfolder() + "/players1.ppp");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Profile f(saves[c.level]);
+        ASSERT_TRUE(c.damage(f)) << "the save has nothing of the kind";
+        write_bytes(userfolder() + "/players1.ppp", f.bytes());
+        ASSERT_TRUE(startup());
+        ASSERT_EQ(adload[1], 1) << "the profile took the save as a level to resume";
+        const int served = playerordercount[1];
+        testing::internal::CaptureStderr();
+        playlevel(c.level);
+        const bool stands = boardstands();
+        const std::string reports = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(stands);
+        EXPECT_EQ(lines_with(reports, "saved board refused"), c.refused ? 1 : 0) << reports;
+        if (c.refused) {
+            EXPECT_EQ(mosscount, maxmoss) << "the board built afresh from its file";
+            EXPECT_EQ(playerordercount[1], 0);
+        } else {
+            for (int n = 1; n <= 200; ++n) {
+                EXPECT_EQ(itema[n], f.rec(n, 4)) << "item " << n << " as saved";
+                if (itema[n] != 0) {
+                    EXPECT_EQ(itemy[n], f.rec(n, 3)) << "item " << n << " as saved";
+                }
+            }
+            EXPECT_EQ(playerordercount[1], served);
+        }
+        std::vector<std::string> faults;
+        EXPECT_EQ(playtothewin(30000, faults), leveltaskcount[c.level] - playertask[1] + 1)
+            << "boards played to the win (-1: not won)";
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        shutdown();
+    }
 }
 
 }  // namespace

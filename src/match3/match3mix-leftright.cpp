@@ -6,9 +6,11 @@
 // decides which kinds may appear, puts an invisible floor marker below every
 // column segment, fills every cell with an item, turns bug cells' items into
 // power-up tokens, sets the stones (the cells below a stone start empty and
-// fill when it breaks), restores a saved board when the player resumes, and
-// re-picks items until the opening holds no line of three. The slot order of
-// a fresh board is its creation order, and the steps rely on it.
+// fill when it breaks), restores a saved board when the player resumes (one
+// that play could have written on this board; any other is refused and the
+// board built afresh), and re-picks items until the opening holds no line of
+// three. The slot order of a fresh board is its creation order, and the
+// steps rely on it.
 //
 // Every frame the board lets items fall (a constant 12 px a frame, tested
 // pixel by pixel against everything below, floor markers included), collects
@@ -39,6 +41,7 @@
 #include "match3/swaps.h"
 
 #include <algorithm>
+#include <vector>
 
 int m3ox = 0;
 
@@ -347,26 +350,142 @@ static int tokenpowerup(int lev)
     return h;
 }
 
-// A saved board is taken when it can be this board: every kind is one the
-// board knows (anything else would draw or match outside the tables) and
-// every item stands in one of its columns, between where new items enter
-// and the floor below the column's lowest cell. Free slots among the items
-// are no fault: in play a removed item's slot stays free until a new one
-// takes it, and the item that replaces it is already on its way down from
-// above the board, so a board saved just after a clear holds both.
-static bool savedboardusable(int p)
+static bool fallingkind(int k) { return k > 0 && k < floormarker && k != stonekind && k != 18; }
+
+// What the board's file tells about a saved level of it beyond the built
+// tables: where its order spots stand, and whether it has bug cells (whose
+// tokens are the only ones a board ever holds).
+namespace {
+struct BuiltBoard {
+    int spotx[maxorderspots + 1] = {0}, spoty[maxorderspots + 1] = {0};
+    int spots = 0;
+    bool bugcells = false;
+};
+
+// A kind a new item may be drawn as on this board: the kinds its animals
+// order and kind 4, the rare 8, and 1 or 2 where kind 5 was drawn beside
+// the water tower. Orders want only these.
+bool dealtkind(int k)
 {
-    for (int i = 1; i <= maxitems; ++i) {
-        const int k = itemloada[p][i];
+    if (k < 1 || k > 20 || k == bug || k == stonekind || k == bombkind) return false;
+    return food[k] == 1 || k == 8 || ((k == 1 || k == 2) && food[5] == 1);
+}
+
+// A kind play can put among this board's falling items: a dealt kind, a
+// bomb, and a token where bug cells made them.
+bool boardkind(int k, const BuiltBoard& b)
+{
+    if (k > tokenkind && k <= tokenkind + 4) return b.bugcells;
+    return k == bombkind || dealtkind(k);
+}
+
+// An item of one column of the saved board, floor markers and stones included.
+struct ColumnItem {
+    int y, kind;
+};
+
+// Two items of a column closer than a cell: play makes that only with new
+// items entering above the board, where the one behind waits at the entry
+// until the one ahead has moved a cell away.
+bool overlapallowed(const ColumnItem& upper, const ColumnItem& lower)
+{
+    return upper.y == celloffsety && fallingkind(upper.kind) && fallingkind(lower.kind);
+}
+
+// The saved board's items against the board just built: each column holds
+// the count it was built with (play puts every removed item's replacement
+// into its own column, and a broken stone drops in what construction took
+// from below it), stones and floor markers stand where the build put them.
+bool saveditemsusable(int p, const BuiltBoard& b, const int builtnew[201])
+{
+    int lowest[21], count[21];
+    for (int c = 0; c <= 20; ++c) lowest[c] = count[c] = 0;
+    for (int i = 1; i <= maxcells; ++i)
+        if (cella[i] != 0) lowest[cellx[i] / cellsize] = std::max(lowest[cellx[i] / cellsize], celly[i]);
+    for (int j = 1; j <= maxitems; ++j) {
+        if (itema[j] == 0 || itema[j] == floormarker) continue;
+        count[itemx[j] / cellsize] += itema[j] == stonekind ? builtnew[j] : 1;
+    }
+
+    std::vector<ColumnItem> column[21];
+    int markers = 0;
+    for (int n = 1; n <= maxitems; ++n) {
+        const int k = itemloada[p][n];
         if (k == 0) continue;
-        if (!((k >= 1 && k <= 18) || k == floormarker)) return false;
-        const int x = itemloadx[p][i], y = itemloady[p][i];
-        int lowest = celloffsety - 1;
-        for (int c = 1; c <= maxcells; ++c)
-            if (cella[c] != 0 && cellx[c] == x) lowest = std::max(lowest, celly[c]);
-        if (lowest < celloffsety || y < celloffsety || y > lowest + cellsize) return false;
+        const int x = itemloadx[p][n], y = itemloady[p][n], c = x / cellsize;
+        if (x % cellsize != 0 || c < 1 || c > 20 || lowest[c] == 0 || y < celloffsety) return false;
+        if (k == floormarker || k == stonekind) {
+            const int j = itemslotat(x, y);
+            if (j == 0 || itema[j] != k) return false;
+            if (k == floormarker) markers += 1;
+            if (k == stonekind) {
+                int cell = 0;
+                for (int i = 1; i <= maxcells && cell == 0; ++i)
+                    if (cella[i] != 0 && cellx[i] == x && celly[i] == y) cell = i;
+                if (cell == 0 || cellloadstone[p][cell] != 1) return false;
+                count[c] -= builtnew[j];
+            }
+        } else {
+            if (!boardkind(k, b) || y > lowest[c]) return false;
+            count[c] -= 1;
+        }
+        column[c].push_back({y, k});
+    }
+    int builtmarkers = 0;
+    for (int j = 1; j <= maxitems; ++j)
+        if (itema[j] == floormarker) builtmarkers += 1;
+    if (markers != builtmarkers) return false;
+    for (int c = 1; c <= 20; ++c) {
+        if (count[c] != 0) return false;
+        std::vector<ColumnItem>& col = column[c];
+        std::sort(col.begin(), col.end(), [](const ColumnItem& u, const ColumnItem& v) { return u.y < v.y; });
+        for (size_t i = 0; i < col.size(); ++i)
+            for (size_t j = i + 1; j < col.size() && col[j].y - col[i].y < cellsize; ++j)
+                if (!overlapallowed(col[i], col[j])) return false;
     }
     return true;
+}
+
+// The saved orders: an open one stands on its own spot (slot s is always
+// spot s's), wants only kinds the board deals (the mole its own), holds
+// nothing past its size, marks an arrival only where an item was on its
+// way, and the open ones reach the quota: every slot stays open while the
+// quota needs it, and nothing opens a closed one again.
+bool savedordersusable(int p, const BuiltBoard& b)
+{
+    int open = 0;
+    for (int s = 1; s <= 20; ++s) {
+        const int size = ordsize[p][s];
+        if (size <= 0) continue;
+        open += 1;
+        if (s > b.spots || ordx[p][s] != b.spotx[s] || ordy[p][s] != b.spoty[s]) return false;
+        for (int k = 1; k <= 3; ++k) {
+            const int v = pof[p][s][k];
+            if (v == 0) continue;
+            if (k > size || (v >= 100 && pofserve[p][s][k] != 1)) return false;
+            const int wanted = v >= 100 ? v - 100 : v;
+            if (wanted == 0) continue;
+            if (playerorderclient[p][s] == mole ? wanted != 17 : !dealtkind(wanted)) return false;
+        }
+    }
+    return open >= std::min(b.spots, omax - playerordercount[p]);
+}
+}  // namespace
+
+// A saved level is taken when play could have written it on this board;
+// anything else (a damaged profile) could bring back a board that never
+// comes to rest, never fills a cell or never serves its quota. Free item
+// slots are no fault: a removed item's slot stays free until a new one
+// takes it, so a board saved just after a clear holds them. Moss and
+// unbroken stones stay on cells the file gave them.
+static bool savedlevelusable(int p, const BuiltBoard& b, const int builtnew[201])
+{
+    for (int i = 1; i <= maxcells; ++i) {
+        const bool cell = cella[i] != 0;
+        if (cellloadmoss[p][i] == 1 && !(cell && cellmoss[i] == 1)) return false;
+        if (cellloadstone[p][i] == 1 && !(cell && cellstone[i] == 1)) return false;
+    }
+    return saveditemsusable(p, b, builtnew) && savedordersusable(p, b);
 }
 
 static bool savedboardempty(int p)
@@ -448,6 +567,7 @@ int preparelevelmatch3()
     bugcount = 0;
     mosscount = 0;
     order_animaltypemax = 0;
+    BuiltBoard built;
     int k = 0;
     for (int r = 1; r <= 15; ++r)
         for (int c = 1; c <= 20; ++c) {
@@ -463,6 +583,7 @@ int preparelevelmatch3()
                     kaefer = 1;
                     bugcount += 1;
                 }
+                if (code == 3) built.bugcells = true;
                 if (code == 5) stone = 1;
                 if (code == 6) door = 1;
                 int x = c * cellsize + celloffsetx, y = r * cellsize + celloffsety;
@@ -473,7 +594,10 @@ int preparelevelmatch3()
                 k += 1;
                 order_animaltypemax = k;
                 order_animaltype[k] = spotkind(code);
-                if (adload[p] == 0) instorder(c * cellsize, r * cellsize + 10, 0);
+                built.spots = k;
+                built.spotx[k] = c * cellsize;
+                built.spoty[k] = r * cellsize + 10;
+                if (adload[p] == 0) instorder(built.spotx[k], built.spoty[k], 0);
             }
         }
 
@@ -501,13 +625,7 @@ int preparelevelmatch3()
                                   cellat(x + d, y + d, i));
     }
 
-    // 9. A saved board must be one of this board to be taken.
-    if (adload[p] == 1 && !savedboardusable(p)) {
-        protokoll("board", "saved board refused");
-        adload[p] = 0;
-    }
-
-    // 10. Items: the marker on a cell gives way to the cell's item, so markers
+    // 9. Items: the marker on a cell gives way to the cell's item, so markers
     // stay only below the lowest cell of each column segment.
     for (int i = 1; i <= maxcells; ++i) {
         if (cella[i] == 0) continue;
@@ -516,7 +634,7 @@ int preparelevelmatch3()
         institem(cellx[i], celly[i], itemauswahl(0), 0);
     }
 
-    // 11. Tokens on bug cells, stones on stone cells.
+    // 10. Tokens on bug cells, stones on stone cells.
     for (int i = 1; i <= maxcells; ++i) {
         if (cella[i] == 0) continue;
         for (int j = 1; j <= maxitems; ++j) {
@@ -538,14 +656,19 @@ int preparelevelmatch3()
         }
     }
 
-    // 12. Restore the saved board.
+    // 11. Restore the saved board. The save does not keep what a stone drops
+    // when it breaks: a stone restored drops what the one built there would.
+    int builtstone[201];
+    for (int i = 1; i <= maxitems; ++i) builtstone[i] = (itema[i] == stonekind) ? itemnew[i] : 0;
+    if (adload[p] == 1 && !savedlevelusable(p, built, builtstone)) {
+        // Not a level play could have saved on this board: the board is
+        // played afresh, built again from its file with orders of its own.
+        protokoll("board", "saved board refused");
+        adload[p] = 0;
+        return preparelevelmatch3();
+    }
     const bool restored = adload[p] == 1;
     if (restored) {
-        // The save does not keep what a stone drops when it breaks: a stone
-        // restored where the file puts one drops what that one would; any
-        // other drops one item.
-        int builtstone[201];
-        for (int i = 1; i <= maxitems; ++i) builtstone[i] = (itema[i] == stonekind) ? itemnew[i] : 0;
         int builtx[201], builty[201];
         for (int i = 1; i <= maxitems; ++i) {
             builtx[i] = itemx[i];
@@ -567,7 +690,7 @@ int preparelevelmatch3()
         points = adloadpoints[p];
     }
 
-    // 13. Per-board state of the rules.
+    // 12. Per-board state of the rules.
     winrun = 0;
     loserun = 0;
     resetboardrules();
@@ -577,7 +700,7 @@ int preparelevelmatch3()
     }
     adload[p] = 0;
 
-    // 14..16.
+    // 13..15.
     resetbonustasks();
     firstlevelhelp = (showlevel == 1 && playerpoints[p] <= 50) ? 1 : 0;
     // A restored board comes back as it was saved: a line it holds was made
@@ -604,7 +727,7 @@ int preparelevelmatch3()
     loadgamebg_dynamic(game, 0);
     molerun = 0;
 
-    // 17. A resumed board whose quota is met gets no open order.
+    // 16. A resumed board whose quota is met gets no open order.
     if (playerordercount[p] >= omax)
         for (int o = 1; o <= 20; ++o) ordsize[p][o] = 0;
     boardbuilt = 1;
@@ -613,8 +736,6 @@ int preparelevelmatch3()
 
 // ---------------------------------------------------------------------------
 // The board's frame
-
-static bool fallingkind(int k) { return k > 0 && k < floormarker && k != stonekind && k != 18; }
 
 // A token touching a floor marker leaves the board: a new item enters above
 // the column, the token flies to its power-up, 10 points.
@@ -686,9 +807,14 @@ int playmatch3()
     int p = aktplayer;
     if (!validplayer() || showlevel < 1 || showlevel >= maxlevel) return 0;
     if (!(playertask[p] > 0 && playertask[p] <= leveltaskcount[showlevel] && winrun == 0)) return 0;
-    item_slide();
     playergametype[p] = 3;
     if (rightdown == 1) playergametype[p] = 2;
+    // A resumed level has its task number before its board is built: the
+    // tables then hold no board of it, and its saved orders must not be
+    // served (their customers replaced from spots not yet read) before the
+    // board that deals them stands.
+    if (boardbuilt != 1) return 0;
+    item_slide();
     if (playergametype[p] == 2) make_groups();
     if (playergametype[p] == 3) make_swaps();
     gt3_tipp();

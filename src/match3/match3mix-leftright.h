@@ -116,7 +116,8 @@ extern int boardbuilt;             // 1 while a board of this level stands (prep
                                    //   from a finished board's slide-out until the next
 
 // Builds board playertask of level showlevel from its file, or restores the
-// saved board. Returns 1; 0 when the board file cannot be read or the board
+// saved board (one play could not have written on this board is refused,
+// said, and the board built afresh with orders of its own). Returns 1; 0 when the board file cannot be read or the board
 // cannot open without lines of three, in which case nothing is built (the
 // board stays empty) and the failure is reported.
 int preparelevelmatch3();
