@@ -5,7 +5,8 @@
 // or the fox at work, the bonus tasks, the clipboard between two boards),
 // and the level is won with every board left played. A level left between
 // two boards comes back on its next board; one left once its last board is
-// done is won, whatever way the player leaves. The quit popup closed again
+// done is won, whatever way the player leaves, also when the board was done
+// only under the popup the player leaves by. The quit popup closed again
 // gives back the popup it covered. The runner's `--level` plays in the
 // adventure, so its quits keep the board.
 #include "support/frame_support.h"
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -164,25 +166,32 @@ protected:
         return close_ == 1;
     }
     // Leaves the game screen: the close box and Quit, or Escape and the
-    // in-game menu's map or main-menu button; whether it went.
+    // in-game menu's map or main-menu button, clicked once the popup is fully
+    // up and `ready` holds (the frames run on under the popup till then);
+    // whether it went.
     enum class Leave { quit, map, menu };
-    bool leave(Leave way)
+    bool leave(Leave way, const std::function<bool()>& ready = [] { return true; })
     {
+        const int popup = way == Leave::quit ? popquit : popingame;
         if (way == Leave::quit) {
-            Board saved;
-            return closeandquit(saved);
+            InjectClose();
+            oneframe();
+        } else {
+            InjectKey(27, true);
+            oneframe();
+            InjectKey(27, false);
         }
-        InjectKey(27, true);
-        oneframe();
-        InjectKey(27, false);
-        for (int i = 0; i < 40 && !(ingameshow == popingame && ingame == 16); ++i) oneframe();
-        if (ingameshow != popingame) return false;
-        if (way == Leave::map)
+        auto up = [&] { return ingameshow == popup && ingame == 16 && ready(); };
+        for (int i = 0; i < 400 && !up(); ++i) oneframe();
+        if (!up()) return false;
+        if (way == Leave::quit)
+            click_at(hwidth + 82, hheight + 173);
+        else if (way == Leave::map)
             click_at(hwidth, hheight + 90);
         else
             click_at(hwidth - 82, hheight + 173);
-        for (int i = 0; i < 60 && show == game; ++i) oneframe();
-        return show == (way == Leave::map ? adventuremap : menu);
+        for (int i = 0; i < 60 && show == game && close_ == 0; ++i) oneframe();
+        return way == Leave::quit ? close_ == 1 : show == (way == Leave::map ? adventuremap : menu);
     }
     // The level asked for is shown, its next board built (after its fade,
     // the slide and the clipboard).
@@ -562,6 +571,93 @@ TEST_F(LevelResume, ALevelLeftOnceItsLastBoardIsDoneIsWonOnce)
         if (c.trophy) {
             EXPECT_EQ(playertrophyrun[1][8], 1) << "the sequence's trophy";
         }
+        shutdown();
+    }
+}
+
+// The board goes on under the popup a player leaves by (the close box's
+// quit popup, the in-game menu) while the task step waits for the popup to
+// close: an item on its way serves the board's last order, and the board is
+// done when the player answers. It counts as done: the last board wins the
+// level, an earlier one leaves the level to go on with the next board.
+// Before, the finished board was saved, came back only to slide out at once,
+// and was dropped unwon when another level was started first.
+TEST_F(LevelResume, ABoardDoneUnderThePopupLeftByCountsAsDone)
+{
+    struct Case {
+        const char* why;
+        int level, seed, board;   // the board that is done under the popup
+        bool flying;              // the popup opens while its last item flies, else in the frame it is done
+        Leave way;
+    } cases[] = {
+        {"the last item flies, the close box, Quit a moment later", 7, 11, 1, true, Leave::quit},
+        {"the close box in the very frame the board is done", 7, 11, 1, false, Leave::quit},
+        {"the last item flies, the in-game menu's map", 7, 11, 1, true, Leave::map},
+        {"board 1 of 3, the last item flies, the close box", 5, 1, 1, true, Leave::quit},
+    };
+    std::tuple<int, int, int> firstrun{};   // its level, seed and board
+    std::vector<bool> lastflies;            // of the first run, frame by frame
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        seed = c.seed;
+        // A first run of the level finds the moment: the frame the task step
+        // finds the board done, and before it the frames in which the board's
+        // last order waits only for an item on its way.
+        if (firstrun != std::make_tuple(c.level, c.seed, c.board)) {
+            firstrun = {c.level, c.seed, c.board};
+            lastflies.clear();
+            std::filesystem::remove_all(xdg);
+            if (!startup()) GTEST_SKIP() << "boards not generated";
+            newplayer(false);
+            playlevel(c.level);
+            for (int f = 0; f < 12000 && !(show == game && taskdir == 2 && boarddone == c.board); ++f) {
+                play();
+                lastflies.push_back(show == game && boardbuilt == 1 && taskdir == 0 && mosscount <= 0 &&
+                                    playerordercount[1] == omax - 1 && Underway::now().flying);
+            }
+            ASSERT_EQ(boarddone, c.board) << "the first run did not finish the board";
+            shutdown();
+        }
+        const int done = static_cast<int>(lastflies.size()) - 1;   // found done in frame `done`
+        int moment = done - 1;
+        if (c.flying) {
+            while (moment >= 0 && !lastflies[moment]) moment -= 1;
+            ASSERT_GE(moment, 0) << "no item flew to the last order";
+            while (moment > 0 && lastflies[moment - 1]) moment -= 1;
+        }
+
+        std::filesystem::remove_all(xdg);
+        ASSERT_TRUE(startup());
+        newplayer(false);
+        playlevel(c.level);
+        for (int f = 0; f <= moment; ++f) play();
+        ASSERT_EQ(taskdir, 0);
+        const bool last = c.board == leveltaskcount[c.level];
+        // Answered once the board is done under the popup, unseen by the task step.
+        ASSERT_TRUE(leave(c.way, [] { return mosscount <= 0 && playerordercount[1] >= omax && taskdir == 0; }));
+        shutdown();
+
+        ASSERT_TRUE(startup());
+        if (last) {
+            EXPECT_EQ(adload[1], 0) << "nothing left to resume";
+            EXPECT_EQ(playertask[1], 0);
+            EXPECT_GT(adlevel[1], c.level) << "the road moved on";
+            EXPECT_GT(playerlevelrank[1][c.level], 0) << "no medal";
+            shutdown();
+            continue;
+        }
+        EXPECT_EQ(adload[1], 1);
+        EXPECT_EQ(playertask[1], c.board + 1) << "saved to go on with the next board";
+        EXPECT_TRUE(std::all_of(itemloada[1] + 1, itemloada[1] + 201, [](int a) { return a == 0; }))
+            << "no board saved";
+        playlevel(c.level);
+        ASSERT_TRUE(boardstands());
+        EXPECT_EQ(playertask[1], c.board + 1);
+        EXPECT_EQ(mosscount, maxmoss) << "built afresh from its file";
+        std::vector<std::string> faults;
+        EXPECT_EQ(playtothewin(20000, faults), leveltaskcount[c.level] - c.board) << "each board left played once";
+        for (const std::string& f : faults) ADD_FAILURE() << f;
+        EXPECT_GT(playerlevelrank[1][c.level], 0) << "no medal";
         shutdown();
     }
 }

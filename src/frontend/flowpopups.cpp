@@ -75,9 +75,16 @@ void gametypeselector(int i)
 
 // The player leaves the game screen (or the program): a level whose last
 // board is done is won, however the player goes; anything else is saved,
-// a level in play to be resumed.
+// a level in play to be resumed. The board went on under the popup the
+// player leaves by while the task step waited for it to close, so a board
+// done by now (its last order served by an item that was on its way) is
+// found done here: the last board wins the level, another leaves it to go
+// on with the next board, rather than come back finished to be played
+// again. Only on the game screen: elsewhere the board arrays still hold
+// the board of the last visit.
 static void saveonleaving()
 {
+    if (show == game) findboarddone();
     if (keepwonlevel() == 0 && aktplayer > -1) saveplayer(aktplayer);
 }
 

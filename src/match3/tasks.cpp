@@ -99,16 +99,27 @@ int initialize_next_task()
     return 0;
 }
 
+int findboarddone()
+{
+    if (!validplayer()) return 0;
+    // A board marked to be resumed is not done before it is built (its build
+    // takes the mark off as it restores it); the mark a save puts on the
+    // board standing (the quit popup's opening) does not hold it back.
+    if (taskdir != 0 || boardbuilt != 1 || mosscount > 0 || winrun != 0 || loserun != 0 ||
+        playerordercount[aktplayer] < omax)
+        return 0;
+    taskrun = 0;
+    taskdir = 2;
+    taskhookrun = 0;
+    boarddone = playertask[aktplayer];
+    return 1;
+}
+
 int maketasks()
 {
     if (gamerun < 50 || ingame != 0 || pause_ != -1 || !validplayer()) return 0;
     const int p = aktplayer;
-    if (taskdir == 0 && mosscount <= 0 && winrun == 0 && loserun == 0 && playerordercount[p] >= omax && adload[p] == 0) {
-        taskrun = 0;
-        taskdir = 2;
-        taskhookrun = 0;
-        boarddone = playertask[p];
-    }
+    findboarddone();
     if (taskdir == 1) {
         taskrun -= 1;
         if (taskrun <= 0) {

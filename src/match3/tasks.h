@@ -7,6 +7,13 @@
 
 // Every frame of the game screen: the board-done test and the slide.
 int maketasks();
+// The board-done test: a board standing still in play whose moss is
+// cleared and whose orders are served is found done and starts to slide
+// out (boarddone names it). Returns 1 then, else 0 and nothing changed. The
+// task step asks it only with no popup up; a player leaving the game screen
+// asks it too, for the board goes on under a popup (items fall, an item on
+// its way reaches its order) and may be done by then.
+int findboarddone();
 // Starts the next board, or the win after the last one; closes an open popup
 // (the task clipboard's continue calls it).
 int initialize_next_task();
