@@ -6,8 +6,9 @@
 // and the level is won with every board left played. A level left between
 // two boards comes back on its next board; one left once its last board is
 // done is won, whatever way the player leaves, also when the board was done
-// only under the popup the player leaves by. The quit popup closed again
-// gives back the popup it covered. The runner's `--level` plays in the
+// only under the popup the player leaves by. A damaged save is refused and
+// the level won afresh. The quit popup closed again gives back the popup it
+// covered. The runner's `--level` plays in the
 // adventure, so its quits keep the board.
 #include "support/frame_support.h"
 
