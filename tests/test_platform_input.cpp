@@ -203,6 +203,18 @@ TEST_F(HeadlessWindow, FlushedKeyStaysReleasedUntilPressedAgain)
     EXPECT_EQ(KeyDown(27), 0);
     InjectKey(27, true);
     EXPECT_EQ(KeyDown(27), 1);
+    // A typing key held across the flush types nothing more by its repeats
+    // until it is pressed again.
+    for (SDL_Keycode sym : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_BACKSPACE}) {
+        send_key(sym, true);
+        FlushKeys();
+        send_key(sym, true, true);
+        EXPECT_EQ(GetChar(), 0) << sym;
+        send_key(sym, false);
+        send_key(sym, true);
+        EXPECT_EQ(GetChar(), sym == SDLK_BACKSPACE ? 8 : 13) << sym;
+        send_key(sym, false);
+    }
     // The mouse is not the keyboard: its press and hold stay.
     EXPECT_EQ(MouseHit(1), 1);
     EXPECT_EQ(MouseDown(1), 1);

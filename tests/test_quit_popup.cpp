@@ -5,7 +5,10 @@
 // click after a double click's time does. A close pressed while the screen
 // fades out to another asks once the next screen is in; on the intro it
 // still ends the program at once, and during the fade to the end it asks
-// nothing.
+// nothing. While the quit popup is up no key but its own Escape reaches
+// anything: nothing typed or held then acts on the popup it gives back or on
+// the screen beneath, and an Escape already held when it opens does not
+// answer it.
 #include "support/frame_support.h"
 
 namespace {
@@ -116,6 +119,78 @@ TEST_F(QuitPopupTest, ACloseDuringAScreenChangeAsksOnceTheNextScreenIsIn)
                   toingamemenu + "340 close\n" + move(360, 765, 557) + click(361, 362) + "365 close\n", 500, 378,
                   game, popquit, 5},
              });
+}
+
+// On the main menu at 1366 x 768 with a fresh home: the new-player popup
+// opened by the click at 700 with "An" typed, the close box at 740, and
+// under the quit popup "xy" and Enter typed; Stay at 800 gives the popup
+// back. The letters and the Enter waited to be typed into it and created
+// the player "Anxy" at once.
+const std::string typedunder =
+    move(699, 683, 375) + click(700, 702) + "720 type An\n740 close\n760 type xy\n770 key enter down\n772 key enter up\n" +
+    move(799, 601, 557) + click(800, 802);
+// A player made by a first run (level 2, then the close box and Quit), in
+// the trophy room (760) of a second run, the close box at 850, Enter held
+// from 870 to `enterup` and Stay at 960: the room's own Enter rule (which
+// marks trophies to be revealed again) ran beneath the popup.
+const std::string firstrun = "120 close\n" + move(140, 765, 557) + click(141, 142);
+std::string enterunder(int enterup)
+{
+    return move(759, 683, 442) + click(760, 762) + "850 close\n870 key enter down\n" + std::to_string(enterup) +
+           " key enter up\n" + move(959, 601, 557) + click(960, 962);
+}
+// Escape held on the main menu from 700 to 800 when the quit popup opens at
+// 735: it answered the popup at once.
+const std::string escheld = "700 key esc down\n735 close\n800 key esc up\n";
+
+TEST_F(QuitPopupTest, KeysUnderThePopupReachNothingBeneathIt)
+{
+    if (!hasdata()) GTEST_SKIP() << "boards not generated";
+    std::filesystem::create_directory_symlink(std::string(TILLBROOK_BUILD_DIR) + "/data", run + "/data");
+    const std::string args = "--display 1366x768 --seed 1 --nodraw";
+    struct KeyCase {
+        const char* why;
+        std::string first;    // script of a first run with --level 2 in the same home, "" none
+        std::string script;
+        int frames;
+        int show;             // the screen at the end
+        int popup;            // the popup up at the end, 0 none
+        const char* player;   // the current player's name at the end, null not looked at
+        int trophies;         // trophies marked to be revealed, -1 not looked at
+    };
+    const std::vector<KeyCase> cases = {
+        {"letters and Enter typed under the popup over the new-player popup", "", typedunder, 880, menu,
+         popnewplayer, "An", -1},
+        {"Enter held under the popup over the trophy room", firstrun, enterunder(930), 1000, trophyroom, 0, nullptr,
+         0},
+        {"Enter held under the popup and across Stay", firstrun, enterunder(1000), 1020, trophyroom, 0, nullptr, 0},
+        {"Escape held when the close box is pressed", "", escheld, 780, menu, popquit, nullptr, -1},
+        {"Escape held when the main menu's quit button is clicked", "",
+         "700 key esc down\n" + move(734, 1229, 697) + click(735, 736) + "800 key esc up\n", 780, menu, popquit,
+         nullptr, -1},
+        {"an Escape pressed while the popup is up still answers it", "", escheld + "820 key esc down\n822 key esc up\n",
+         860, menu, 0, nullptr, -1},
+    };
+    int n = 0;
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string home = xdg + "/" + std::to_string(++n);
+        if (!c.first.empty()) {
+            write_bytes(run + "/input.txt", c.first);
+            ASSERT_EQ(run_headless(run, home, args + " --level 2 --input input.txt --frames 300").exit_code, 0);
+        }
+        write_bytes(run + "/input.txt", c.script);
+        const RunResult r = run_headless(run, home, args + " --input input.txt --frames " + std::to_string(c.frames));
+        ASSERT_EQ(r.exit_code, 0) << r.errors;
+        EXPECT_EQ(state_value(r.state, "show"), c.show) << r.state;
+        EXPECT_EQ(state_value(r.state, "ingame"), c.popup) << r.state;
+        if (c.player) {
+            EXPECT_NE(r.state.find("\"player\": \"" + std::string(c.player) + "\","), std::string::npos) << r.state;
+        }
+        if (c.trophies >= 0) {
+            EXPECT_EQ(state_value(r.state, "trophies"), c.trophies) << r.state;
+        }
+    }
 }
 
 }  // namespace

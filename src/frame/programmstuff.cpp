@@ -5,12 +5,12 @@
 // function chosen by `show`, the music, and on top of everything the pause
 // overlay and the game's own pointer. inputter turns the platform's polled
 // input into the globals every screen reads during the frame, turns the close
-// box into the quit popup (once no screen change is under way), keeps the
-// press that answered the quit popup from whatever lies beneath it, and
-// pauses, saves and minimises the game when it loses the focus. The display
-// part probes six fixed display modes and opens the display on the virtual
-// screen; the settings part keeps the nine settings in their file in the
-// per-user folder.
+// box into the quit popup (once no screen change is under way), gives the
+// quit popup the keyboard alone while it is up, keeps the press that answered
+// it from whatever lies beneath it, and pauses, saves and minimises the game
+// when it loses the focus. The display part probes six fixed display modes
+// and opens the display on the virtual screen; the settings part keeps the
+// nine settings in their file in the per-user folder.
 #include "frame/programmstuff.h"
 
 #include <string>
@@ -203,6 +203,13 @@ void swallowpress()
     keptesc = 1;
 }
 
+void quittakeskeys()
+{
+    enter = space = 0;
+    f1 = f2 = f3 = f4 = f5 = f6 = f7 = f8 = 0;
+    FlushKeys();
+}
+
 void resetinput()
 {
     escwait = 0;
@@ -246,6 +253,10 @@ void inputter()
     f7 = held(118);
     f8 = held(119);
     holdbackanswer();
+    // Under the quit popup a key reads held only when pressed since the last
+    // frame (the popup forgot those held before), so the Escape seen here was
+    // pressed while it is up.
+    if (ingame > 0 && ingameshow == popquit) quittakeskeys();
 
     // The close box asks through the quit popup; the game never ends by
     // itself. While the screen fades out towards another, the platform keeps

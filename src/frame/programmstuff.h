@@ -61,6 +61,13 @@ void inputter();
 // is let go; after a click, so is any left press begun within a double
 // click's time.
 void swallowpress();
+// While the quit popup is up (from the moment it opens) it alone takes the
+// keyboard: the keys and typed characters of this frame reach nothing, and
+// every key held now reads released until it is pressed again, so none held
+// under the popup acts on the popup it gives back or the screen beneath.
+// The Escape of this frame is left alone: pressed while the popup is up, it
+// answers it.
+void quittakeskeys();
 // A new run holds nothing back: no Escape repeat, no press kept.
 void resetinput();
 

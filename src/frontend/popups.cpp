@@ -62,6 +62,9 @@ int pop(int w)
         dropunfinishedplayer();
         if (show > 0 && aktplayer > -1) saveplayer(aktplayer);
         savesettings(0);
+        // From now on the popup alone takes the keyboard; an Escape already
+        // held does not answer it.
+        quittakeskeys();
     }
     gatydelay = 30;
     soundbuttonhold = 0;

@@ -16,7 +16,9 @@
 namespace {
 
 // The keys the game asks for. Return and keypad Enter are both Enter (13).
-enum KeySlot { K_RETURN, K_KP_ENTER, K_ESCAPE, K_SPACE, K_F1, K_SLOTS = K_F1 + 8 };
+// Backspace is asked for only as a typed character; it is held here so that
+// its repeats, like Enter's, know whether it was flushed.
+enum KeySlot { K_RETURN, K_KP_ENTER, K_ESCAPE, K_SPACE, K_BACKSPACE, K_F1, K_SLOTS = K_F1 + 8 };
 
 bool key_held[K_SLOTS];
 bool button_held[3];   // [1] left, [2] right
@@ -43,6 +45,7 @@ int slot_of(SDL_Keycode sym)
     case SDLK_KP_ENTER: return K_KP_ENTER;
     case SDLK_ESCAPE: return K_ESCAPE;
     case SDLK_SPACE: return K_SPACE;
+    case SDLK_BACKSPACE: return K_BACKSPACE;
     default: break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F8) return K_F1 + int(sym - SDLK_F1);
@@ -174,10 +177,12 @@ void I_HandleEvent(const SDL_Event& e)
     switch (e.type) {
     case SDL_KEYDOWN: {
         const int slot = slot_of(e.key.keysym.sym);
-        // A repeat is no new press: a key flushed while held stays released.
+        // A repeat is no new press: a key flushed while held stays released,
+        // and its repeats type nothing until it is pressed again.
         if (slot >= 0 && !e.key.repeat) key_held[slot] = true;
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) push_char(13);
-        if (e.key.keysym.sym == SDLK_BACKSPACE) push_char(8);
+        const bool types = slot >= 0 && key_held[slot];
+        if (types && (slot == K_RETURN || slot == K_KP_ENTER)) push_char(13);
+        if (types && slot == K_BACKSPACE) push_char(8);
         break;
     }
     case SDL_KEYUP: {

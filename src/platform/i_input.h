@@ -13,7 +13,7 @@ int MouseHit(int button);         // presses since the previous call
 int MouseX();                     // real pixels of the display or window
 int MouseY();
 int GetChar();                    // next typed character, 0 when none (8 backspace, 13 enter)
-void FlushKeys();                 // typed characters, pending presses, held keys forgotten
+void FlushKeys();                 // typed characters, pending presses, held keys forgotten (a held key's repeats type nothing)
 int AppTerminate();               // 1 once for each use of the close box
 void HideMouse();
 void ShowMouse();
