@@ -576,6 +576,108 @@ TEST_F(LevelResume, ALevelLeftOnceItsLastBoardIsDoneIsWonOnce)
     }
 }
 
+// The quit popup opening and the game losing the focus save the player, and
+// the program may end there with no answer (the desktop logs out with the
+// popup up, the paused game is killed). A level whose last board is done
+// by then (sliding out, or in the win sequence) is saved won, as the quit
+// popup's Quit would save it, and the game itself goes on as it stands:
+// the next start finds the level won with its points banked once, where
+// before it found the level unplayed and counted its points a second time.
+// A player who stays (Stay, or the pause overlay clicked once the focus is
+// back) sees the sequence on, its trophy too, and its button counts the
+// level once.
+TEST_F(LevelResume, ALevelWhoseLastBoardIsDoneIsSavedWonBeforeThePlayerAnswers)
+{
+    enum class Pause { close, focus };
+    struct Case {
+        const char* why;
+        int level;
+        int winrun;   // the frame of the sequence; -1 while the last board slides out
+        Pause how;
+        bool stay;    // the player answers and goes on, else the program ends
+        bool trophy;  // trophy 8 still to win (level 7 and later give it)
+        int nextlevel;
+    } cases[] = {
+        {"one board, sliding out, the close box, the program ends", 7, -1, Pause::close, false, true, 11},
+        {"one board, sliding out, the focus lost, the program ends", 7, -1, Pause::focus, false, true, 11},
+        {"one board, before the medal, the focus lost, the program ends", 7, 130, Pause::focus, false, false, 11},
+        {"three boards, the last sliding out, the close box, the program ends", 5, -1, Pause::close, false, false, 6},
+        {"one board, sliding out, the close box, Stay, the win button", 7, -1, Pause::close, true, true, 11},
+        {"one board, sliding out, the focus lost and back, the win button", 7, -1, Pause::focus, true, true, 11},
+        {"three boards, after the medal, the close box, Stay, the win button", 5, 201, Pause::close, true, false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(xdg);
+        if (!startup()) GTEST_SKIP() << "boards not generated";
+        newplayer(false);
+        for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
+        if (c.trophy) playertrophyrun[1][8] = 0;
+        playlevel(c.level);
+        ASSERT_TRUE(playuntil(
+            [&] {
+                if (show != game || ingame != 0) return false;
+                return c.winrun < 0 ? levelfinished() && taskdir == 2 : winrun == c.winrun;
+            },
+            12000));
+        const int banked = playerpoints[1];
+        const int medal = winrun >= 200 ? medal_of(daytime) : medal_of(daytimesoll);
+        const int rank = playerlevelrank[1][c.level];   // the sequence records its medal from frame 200
+        if (c.how == Pause::close) {
+            InjectClose();
+            oneframe();
+            ASSERT_EQ(ingameshow, popquit);
+        } else {
+            InjectFocus(false);
+            oneframe();
+            ASSERT_EQ(pause_, 1);
+        }
+        // The game goes on as it stood: nothing of the win given yet.
+        EXPECT_EQ(adlevel[1], c.level);
+        EXPECT_EQ(playernextlevel[1], c.level);
+        EXPECT_EQ(playerlevelrank[1][c.level], rank);
+        EXPECT_EQ(playerpoints[1], banked);
+        EXPECT_EQ(playertrophyrun[1][8], c.trophy ? 0 : 20);
+        EXPECT_GT(playertask[1], 0);
+
+        if (c.stay) {
+            if (c.how == Pause::close) {
+                for (int i = 0; i < 40 && ingame < 16; ++i) oneframe();
+                click_at(hwidth - 82, hheight + 173);
+                for (int i = 0; i < 40 && ingame > 0; ++i) oneframe();
+                ASSERT_EQ(ingame, 0) << "Stay closed the popup";
+            } else {
+                InjectFocus(true);
+                frames(3);
+                click_at(hwidth, hheight);
+                ASSERT_EQ(pause_, -1) << "the overlay clicked";
+            }
+            int shown = 0;
+            ASSERT_TRUE(playuntil(
+                [&] {
+                    shown = std::max(shown, trophywin);
+                    return show == game && autoplay_atwin();
+                },
+                3000))
+                << "the sequence goes on to its buttons";
+            EXPECT_EQ(shown, c.trophy ? 8 : 0) << "the sequence's trophy shown";
+            ASSERT_TRUE(playuntil([] { return show != game || winrun >= 600; }, 200)) << "the win button";
+            frames(5);
+        }
+        shutdown();
+
+        ASSERT_TRUE(startup());
+        EXPECT_EQ(adload[1], 0) << "nothing left to resume";
+        EXPECT_EQ(playertask[1], 0) << "the level is not played again";
+        EXPECT_EQ(adlevel[1], c.nextlevel);
+        EXPECT_EQ(playernextlevel[1], c.nextlevel) << "the road moved on once";
+        EXPECT_EQ(playerlevelrank[1][c.level], medal);
+        EXPECT_EQ(playerpoints[1], banked) << "points counted once";
+        EXPECT_EQ(playertrophyrun[1][8], c.trophy ? 1 : 20) << "the sequence's trophy, once";
+        shutdown();
+    }
+}
+
 // The board goes on under the popup a player leaves by (the close box's
 // quit popup, the in-game menu) while the task step waits for the popup to
 // close: an item on its way serves the board's last order, and the board is

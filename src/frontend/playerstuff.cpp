@@ -25,7 +25,9 @@
 #include "frontend/popups.h"
 #include "match3/game.h"
 #include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
 #include "match3/tasks.h"
+#include "match3/win.h"
 
 int aktplayer = -1;
 String player[17];
@@ -407,6 +409,21 @@ void readplayer(int i)
 
 }  // namespace
 
+std::vector<int> profileints(int i)
+{
+    std::vector<int> ints;
+    if (i >= 1 && i <= slots) each_profile_int(i, [&](int& v) { ints.push_back(v); });
+    return ints;
+}
+
+void setprofileints(int i, const std::vector<int>& ints)
+{
+    size_t k = 0;
+    if (i >= 1 && i <= slots) each_profile_int(i, [&](int& v) {
+        if (k < ints.size()) v = ints[k++];
+    });
+}
+
 int deleteplayer(int i)
 {
     where = "deleteplayer(" + std::to_string(i) + ")";
@@ -440,6 +457,9 @@ int saveplayer(int i)
 {
     where = "saveplayer(" + std::to_string(i) + ")";
     if (!validslot(i, "player not saved")) return -1;
+    // A level whose last board is done is written won, as leaving it now
+    // would write it; the game goes on as it stands.
+    if (show == game && aktplayer == i && winpending()) return savewonlevel();
 
     // A level left while it runs on the game screen is stored to be resumed;
     // not during the win, nor before its first board stands (the board

@@ -11,6 +11,8 @@
 #include "frame/framestat.h"
 #include "platform/platform.h"
 
+#include <vector>
+
 // Owned by frontend/intro.cpp.
 extern int cheatenabled;       // 1 = developer keys on (F3 held on the intro or loading screen)
 
@@ -28,6 +30,11 @@ int trophycheck(int n, int w);
 // Calls of trophycheck since the start (the tests and the runner's state
 // read them), and the last call's arguments.
 extern int trophychecks, trophycheckn, trophycheckw;
+
+// Owned by frontend/playerstuff.cpp: every int of slot i's profile, in the
+// order of its file, and the same put back.
+std::vector<int> profileints(int i);
+void setprofileints(int i, const std::vector<int>& ints);
 
 // Owned by frontend/map.cpp: the player's adventure level counted within the
 // stage `stage`.

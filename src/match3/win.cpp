@@ -22,6 +22,7 @@
 #include "text/texter.h"
 
 #include <algorithm>
+#include <vector>
 
 // 1 once a player leaving the finished level has been given its win: the
 // sequence still drawn on the way out neither awards nor records again.
@@ -47,11 +48,10 @@ static void recordmedal(int medal)
     if (rank < medal) rank = medal;
 }
 
-int winreset()
+// The progression of a won level in memory: the road moved on when the
+// newest level was won, the level no longer in progress, its points banked.
+static void advance(int p)
 {
-    where = "winreset()";
-    if (!validplayer()) return 0;
-    const int p = aktplayer;
     if (adlevel[p] == playernextlevel[p]) {
         // The road runs through the levels ending in 1..7 of each stage and
         // goes on from the seventh to the next stage's first.
@@ -64,7 +64,14 @@ int winreset()
     droplevelinprogress(p);
     playerpoints[p] += points;
     points = 0;
-    saveplayer(p);
+}
+
+int winreset()
+{
+    where = "winreset()";
+    if (!validplayer()) return 0;
+    advance(aktplayer);
+    saveplayer(aktplayer);
     return 0;
 }
 
@@ -154,20 +161,56 @@ static void winbuttons()
     SetAlpha(1);
 }
 
-int keepwonlevel()
+bool winpending()
 {
-    where = "keepwonlevel()";
-    if (show != game || !validplayer() || winkept == 1 || winrun >= 600 || !levelfinished()) return 0;
-    const int p = aktplayer;
-    // What the sequence would have done by its buttons: the trophy test of
-    // its first frames, the medal of the time the level took (the shown time
-    // of day may still be on its way there before the medal shows).
+    return show == game && validplayer() && winkept == 0 && winrun < 600 && levelfinished();
+}
+
+// What the sequence would have done by its buttons, in memory: the trophy
+// test of its first frames, the medal of the time the level took (the shown
+// time of day may still be on its way there before the medal shows), the
+// progression. From now on the sequence neither awards nor records again.
+static void givewin()
+{
     if (winrun < 2) trophycheck(0, 1);
     recordmedal(medal_of(winrun >= 200 ? daytime : daytimesoll));
     winkept = 1;
-    winreset();
+    advance(aktplayer);
+}
+
+int keepwonlevel()
+{
+    where = "keepwonlevel()";
+    if (!winpending()) return 0;
+    const int p = aktplayer;
+    givewin();
+    saveplayer(p);
     force_bg0build_helpopup1 = firstbuildingdue(p) ? 1 : 0;
     return 1;
+}
+
+int savewonlevel()
+{
+    where = "savewonlevel()";
+    if (!winpending()) return saveplayer(aktplayer);
+    const int p = aktplayer;
+    // The profile as play left it, and what the win changes beside it, are
+    // put back once the won profile is written: to the player who stays the
+    // win is still to come.
+    const std::vector<int> asplayed = profileints(p);
+    const int nextlevel = level, levelpoints = points, trophyshown = trophywin;
+    const int checks = trophychecks, checkn = trophycheckn, checkw = trophycheckw;
+    givewin();
+    const int written = saveplayer(p);
+    setprofileints(p, asplayed);
+    level = nextlevel;
+    points = levelpoints;
+    trophywin = trophyshown;
+    trophychecks = checks;
+    trophycheckn = checkn;
+    trophycheckw = checkw;
+    winkept = 0;
+    return written;
 }
 
 int makewin()
