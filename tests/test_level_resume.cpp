@@ -6,9 +6,11 @@
 // and the level is won with every board left played. A level left between
 // two boards comes back on its next board; one left once its last board is
 // done is won, whatever way the player leaves, also when the board was done
-// only under the popup the player leaves by. A damaged save is refused and
-// the level won afresh. The quit popup closed again gives back the popup it
-// covered. The runner's `--level` plays in the
+// only under the popup the player leaves by, and saved won when the quit
+// popup opens or the focus goes, should the program end there. A damaged
+// save is refused and the level won afresh; one saved before the farm's
+// water tower was built is finished after it. The quit popup closed again
+// gives back the popup it covered. The runner's `--level` plays in the
 // adventure, so its quits keep the board.
 #include "support/frame_support.h"
 
@@ -26,6 +28,7 @@
 #include "match3/win.h"
 #include "frame/background.h"
 #include "frame/fader.h"
+#include "frame/farmbuildings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,15 +97,69 @@ struct Underway {
     }
 };
 
+// A profile as its file holds it: little-endian ints, the order slots and
+// the saved board at their places.
+struct Profile {
+    std::vector<int32_t> ints;
+    std::string name;   // what follows the ints
+    static const int orders = 31 + 120 + 8 + 60 + 2;   // order slot 1's first int
+    static const int board = orders + 20 * 19;          // the saved board's first record
+    explicit Profile(const std::string& bytes) : ints(board + 200 * 5), name(bytes.substr(ints.size() * 4))
+    {
+        std::memcpy(ints.data(), bytes.data(), ints.size() * 4);
+    }
+    std::string bytes() const
+    {
+        return std::string(reinterpret_cast<const char*>(ints.data()), ints.size() * 4) + name;
+    }
+    // Record n (1..200) of the saved board: 0 moss, 1 stone, 2 x, 3 y, 4 kind.
+    int32_t& rec(int n, int field) { return ints[board + (n - 1) * 5 + field]; }
+    // Order slot s (1..20): 0 size, 1 x, 2 y, 3 wait; place k (1..3) wanted kind and served.
+    int32_t& ord(int s, int field) { return ints[orders + (s - 1) * 19 + field]; }
+    int32_t& want(int s, int k) { return ord(s, 5 + (k - 1) * 3); }
+    int32_t& served(int s, int k) { return ord(s, 6 + (k - 1) * 3); }
+    // The first record of an ordinary item resting on a cell with another
+    // item right below it, and the first free record.
+    int stacked()
+    {
+        for (int n = 1; n <= 200; ++n) {
+            const int k = rec(n, 4);
+            if (k < 1 || k > 5 || rec(n, 3) < 76 || (rec(n, 3) + 20) % 48 != 0) continue;
+            for (int m = 1; m <= 200; ++m)
+                if (rec(m, 4) != 0 && rec(m, 2) == rec(n, 2) && rec(m, 3) == rec(n, 3) + 48) return n;
+        }
+        return 0;
+    }
+    int freerecord()
+    {
+        for (int n = 1; n <= 200; ++n)
+            if (rec(n, 4) == 0) return n;
+        return 0;
+    }
+    // The first place of an open order whose kind is still wanted or on its
+    // way, and its slot.
+    std::pair<int, int> wanting()
+    {
+        for (int s = 1; s <= 20; ++s)
+            for (int k = 1; k <= 3 && ord(s, 0) > 0; ++k)
+                if (want(s, k) > 0 && want(s, k) < 100) return {s, k};
+        return {0, 0};
+    }
+};
+
 class LevelResume : public GameOnDataTest {
 protected:
     int seed = 1;
     // The game started afresh on the generated data, as a new run of the
     // program finds it: the per-user folder holds what the last run saved.
+    static bool generated()
+    {
+        return std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-001-1.lvl");
+    }
     bool startup()
     {
         const std::string build = TILLBROOK_BUILD_DIR;
-        if (!std::filesystem::exists(build + "/data/levelz/board-001-1.lvl")) return false;
+        if (!generated()) return false;
         release_frame_objects();
         PlatformConfig c = config();
         c.base_dir = build;
@@ -273,6 +330,62 @@ protected:
         EXPECT_EQ(playtothewin(30000, faults), left) << "boards played to the win (-1: not won)";
         for (const std::string& f : faults) ADD_FAILURE() << f;
         EXPECT_GT(playerlevelrank[1][level], 0) << "no medal";
+        shutdown();
+    }
+    // The profile the close box and Quit write once the level, played from
+    // its start, has a board standing and `ready` holds; `atsave` reads the
+    // live game then. Empty, with a failure, when the moment did not come.
+    std::string quitwhen(int level, const std::function<bool()>& ready, const std::function<void()>& atsave = {})
+    {
+        std::filesystem::remove_all(xdg);
+        if (!startup()) return "";
+        newplayer(false);
+        playlevel(level);
+        const bool came = playuntil(
+            [&] { return show == game && boardbuilt == 1 && !Underway::now().between && ready(); }, 3000);
+        if (came && atsave) atsave();
+        Board saved;
+        const bool quit = came && closeandquit(saved);
+        shutdown();
+        if (!quit) ADD_FAILURE() << "level " << level << ": no board standing at the moment, or no quit";
+        return quit ? read_bytes(userfolder() + "/players1.ppp") : "";
+    }
+    // The saved level of profile `bytes`, resumed in a new run (`since`
+    // changes what the run read, as the player might have since) and played
+    // to the win: refused with its one line and built afresh, or taken with
+    // every item as saved and `taken` checking the rest.
+    void resumeandwin(int level, const std::string& bytes, bool refused, const std::function<void()>& since = {},
+                      const std::function<void()>& taken = {})
+    {
+        write_bytes(userfolder() + "/players1.ppp", bytes);
+        ASSERT_TRUE(startup());
+        ASSERT_EQ(adload[1], 1) << "the profile took the save as a level to resume";
+        if (since) since();
+        const int served = playerordercount[1];
+        testing::internal::CaptureStderr();
+        playlevel(level);
+        const bool stands = boardstands();
+        const std::string reports = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(stands);
+        EXPECT_EQ(lines_with(reports, "saved board refused"), refused ? 1 : 0) << reports;
+        if (refused) {
+            EXPECT_EQ(mosscount, maxmoss) << "the board built afresh from its file";
+            EXPECT_EQ(playerordercount[1], 0);
+        } else {
+            Profile f(bytes);
+            for (int n = 1; n <= 200; ++n) {
+                EXPECT_EQ(itema[n], f.rec(n, 4)) << "item " << n << " as saved";
+                if (itema[n] != 0) {
+                    EXPECT_EQ(itemy[n], f.rec(n, 3)) << "item " << n << " as saved";
+                }
+            }
+            EXPECT_EQ(playerordercount[1], served);
+            if (taken) taken();
+        }
+        std::vector<std::string> faults;
+        EXPECT_EQ(playtothewin(30000, faults), leveltaskcount[level] - playertask[1] + 1)
+            << "boards played to the win (-1: not won)";
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
         shutdown();
     }
 };
@@ -856,56 +969,6 @@ TEST_F(LevelResume, TheRunnersLevelQuitAndResumedIsWon)
     EXPECT_GT(state_value(resumed.state, "medal"), 0);
 }
 
-// A profile as its file holds it: little-endian ints, the order slots and
-// the saved board at their places.
-struct Profile {
-    std::vector<int32_t> ints;
-    std::string name;   // what follows the ints
-    static const int orders = 31 + 120 + 8 + 60 + 2;   // order slot 1's first int
-    static const int board = orders + 20 * 19;          // the saved board's first record
-    explicit Profile(const std::string& bytes) : ints(board + 200 * 5), name(bytes.substr(ints.size() * 4))
-    {
-        std::memcpy(ints.data(), bytes.data(), ints.size() * 4);
-    }
-    std::string bytes() const
-    {
-        return std::string(reinterpret_cast<const char*>(ints.data()), ints.size() * 4) + name;
-    }
-    // Record n (1..200) of the saved board: 0 moss, 1 stone, 2 x, 3 y, 4 kind.
-    int32_t& rec(int n, int field) { return ints[board + (n - 1) * 5 + field]; }
-    // Order slot s (1..20): 0 size, 1 x, 2 y, 3 wait; place k (1..3) wanted kind and served.
-    int32_t& ord(int s, int field) { return ints[orders + (s - 1) * 19 + field]; }
-    int32_t& want(int s, int k) { return ord(s, 5 + (k - 1) * 3); }
-    int32_t& served(int s, int k) { return ord(s, 6 + (k - 1) * 3); }
-    // The first record of an ordinary item resting on a cell with another
-    // item right below it, and the first free record.
-    int stacked()
-    {
-        for (int n = 1; n <= 200; ++n) {
-            const int k = rec(n, 4);
-            if (k < 1 || k > 5 || rec(n, 3) < 76 || (rec(n, 3) + 20) % 48 != 0) continue;
-            for (int m = 1; m <= 200; ++m)
-                if (rec(m, 4) != 0 && rec(m, 2) == rec(n, 2) && rec(m, 3) == rec(n, 3) + 48) return n;
-        }
-        return 0;
-    }
-    int freerecord()
-    {
-        for (int n = 1; n <= 200; ++n)
-            if (rec(n, 4) == 0) return n;
-        return 0;
-    }
-    // The first place of an open order whose kind is still wanted or on its
-    // way, and its slot.
-    std::pair<int, int> wanting()
-    {
-        for (int s = 1; s <= 20; ++s)
-            for (int k = 1; k <= 3 && ord(s, 0) > 0; ++k)
-                if (want(s, k) > 0 && want(s, k) < 100) return {s, k};
-        return {0, 0};
-    }
-};
-
 // A profile damaged in its saved level, as a file may be (a record zeroed,
 // a value changed), is refused with one line and its board played afresh:
 // each damage below once left a level that never ended, with no word.
@@ -1006,48 +1069,87 @@ TEST_F(LevelResume, ADamagedSavedLevelIsRefusedAndPlayedAfresh)
     };
     std::map<int, std::string> saves;   // level -> the profile its quit wrote
     for (const int level : {104, 15}) {
-        std::filesystem::remove_all(xdg);
-        if (!startup()) GTEST_SKIP() << "boards not generated";
-        newplayer(false);
-        playlevel(level);
-        for (int f = 0; f < 600; ++f) play();
-        ASSERT_FALSE(Underway::now().between) << "level " << level << ": a board stands at the save";
-        Board saved;
-        ASSERT_TRUE(closeandquit(saved));
-        shutdown();
-        saves[level] = read_bytes(userfolder() + "/players1.ppp");
+        if (!generated()) GTEST_SKIP() << "boards not generated";
+        int f = 0;
+        saves[level] = quitwhen(level, [&] { return ++f > 600; });
+        ASSERT_FALSE(saves[level].empty());
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         Profile f(saves[c.level]);
         ASSERT_TRUE(c.damage(f)) << "the save has nothing of the kind";
-        write_bytes(userfolder() + "/players1.ppp", f.bytes());
-        ASSERT_TRUE(startup());
-        ASSERT_EQ(adload[1], 1) << "the profile took the save as a level to resume";
-        const int served = playerordercount[1];
-        testing::internal::CaptureStderr();
-        playlevel(c.level);
-        const bool stands = boardstands();
-        const std::string reports = testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(stands);
-        EXPECT_EQ(lines_with(reports, "saved board refused"), c.refused ? 1 : 0) << reports;
-        if (c.refused) {
-            EXPECT_EQ(mosscount, maxmoss) << "the board built afresh from its file";
-            EXPECT_EQ(playerordercount[1], 0);
-        } else {
-            for (int n = 1; n <= 200; ++n) {
-                EXPECT_EQ(itema[n], f.rec(n, 4)) << "item " << n << " as saved";
-                if (itema[n] != 0) {
-                    EXPECT_EQ(itemy[n], f.rec(n, 3)) << "item " << n << " as saved";
-                }
-            }
-            EXPECT_EQ(playerordercount[1], served);
+        resumeandwin(c.level, f.bytes(), c.refused);
+    }
+}
+
+// The farm's water tower, once built, deals 1 or 2 where kind 5 was dealt,
+// for new items and new orders alike. A level saved while its orders still
+// waited for 5s and resumed once the tower stands comes back with all its
+// progress: a place still waiting for a 5 wants 1 or 2, as a place drawn
+// now would, and the 5s on the board stay. Before, its board ran out of 5s
+// and an order could wait for ever. The saved-level check follows the
+// tower the other way too: without it, an order wanting the 1 or the 2
+// that no animal of the board orders is damage, refused and played afresh.
+TEST_F(LevelResume, ALevelSavedBeforeTheWaterIsBuiltIsFinishedAfter)
+{
+    struct Case {
+        const char* why;
+        int level;
+        bool water;     // the tower built between the save and the resume
+        bool damaged;   // an order's place set to the 1 or 2 the board's animals do not order
+        bool refused;
+    } cases[] = {
+        {"orders waiting for 5s, the water built since", 12, true, false, false},
+        {"an order for a kind the board deals only beside the water, no water", 51, false, true, true},
+        {"the same order once the water stands", 51, true, true, false},
+    };
+    auto waiting5 = [](Profile& f) {
+        int n = 0;
+        for (int s = 1; s <= 20; ++s)
+            for (int k = 1; k <= 3 && f.ord(s, 0) > 0; ++k) n += f.want(s, k) == 5 && f.served(s, k) == 0;
+        return n;
+    };
+    std::map<int, std::string> saves;   // level -> the profile its quit wrote
+    std::map<int, int> otherkind;       // level -> 1 or 2, whichever its animals do not order
+    for (const int level : {12, 51}) {
+        if (!generated()) GTEST_SKIP() << "boards not generated";
+        int f = 0;
+        auto waits5 = [&] {
+            for (int s = 1; s <= 20; ++s)
+                for (int k = 1; k <= 3 && ordsize[1][s] > 0; ++k)
+                    if (pof[1][s][k] == 5 && pofserve[1][s][k] == 0) return true;
+            return false;
+        };
+        saves[level] = quitwhen(level, [&] { return ++f > 300 && waits5(); },
+                                [&] { otherkind[level] = food[5] != 1 ? 0 : food[1] == 0 ? 1 : food[2] == 0 ? 2 : 0; });
+        ASSERT_FALSE(saves[level].empty());
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Profile f(saves[c.level]);
+        if (c.damaged) {
+            ASSERT_GT(otherkind[c.level], 0) << "the board deals no 5, or its animals order both 1 and 2";
+            const auto [s, k] = f.wanting();
+            ASSERT_GT(s, 0);
+            f.want(s, k) = otherkind[c.level];
+            f.served(s, k) = 0;
         }
-        std::vector<std::string> faults;
-        EXPECT_EQ(playtothewin(30000, faults), leveltaskcount[c.level] - playertask[1] + 1)
-            << "boards played to the win (-1: not won)";
-        for (const std::string& fault : faults) ADD_FAILURE() << fault;
-        shutdown();
+        const int fives = waiting5(f);
+        ASSERT_GT(fives, 0) << "the save has no order waiting for a 5";
+        auto water = [&] {
+            if (c.water) playerbg0elrun[1][bg0el_well] = playerbg0elrun[1][bg0el_water] = 2;   // as the buy popup builds it
+        };
+        resumeandwin(c.level, f.bytes(), c.refused, water, [&] {
+            int still5 = 0, now12 = 0;
+            for (int s = 1; s <= 20; ++s)
+                for (int k = 1; k <= 3 && ordsize[1][s] > 0; ++k) {
+                    if (pof[1][s][k] == 5 && pofserve[1][s][k] == 0) still5 += 1;
+                    if (f.want(s, k) == 5 && f.served(s, k) == 0 && (pof[1][s][k] == 1 || pof[1][s][k] == 2))
+                        now12 += 1;
+                }
+            EXPECT_EQ(still5, 0) << "no place waits for a 5 beside the water";
+            EXPECT_EQ(now12, fives) << "each wants 1 or 2";
+        });
     }
 }
 

@@ -67,7 +67,7 @@ std::string empty_profile()
 void reset_game_state()
 {
     show = menu;
-    winrun = loserun = taskdir = points = 0;
+    winrun = loserun = taskdir = points = boarddone = 0;
     ingame = ingameshow = 0;
     adventure = 0;
     aktplayer = -1;
@@ -439,7 +439,8 @@ TEST_F(PlayersTest, SavingMarksALevelResumableOnlyWhileItRunsOnTheGameScreen)
             deleteplayer(4);
             loadplayers(0);
             EXPECT_EQ(player[4], u"Eve") << why;
-            EXPECT_EQ(adload[4], c.mark ? 1 : before) << why;
+            // Saved in the win sequence, the level is written won: nothing to resume.
+            EXPECT_EQ(adload[4], c.winrun > 0 ? 0 : c.mark ? 1 : before) << why;
             EXPECT_EQ(adloadpoints[4], c.mark ? 321 : 7) << why;
             for (int n = 1; n <= 200; ++n) {
                 if (c.copy) {

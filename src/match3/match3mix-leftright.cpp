@@ -279,8 +279,7 @@ int itemauswahl(int orderitems)
     do {
         r = Rand(1, 20);
     } while (food[r] != 1);
-    if (r == 5 && validplayer() && bg0el_water >= 1 && bg0el_water <= 30 &&
-        playerbg0elrun[aktplayer][bg0el_water] > 1) r = Rand(1, 2);
+    if (r == 5 && waterbuilt()) r = Rand(1, 2);
     if (r <= 5 && Rand(1, 15) == 1) r = 8;
     return r;
 }
@@ -363,12 +362,13 @@ struct BuiltBoard {
 };
 
 // A kind a new item may be drawn as on this board: the kinds its animals
-// order and kind 4, the rare 8, and 1 or 2 where kind 5 was drawn beside
-// the water tower. Orders want only these.
+// order and kind 4, the rare 8, and 1 or 2 where kind 5 is drawn beside the
+// water tower. Orders want only these. A 5 stays among them once the tower
+// stands: play dealt it before, and a level saved then keeps its 5s.
 bool dealtkind(int k)
 {
     if (k < 1 || k > 20 || k == bug || k == stonekind || k == bombkind) return false;
-    return food[k] == 1 || k == 8 || ((k == 1 || k == 2) && food[5] == 1);
+    return food[k] == 1 || k == 8 || ((k == 1 || k == 2) && food[5] == 1 && waterbuilt());
 }
 
 // A kind play can put among this board's falling items: a dealt kind, a
@@ -560,6 +560,7 @@ int preparelevelmatch3()
         for (int o = 1; o <= 20; ++o)
             if (ordsize[p][o] > 0) maxorderplaces = o;
         landsaveditems(p);
+        wantsafterwater(p);
     }
 
     // 5. Cells and order spots in reading order. Codes are counted before the

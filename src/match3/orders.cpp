@@ -73,11 +73,13 @@ static int ordersize_for(int p, int client)
     return ordersize(client, built(p, bg0el_sheepbarn), built(p, bg0el_hay), built(p, bg0el_silo));
 }
 
+bool waterbuilt() { return validplayer() && built(aktplayer, bg0el_water); }
+
 int foodauswahl(int t)
 {
     if (t < 0 || t > 30) return 0;
     int r = animalfood[t][Rand(1, 4)];
-    if (r == 5 && validplayer() && built(aktplayer, bg0el_water)) r = Rand(1, 2);
+    if (r == 5 && waterbuilt()) r = Rand(1, 2);
     return r;
 }
 
@@ -131,6 +133,19 @@ void landsaveditems(int p)
         if (ordsize[p][s] <= 0) continue;
         for (int k = 1; k <= 3; ++k)
             if (pofserve[p][s][k] == 1 && pof[p][s][k] > 0 && pof[p][s][k] < 100) pof[p][s][k] += 100;
+    }
+}
+
+void wantsafterwater(int p)
+{
+    // A level saved before the water tower stood may still wait for 5s,
+    // which the board no longer deals: such a place wants what a place
+    // drawn now wants instead. A 5 already on its way keeps its place.
+    if (p < 1 || p > 15 || !waterbuilt()) return;
+    for (int s = 1; s <= 20; ++s) {
+        if (ordsize[p][s] <= 0 || playerorderclient[p][s] == mole) continue;
+        for (int k = 1; k <= 3; ++k)
+            if (pof[p][s][k] == 5 && pofserve[p][s][k] == 0) pof[p][s][k] = Rand(1, 2);
     }
 }
 

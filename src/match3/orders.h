@@ -24,6 +24,9 @@ int instorder(int x, int y, int sollon);
 // Wanted items of an order of a customer of kind `client`, smaller with the
 // farm buildings that feed that kind; 0 for kinds that order nothing.
 int ordersize(int client, bool sheepbarn, bool hay, bool silo);
+// True when the current player's water tower stands: kind 5 is then drawn
+// as 1 or 2, for the board's new items and the orders' wanted places alike.
+bool waterbuilt();
 // The item kind wanted at one place of an order of animal kind t.
 int foodauswahl(int t);
 // Offers one item of kind a, leaving the board at board (x, y), to the
@@ -52,6 +55,10 @@ bool orderitemarrived(int n);
 // them delivered to the place it was heading for (the flights themselves
 // are not kept): called on the saved slots of player p before the board runs.
 void landsaveditems(int p);
+// A level saved before the water tower was built and resumed after: the
+// places of player p's saved orders still waiting for kind 5 want 1 or 2,
+// as a place drawn now would, so that the level can still be finished.
+void wantsafterwater(int p);
 
 // Calls of ordercheck so far and the last call's arguments (read by tests
 // and the runner's state).
