@@ -332,6 +332,37 @@ protected:
         EXPECT_GT(playerlevelrank[1][level], 0) << "no medal";
         shutdown();
     }
+    // A new player starting `level` with every trophy won before but
+    // trophy 8 where `trophy8` (level 7 and later give it), so that play
+    // awards none and the win sequence's test is what is seen; `older`
+    // makes the level one the road has passed.
+    bool startforthewin(int level, bool trophy8, bool older = false)
+    {
+        std::filesystem::remove_all(xdg);
+        if (!startup()) return false;
+        newplayer(false);
+        for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
+        if (trophy8) playertrophyrun[1][8] = 0;
+        if (older) playernextlevel[1] = 9;
+        playlevel(level);
+        return true;
+    }
+    // The next start finds `level` won once: its medal, nothing left to
+    // resume, the points banked at the win, the road where the win buttons
+    // lead, trophy 8 won where it was still to win.
+    void expectwononce(int level, int medal, int banked, int adlevelafter, int nextlevel, bool trophy8)
+    {
+        ASSERT_TRUE(startup());
+        EXPECT_EQ(playerlevelrank[1][level], medal);
+        EXPECT_EQ(adload[1], 0) << "nothing left to resume";
+        EXPECT_EQ(playertask[1], 0) << "the level is not played again";
+        EXPECT_EQ(playertime[1], 0);
+        EXPECT_EQ(playerpoints[1], banked) << "points counted once";
+        EXPECT_EQ(adlevel[1], adlevelafter) << "where the win buttons lead";
+        EXPECT_EQ(playernextlevel[1], nextlevel) << "the road moved on once";
+        EXPECT_EQ(playertrophyrun[1][8], trophy8 ? 1 : 20) << "the sequence's trophy, once";
+        shutdown();
+    }
     // The profile the close box and Quit write once the level, played from
     // its start, has a board standing and `ready` holds; `atsave` reads the
     // live game then. Empty, with a failure, when the moment did not come.
@@ -650,15 +681,7 @@ TEST_F(LevelResume, ALevelLeftOnceItsLastBoardIsDoneIsWonOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        std::filesystem::remove_all(xdg);
-        if (!startup()) GTEST_SKIP() << "boards not generated";
-        newplayer(false);
-        // Every trophy won before (but trophy 8 where the case wants one), so
-        // that play awards none and the sequence's test is what is seen.
-        for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
-        if (c.trophy) playertrophyrun[1][8] = 0;
-        if (c.older) playernextlevel[1] = 9;
-        playlevel(c.level);
+        if (!startforthewin(c.level, c.trophy, c.older)) GTEST_SKIP() << "boards not generated";
         bool there = false;
         if (c.at == slideout)
             there = playuntil([] { return show == game && levelfinished() && taskdir == 2 && ingame == 0; }, 12000);
@@ -673,19 +696,7 @@ TEST_F(LevelResume, ALevelLeftOnceItsLastBoardIsDoneIsWonOnce)
         ASSERT_TRUE(leave(c.way));
         EXPECT_EQ(playernextlevel[1], c.nextlevel);
         shutdown();
-
-        ASSERT_TRUE(startup());
-        EXPECT_EQ(playerlevelrank[1][c.level], medal);
-        EXPECT_EQ(adload[1], 0) << "nothing left to resume";
-        EXPECT_EQ(playertask[1], 0);
-        EXPECT_EQ(playertime[1], 0);
-        EXPECT_EQ(playerpoints[1], banked) << "points counted once";
-        EXPECT_EQ(adlevel[1], c.older ? c.level : c.nextlevel) << "where the win buttons lead";
-        EXPECT_EQ(playernextlevel[1], c.nextlevel) << "the road moved on once";
-        if (c.trophy) {
-            EXPECT_EQ(playertrophyrun[1][8], 1) << "the sequence's trophy";
-        }
-        shutdown();
+        expectwononce(c.level, medal, banked, c.older ? c.level : c.nextlevel, c.nextlevel, c.trophy);
     }
 }
 
@@ -721,12 +732,7 @@ TEST_F(LevelResume, ALevelWhoseLastBoardIsDoneIsSavedWonBeforeThePlayerAnswers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        std::filesystem::remove_all(xdg);
-        if (!startup()) GTEST_SKIP() << "boards not generated";
-        newplayer(false);
-        for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
-        if (c.trophy) playertrophyrun[1][8] = 0;
-        playlevel(c.level);
+        if (!startforthewin(c.level, c.trophy)) GTEST_SKIP() << "boards not generated";
         ASSERT_TRUE(playuntil(
             [&] {
                 if (show != game || ingame != 0) return false;
@@ -778,16 +784,7 @@ TEST_F(LevelResume, ALevelWhoseLastBoardIsDoneIsSavedWonBeforeThePlayerAnswers)
             frames(5);
         }
         shutdown();
-
-        ASSERT_TRUE(startup());
-        EXPECT_EQ(adload[1], 0) << "nothing left to resume";
-        EXPECT_EQ(playertask[1], 0) << "the level is not played again";
-        EXPECT_EQ(adlevel[1], c.nextlevel);
-        EXPECT_EQ(playernextlevel[1], c.nextlevel) << "the road moved on once";
-        EXPECT_EQ(playerlevelrank[1][c.level], medal);
-        EXPECT_EQ(playerpoints[1], banked) << "points counted once";
-        EXPECT_EQ(playertrophyrun[1][8], c.trophy ? 1 : 20) << "the sequence's trophy, once";
-        shutdown();
+        expectwononce(c.level, medal, banked, c.nextlevel, c.nextlevel, c.trophy);
     }
 }
 

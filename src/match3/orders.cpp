@@ -143,7 +143,7 @@ void wantsafterwater(int p)
     // drawn now wants instead. A 5 already on its way keeps its place.
     if (p < 1 || p > 15 || !waterbuilt()) return;
     for (int s = 1; s <= 20; ++s) {
-        if (ordsize[p][s] <= 0 || playerorderclient[p][s] == mole) continue;
+        if (ordsize[p][s] <= 0) continue;
         for (int k = 1; k <= 3; ++k)
             if (pof[p][s][k] == 5 && pofserve[p][s][k] == 0) pof[p][s][k] = Rand(1, 2);
     }
