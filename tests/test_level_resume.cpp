@@ -4,17 +4,18 @@
 // whatever was under way at the save (an item flying to its order, a mole
 // or the fox at work, the bonus tasks, the clipboard between two boards),
 // and the level is won with every board left played. A level left between
-// two boards comes back on its next board; one left once its last board is
-// done is won, whatever way the player leaves, also when the board was done
-// only under the popup the player leaves by, and saved won when the quit
-// popup opens or the focus goes, should the program end there. A damaged
+// two boards comes back on its next board, and one saved while the
+// clipboard fades out over the board its button built, on that board; one
+// left once its last board is done is won, whatever way the player leaves,
+// also when the board was done only under the popup the player leaves by,
+// and saved won when the quit popup opens or the focus goes, should the
+// program end there. A damaged
 // save is refused and the level won afresh; one saved before the farm's
 // water tower was built is finished after it. The quit popup closed again
 // gives back the popup it covered. The runner's `--level` plays in the
 // adventure, so its quits keep the board.
-#include "support/frame_support.h"
+#include "support/level_support.h"
 
-#include "autoplay.h"
 #include "farm/animal.h"
 #include "farm/appletree.h"
 #include "farm/eggs.h"
@@ -147,68 +148,8 @@ struct Profile {
     }
 };
 
-class LevelResume : public GameOnDataTest {
+class LevelResume : public LevelOnDataTest {
 protected:
-    int seed = 1;
-    // The game started afresh on the generated data, as a new run of the
-    // program finds it: the per-user folder holds what the last run saved.
-    static bool generated()
-    {
-        return std::filesystem::exists(std::string(TILLBROOK_BUILD_DIR) + "/data/levelz/board-001-1.lvl");
-    }
-    bool startup()
-    {
-        const std::string build = TILLBROOK_BUILD_DIR;
-        if (!generated()) return false;
-        release_frame_objects();
-        PlatformConfig c = config();
-        c.base_dir = build;
-        c.seed = seed;
-        c.no_drawing = true;   // every frame is worked out all the same
-        if (!startgame(c)) {
-            ADD_FAILURE() << "the game did not start on the generated data";
-            return false;
-        }
-        autoplay_reset();
-        return true;
-    }
-    // The program is gone: no particle is left to land, no board in memory.
-    void shutdown()
-    {
-        for (int i = 0; i <= maxeff; ++i) efa[i] = 0;
-        for (int i = 0; i <= 200; ++i) itema[i] = itemx[i] = itemy[i] = cellmoss[i] = cellstone[i] = 0;
-        boardbuilt = 0;
-        ::points = 0;
-        freeanimals();
-        release_game_pictures();
-        release_frame_objects();
-        PlatformShutdown();
-        reset_frame_globals();
-    }
-    // A new player in slot 1, casual, with every farm building or none, the
-    // level's help and the clipboard on.
-    void newplayer(bool buildings)
-    {
-        deleteplayer(1);
-        player[1] = u"Tester";
-        gaty[1] = 1;
-        aktplayer = 1;
-        for (int n = 1; n <= 16; ++n) playerbg0elrun[1][n] = buildings ? 2 : 0;
-        helpon = 1;
-        taskon = 1;
-    }
-    // One frame of the autoplayer.
-    void play()
-    {
-        for (const PlayerInput& in : autoplay_next()) autoplay_inject(in);
-        oneframe();
-    }
-    // Frames of the autoplayer until `done`, at most n; whether it came.
-    bool playuntil(const std::function<bool()>& done, int n)
-    {
-        for (int i = 0; i < n && !done(); ++i) play();
-        return done();
-    }
     // The close box, then the quit popup's Quit once it is fully up: the live
     // board as that click saved it; false when the game did not end.
     bool closeandquit(Board& saved, const std::function<void()>& atsave = {})
@@ -254,6 +195,16 @@ protected:
     // The level asked for is shown, its next board built (after its fade,
     // the slide and the clipboard).
     bool boardstands() { return playuntil([] { return show == game && boardbuilt == 1; }, 2000); }
+    // A fresh per-user folder and a new player without farm buildings
+    // starting `level`; false when the boards are not generated.
+    bool freshlevel(int level)
+    {
+        std::filesystem::remove_all(xdg);
+        if (!startup()) return false;
+        newplayer(false);
+        playlevel(level);
+        return true;
+    }
     // Boards done from now until the level is won and its buttons wait,
     // each having stood with its orders served (else a line in `faults`);
     // -1 when the level was not won within `limit` frames.
@@ -368,10 +319,7 @@ protected:
     // live game then. Empty, with a failure, when the moment did not come.
     std::string quitwhen(int level, const std::function<bool()>& ready, const std::function<void()>& atsave = {})
     {
-        std::filesystem::remove_all(xdg);
-        if (!startup()) return "";
-        newplayer(false);
-        playlevel(level);
+        if (!freshlevel(level)) return "";
         const bool came = playuntil(
             [&] { return show == game && boardbuilt == 1 && !Underway::now().between && ready(); }, 3000);
         if (came && atsave) atsave();
@@ -616,10 +564,7 @@ TEST_F(LevelResume, ALevelLeftBetweenTwoBoardsGoesOnWithTheNext)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        std::filesystem::remove_all(xdg);
-        if (!startup()) GTEST_SKIP() << "boards not generated";
-        newplayer(false);
-        playlevel(5);
+        if (!freshlevel(5)) GTEST_SKIP() << "boards not generated";
         if (c.way == quit) {
             ASSERT_TRUE(playuntil(
                 [&] { return show == game && ingameshow == popclipboard && ingame == 16 && playertask[1] == c.next; },
@@ -646,6 +591,81 @@ TEST_F(LevelResume, ALevelLeftBetweenTwoBoardsGoesOnWithTheNext)
         EXPECT_EQ(playerpoints[1], banked) << "the finished boards' points counted once";
         std::vector<std::string> faults;
         EXPECT_EQ(playtothewin(20000, faults), 3 - c.next + 1) << "each board left played once";
+        for (const std::string& f : faults) ADD_FAILURE() << f;
+        EXPECT_GT(playerlevelrank[1][5], 0);
+        shutdown();
+    }
+}
+
+// The clipboard's button builds the next board, and the clipboard then
+// fades out over it for some frames; a resumed level's board is built under
+// its clipboard too. A save in those frames (the focus lost, the quit popup
+// opening), with the program ending there unanswered, keeps the level to go
+// on with that board as it stood, the boards done and their points counted
+// once. Before, it was written with no level to resume: the next start
+// played the level from its first board again and counted those boards a
+// second time.
+TEST_F(LevelResume, ALevelSavedWhileItsClipboardFadesOutGoesOnWithThatBoard)
+{
+    enum class Save { focus, close };
+    struct Case {
+        const char* why;
+        bool resumed;   // the level was saved on board 2 and resumed, its board built under the clipboard
+        Save how;
+    } cases[] = {
+        {"a fresh level's second board, the focus lost", false, Save::focus},
+        {"a fresh level's second board, the close box", false, Save::close},
+        {"a resumed level's board, the focus lost", true, Save::focus},
+        {"a resumed level's board, the close box", true, Save::close},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (!freshlevel(5)) GTEST_SKIP() << "boards not generated";
+        auto fading = [] {
+            return show == game && ingameshow == popclipboard && ingamedir == 2 && ingame > 0 && boardbuilt == 1 &&
+                   playertask[1] == 2;
+        };
+        if (c.resumed) {
+            ASSERT_TRUE(playuntil([&] { return fading() && ingame < 8; }, 12000));
+            ASSERT_TRUE(playuntil([] { return show == game && ingame == 0 && playerordercount[1] >= 2; }, 4000));
+            Board first;
+            ASSERT_TRUE(closeandquit(first));
+            shutdown();
+            ASSERT_TRUE(startup());
+            ASSERT_EQ(adload[1], 1);
+            playlevel(5);
+        }
+        ASSERT_TRUE(playuntil(fading, 12000)) << "the clipboard fading out over board 2";
+        const Board saved = Board::live();
+        const int banked = playerpoints[1];
+        ASSERT_GT(banked, 0) << "board 1's points, banked as they came";
+        if (c.how == Save::focus) {
+            InjectFocus(false);
+            oneframe();
+            ASSERT_EQ(pause_, 1);
+        } else {
+            InjectClose();
+            oneframe();
+            ASSERT_EQ(ingameshow, popquit);
+        }
+        shutdown();   // the program ends with no answer
+
+        ASSERT_TRUE(startup());
+        EXPECT_EQ(adload[1], 1) << "saved to go on";
+        EXPECT_EQ(playertask[1], 2);
+        EXPECT_EQ(playerpoints[1], banked);
+        playlevel(5);
+        ASSERT_TRUE(boardstands());
+        EXPECT_EQ(playertask[1], 2) << "goes on with board 2";
+        EXPECT_EQ(playerpoints[1], banked) << "board 1 not played again";
+        const Board back = Board::live();
+        EXPECT_EQ(back.items, saved.items) << "the board as it stood";
+        EXPECT_EQ(back.cells, saved.cells);
+        EXPECT_EQ(back.orders, saved.orders);
+        EXPECT_EQ(back.served, saved.served);
+        EXPECT_EQ(back.points, saved.points);
+        std::vector<std::string> faults;
+        EXPECT_EQ(playtothewin(20000, faults), 2) << "boards 2 and 3 played once";
         for (const std::string& f : faults) ADD_FAILURE() << f;
         EXPECT_GT(playerlevelrank[1][5], 0);
         shutdown();

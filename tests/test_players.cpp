@@ -390,6 +390,7 @@ TEST_F(PlayersTest, SavingMarksALevelResumableOnlyWhileItRunsOnTheGameScreen)
         const char* why;
         int show, winrun, loserun, akt, popup, taskdir, adventure;
         bool mark, copy;
+        int built = 1;   // a board stands (the clipboard's button builds it)
     };
     const Case cases[] = {
         {"running, adventure under way", game, 0, 0, 4, 0, 0, 1, true, true},
@@ -403,7 +404,8 @@ TEST_F(PlayersTest, SavingMarksALevelResumableOnlyWhileItRunsOnTheGameScreen)
         {"lost", game, 0, 1, 4, 0, 0, 1, false, false},
         {"another slot", game, 0, 0, 3, 0, 0, 1, false, false},
         {"no current player", game, 0, 0, -1, 0, 0, 1, false, false},
-        {"task clipboard open", game, 0, 0, 4, popclipboard, 0, 1, false, false},
+        {"task clipboard open before its button", game, 0, 0, 4, popclipboard, 1, 1, false, false, 0},
+        {"task clipboard fading out over the board its button built", game, 0, 0, 4, popclipboard, 1, 1, true, true},
         {"board sliding out", game, 0, 0, 4, 0, 2, 1, false, false},
     };
     for (int before = 0; before <= 1; ++before)
@@ -426,7 +428,7 @@ TEST_F(PlayersTest, SavingMarksALevelResumableOnlyWhileItRunsOnTheGameScreen)
                 cellstone[n] = n % 2;
             }
             points = 321;
-            boardbuilt = 1;
+            boardbuilt = c.built;
             show = c.show;
             winrun = c.winrun;
             loserun = c.loserun;

@@ -467,7 +467,10 @@ int saveplayer(int i)
     // starts afresh next time. One left between two boards (a board done
     // and sliding out, or the clipboard up) is stored with no board, to come
     // back on the next board: the boards done stay done, their points
-    // counted once.
+    // counted once. The clipboard's button builds the next board (or the
+    // saved one of a resumed level) while the clipboard is still fading out
+    // over it: that board stands and is stored like any other, else a
+    // program ended in those frames would lose the level's progress.
     const int nextboard = (show == game && aktplayer == i) ? nextboardafterleaving() : 0;
     if (nextboard > 0) {
         adload[i] = 1;
@@ -475,8 +478,7 @@ int saveplayer(int i)
         playertask[i] = nextboard;
         for (int n = 1; n <= 200; ++n)
             cellloadmoss[i][n] = cellloadstone[i][n] = itemloadx[i][n] = itemloady[i][n] = itemloada[i][n] = 0;
-    } else if (show == game && winrun == 0 && loserun == 0 && aktplayer == i && ingameshow != popclipboard &&
-               taskdir != 2 && boardbuilt == 1) {
+    } else if (show == game && winrun == 0 && loserun == 0 && aktplayer == i && taskdir != 2 && boardbuilt == 1) {
         adload[i] = 1;
         adloadpoints[i] = points;
         if (adventure == 1)
