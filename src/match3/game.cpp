@@ -2,7 +2,8 @@
 // the music of the level; its frame draws the background and the animals,
 // runs the level flow and the board, the interface and the popups, and
 // advances gamerun, whose thresholds drive the screen: 50 the first board is
-// built, above 150 play.
+// built, above 150 play. While a popup or the pause overlay is up, the mouse
+// buttons are theirs alone: the screen's own things see none.
 //
 // The level flow and the play time (tasks), the win (win) and the panels
 // (panels) each live in their own file; this one calls them in order.
@@ -50,6 +51,13 @@ int stonesoundx = -1;
 int mosssoundx = -1;
 int oldticks = 0;
 int alevel = 0;
+
+namespace {
+// 1 while a mouse button pressed or held under a popup or the pause overlay
+// is still down.
+int coveredpress = 0;
+}  // namespace
+
 TImage ddcursorcat;
 TImage ddgameuiup[3];
 TImage ddgameuidown[3];
@@ -185,6 +193,7 @@ void resetgame()
     // What the board arrays hold now is the last level's board, not this one's.
     boardbuilt = 0;
     boarddone = 0;
+    coveredpress = 0;
 }
 
 int instgame()
@@ -245,8 +254,47 @@ static void developerkeys()
         for (int n = 1; n <= 4; ++n) playerpurank[p][n] = 3;
 }
 
+namespace {
+struct Buttons {
+    int fireleft, fireright, leftdown, rightdown, leftdowncount, rightdowncount;
+    bool hidden;
+};
+
+// While a popup or the pause overlay lies over the game screen, and for a
+// press made or held then until it is let go (however long its popup takes
+// to fade out), nothing of the screen beneath takes a mouse button: the fox
+// behind the board, the mole, the running cat and the board's picks all
+// read the buttons released. One rule here, rather than a test in each of
+// them, so that nothing new beneath a popup can forget it.
+Buttons hidebuttons()
+{
+    Buttons b{fireleft, fireright, leftdown, rightdown, leftdowncount, rightdowncount, false};
+    const bool covered = ingame > 0 || ingameshow > 0 || pause_ == 1;
+    const bool down = fireleft > 0 || fireright > 0 || leftdown == 1 || rightdown == 1;
+    if (!down) coveredpress = 0;
+    else if (covered) coveredpress = 1;
+    if (!covered && coveredpress == 0) return b;
+    fireleft = fireright = leftdown = rightdown = leftdowncount = rightdowncount = 0;
+    b.hidden = true;
+    return b;
+}
+
+// The popup's buttons and the pause overlay read the buttons as sampled.
+void givebuttons(const Buttons& b)
+{
+    if (!b.hidden) return;
+    fireleft = b.fireleft;
+    fireright = b.fireright;
+    leftdown = b.leftdown;
+    rightdown = b.rightdown;
+    leftdowncount = b.leftdowncount;
+    rightdowncount = b.rightdowncount;
+}
+}  // namespace
+
 int showgame()
 {
+    const Buttons sampled = hidebuttons();
     SetColor(fadecolor, fadecolor, fadecolor);
     SetBlend(ALPHABLEND);
     drawgamebg();
@@ -288,6 +336,7 @@ int showgame()
     maketasks();
     makewin();
     SetAlpha(1);
+    givebuttons(sampled);
     showingamemenu();
     draweff();
     SetAlpha(1);
