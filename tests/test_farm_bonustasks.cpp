@@ -451,11 +451,17 @@ TEST_F(BonusTasksTest, TheHiveSwitchesColourOnAClickAndOnlyABeeOfItsColourBrings
     auto follow = [](std::vector<int>& way, int phase) {
         if (way.back() != 0 && phase != way.back()) way.push_back(phase);
     };
-    ASSERT_GE(farmuntil(1500, [&] {
+    testing::internal::CaptureStderr();
+    const int came = farmuntil(1500, [&] {
         follow(goodway, beephase[good]);
         follow(badway, beephase[bad]);
         return goodway.back() == 0 && badway.back() == 0;
-    }), 0);
+    });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_GE(came, 0);
+    // Leaving with its colour given up, a bee carries no marker: nothing
+    // is drawn from a picture it does not have.
+    EXPECT_EQ(lines_with(log, "drawimage"), 0) << log;
     EXPECT_EQ(goodway, (std::vector<int>{1, 2, 3, 4, 0}));
     EXPECT_EQ(badway, (std::vector<int>{1, 2, 4, 0}));
     EXPECT_EQ(playerhivecollected[1], h0 + 3);

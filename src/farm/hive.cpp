@@ -100,9 +100,12 @@ void bee(int i, int x, int y)
     beeani[i] = beeani[i] % 4 + 1;
     const float bx = static_cast<float>(beex[i]), by = static_cast<float>(beey[i]);
     sdrawimage(ddbee[clampi(beeani[i], 1, 4)], bx, by);
-    SetScale(0.7f, 0.7f);
-    sdrawimage(marker(beecol[i]), bx + 2, by + 18);
-    SetScale(1, 1);
+    // A bee that has left its honey (colour 0) carries no marker.
+    if (beecol[i] > 0) {
+        SetScale(0.7f, 0.7f);
+        sdrawimage(marker(beecol[i]), bx + 2, by + 18);
+        SetScale(1, 1);
+    }
 }
 
 }  // namespace
