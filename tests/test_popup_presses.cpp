@@ -4,7 +4,8 @@
 // either button, also when the press that closes the popup or the overlay
 // is held down past its fade. The same press with nothing over the board
 // takes each of them, as play has it. Level 12 on seed 6, played by the
-// stand-in player up to the moment, brings the fox and the moles.
+// stand-in player up to the moment, brings the fox and the moles; level 69
+// has board items under the in-game menu's Continue at 1366.
 #include "support/level_support.h"
 
 #include "farm/animal.h"
@@ -12,8 +13,6 @@
 #include "match3/match3mix-leftright.h"
 #include "match3/playstat.h"
 #include "match3/pu.h"
-#include "match3/swaps.h"
-#include "match3/tasks.h"
 
 #include <cstdlib>
 
