@@ -75,7 +75,7 @@ void pause_overlay()
     SetScale(1.0f, 1.0f);
     textout(mentext(10, 1), hwidth, hheight - 90, 3, 4);
     textout(mentext(10, 2), hwidth, hheight, 3, 7);
-    if (fireleft == 1) {
+    if (fireleft == 1 && !popuppressguarded()) {
         pause_ = -1;
         // The level in progress is no longer offered for resuming.
         if (show == game && gamerun > 50 && validplayer()) adload[aktplayer] = 0;
@@ -171,6 +171,11 @@ const int doubleclickframes = 25;
 int answerwindow = 0;
 int keptleft = 0;
 int keptesc = 0;
+// After a press that opened or switched a popup (guardpopuppress): the frames
+// left in which a new press is kept from the popups, and 1 while a kept press
+// is still held.
+int guardwindow = 0;
+int guardheld = 0;
 
 // The answering press, and a double click's second one, are seen by nothing
 // until they are let go: the popup given back, or the screen beneath, would
@@ -191,7 +196,45 @@ void holdbackanswer()
         else keptesc = 0;
     }
 }
+
+// Follows the press a popup's opening guards: a new press within the window
+// is kept too, and whatever is kept is free again once every button is up.
+void followguard()
+{
+    const bool pressed = fireleft > 0 || fireright > 0 || leftdowncount == 1 || rightdowncount == 1;
+    if (guardwindow > 0) {
+        if (pressed) guardheld = 1;
+        guardwindow -= 1;
+    }
+    if (leftdown == 0 && rightdown == 0 && fireleft == 0 && fireright == 0) guardheld = 0;
+}
 }  // namespace
+
+MouseButtons takebuttons()
+{
+    const MouseButtons b{fireleft, fireright, leftdown, rightdown, leftdowncount, rightdowncount};
+    fireleft = fireright = leftdown = rightdown = leftdowncount = rightdowncount = 0;
+    return b;
+}
+
+void givebackbuttons(const MouseButtons& b)
+{
+    fireleft = b.fireleft;
+    fireright = b.fireright;
+    leftdown = b.leftdown;
+    rightdown = b.rightdown;
+    leftdowncount = b.leftdowncount;
+    rightdowncount = b.rightdowncount;
+}
+
+void guardpopuppress()
+{
+    if (fireleft == 0 && fireright == 0 && leftdown == 0 && rightdown == 0) return;
+    guardheld = 1;
+    guardwindow = doubleclickframes;
+}
+
+bool popuppressguarded() { return guardheld == 1; }
 
 void swallowpress()
 {
@@ -214,6 +257,7 @@ void resetinput()
 {
     escwait = 0;
     answerwindow = keptleft = keptesc = 0;
+    guardwindow = guardheld = 0;
 }
 
 void inputter()
@@ -253,6 +297,7 @@ void inputter()
     f7 = held(118);
     f8 = held(119);
     holdbackanswer();
+    followguard();
     // Under the quit popup a key reads held only when pressed since the last
     // frame (the popup forgot those held before), so the Escape seen here was
     // pressed while it is up.

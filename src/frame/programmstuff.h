@@ -61,6 +61,23 @@ void inputter();
 // is let go; after a click, so is any left press begun within a double
 // click's time.
 void swallowpress();
+// The mouse buttons as sampled this frame. takebuttons hands them over and
+// leaves them reading released, for a part of the frame that must not see
+// them; givebackbuttons puts them back for the rest of the frame.
+struct MouseButtons {
+    int fireleft, fireright, leftdown, rightdown, leftdowncount, rightdowncount;
+};
+MouseButtons takebuttons();
+void givebackbuttons(const MouseButtons& b);
+// A press that opened a popup, switched one for another or paused the game
+// is not meant for what it put up: that press, while it is held, and any
+// press begun within a double click's time of it (half a second, the moment
+// counted in) are kept from the popups and the pause overlay, so a double
+// click answers once. The popup manager calls it; the screen beneath is left
+// alone, as its own rules keep it from a popup's presses.
+void guardpopuppress();
+// True while this frame's press is so kept.
+bool popuppressguarded();
 // While the quit popup is up (from the moment it opens) it alone takes the
 // keyboard: the keys and typed characters of this frame reach nothing, and
 // every key held now reads released until it is pressed again, so none held

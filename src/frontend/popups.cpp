@@ -36,6 +36,35 @@ namespace {
 // must not be lost to the window's close box.
 int quitcovered = 0;
 int coveredgatydelay = 0, coveredhelpppage = 0, coveredhelpani = 0, coveredhelpanicount = 0;
+
+// Every pop counts here, so the manager sees a popup opened again over
+// itself as well as one opened in another's place.
+int popcount = 0;
+// The popup the manager last ran, and the pop count then.
+int seenshow = 0;
+int seenpops = 0;
+
+// A popup's buttons answer one click each. A popup fading out has answered
+// already: its buttons and boxes stay on screen but take no press (a second
+// click would build the clipboard's board again, or start the win over).
+// And a press that opened a popup or put it in another's place, with any
+// press within a double click of it, is not meant for the popup it brought:
+// the new popup's buttons often lie where the last one's were. One rule here
+// holds for every body, the boxes and rows that are not image buttons too.
+bool shielded() { return ingamedir == 2 || popuppressguarded(); }
+
+// Runs one body under the rule above; a body that opens or switches to
+// another popup, or pauses the game (a display switch puts the pause
+// overlay up), guards the press that made it do so.
+void runbody(int (*body)())
+{
+    const int before = ingameshow, pops = popcount, paused = pause_;
+    const bool hidden = shielded();
+    const MouseButtons sampled = hidden ? takebuttons() : MouseButtons{};
+    body();
+    if (hidden) givebackbuttons(sampled);
+    if (ingameshow != before || popcount != pops || (paused == -1 && pause_ == 1)) guardpopuppress();
+}
 }  // namespace
 
 int pop(int w)
@@ -78,6 +107,7 @@ int pop(int w)
     ingame = 1;
     ingamedir = 1;
     ingameshow = w;
+    popcount += 1;
     return 0;
 }
 
@@ -107,6 +137,9 @@ int showingamemenu()
     const float al = GetAlpha();
     if (ingame == 0) ingameshow = 0;
     if (ingame > 0) {
+        // A popup opened since the last run (by the screen's click, say, or
+        // a pop in another's place) guards the press that opened it.
+        if (ingameshow != seenshow || popcount != seenpops) guardpopuppress();
         if (ingamedir == 1 && ingame < 16) ingame += 1;
         if (ingamedir == 2) ingame -= 1;
         SetAlpha(al * ingame * 0.0625f);
@@ -120,8 +153,10 @@ int showingamemenu()
         // moment: a body that switches to a popup later in the table hands
         // over within the same frame.
         for (int k = 0; k < popuptablesize; ++k)
-            if (ingameshow == popuptable[k].number) popuptable[k].body();
+            if (ingameshow == popuptable[k].number) runbody(popuptable[k].body);
     }
+    seenshow = ingameshow;
+    seenpops = popcount;
     SetAlpha(al);
     return 0;
 }

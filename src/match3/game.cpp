@@ -255,46 +255,29 @@ static void developerkeys()
 }
 
 namespace {
-struct Buttons {
-    int fireleft, fireright, leftdown, rightdown, leftdowncount, rightdowncount;
-    bool hidden;
-};
-
 // While a popup or the pause overlay lies over the game screen, and for a
 // press made or held then until it is let go (however long its popup takes
 // to fade out), nothing of the screen beneath takes a mouse button: the fox
 // behind the board, the mole, the running cat and the board's picks all
 // read the buttons released. One rule here, rather than a test in each of
-// them, so that nothing new beneath a popup can forget it.
-Buttons hidebuttons()
+// them, so that nothing new beneath a popup can forget it. Returns whether
+// the buttons were taken.
+bool hidebuttons(MouseButtons& sampled)
 {
-    Buttons b{fireleft, fireright, leftdown, rightdown, leftdowncount, rightdowncount, false};
     const bool covered = ingame > 0 || ingameshow > 0 || pause_ == 1;
     const bool down = fireleft > 0 || fireright > 0 || leftdown == 1 || rightdown == 1;
     if (!down) coveredpress = 0;
     else if (covered) coveredpress = 1;
-    if (!covered && coveredpress == 0) return b;
-    fireleft = fireright = leftdown = rightdown = leftdowncount = rightdowncount = 0;
-    b.hidden = true;
-    return b;
-}
-
-// The popup's buttons and the pause overlay read the buttons as sampled.
-void givebuttons(const Buttons& b)
-{
-    if (!b.hidden) return;
-    fireleft = b.fireleft;
-    fireright = b.fireright;
-    leftdown = b.leftdown;
-    rightdown = b.rightdown;
-    leftdowncount = b.leftdowncount;
-    rightdowncount = b.rightdowncount;
+    if (!covered && coveredpress == 0) return false;
+    sampled = takebuttons();
+    return true;
 }
 }  // namespace
 
 int showgame()
 {
-    const Buttons sampled = hidebuttons();
+    MouseButtons sampled{};
+    const bool hidden = hidebuttons(sampled);
     SetColor(fadecolor, fadecolor, fadecolor);
     SetBlend(ALPHABLEND);
     drawgamebg();
@@ -336,7 +319,8 @@ int showgame()
     maketasks();
     makewin();
     SetAlpha(1);
-    givebuttons(sampled);
+    // The popup's buttons and the pause overlay read the buttons as sampled.
+    if (hidden) givebackbuttons(sampled);
     showingamemenu();
     draweff();
     SetAlpha(1);
