@@ -209,6 +209,7 @@ int instgame()
     resethive();
     resethints();
     resetboardrules();
+    resetboardcounters();
     resetpopups();
     setuibar(-120);
     killclouds();

@@ -231,6 +231,13 @@ void resetboardrules()
     swapping = 0;
 }
 
+void resetboardcounters()
+{
+    omax = 0;
+    maxmoss = 0;
+    mosscount = 0;
+}
+
 // ---------------------------------------------------------------------------
 // Building a board
 

@@ -142,6 +142,10 @@ extern int swapping;                                  // move state, cleared on 
 
 // Clears the group selection and the swap state (a new board, a new visit).
 void resetboardrules();
+// A new visit of the game screen shows no board's counters (orders and moss)
+// until its first board is built: the last level's would stand over the new
+// level's help and clipboard.
+void resetboardcounters();
 
 // ---- the board's frame ----
 // Places the board for the width, runs gravity and the rules in their fixed
