@@ -220,8 +220,10 @@ int showtrophyroom()
             drawtrophy(i, p);
             if (trophyroomrun > 100 && hovers(i)) hovered = i;
         }
-        // Holding Enter marks random trophies as won, to be revealed again.
-        if (enter == 1) playertrophyrun[p][Rand(1, 20)] = 1;
+        // A developer's aid: with the developer keys on, holding Enter marks
+        // random trophies as won, to be revealed again. A player's Enter does
+        // nothing here.
+        if (enter == 1 && cheatenabled == 1) playertrophyrun[p][Rand(1, 20)] = 1;
     }
     SetAlpha(1);
     globalph = 1;
