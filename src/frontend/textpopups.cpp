@@ -70,9 +70,11 @@ int sortchamps()
     }
     const int gt = page == 1 ? 2 : 1;
     int r = 0;
+    // Every slot a player can be made in is ranked, the family's eleventh
+    // and twelfth players too; the ten furthest fill the rows.
     for (int l = 121; l >= 0; --l)
-        for (int s = 1; s <= 10; ++s)
-            if (playernextlevel[s] == l && gaty[s] == gt) {
+        for (int s = 1; s <= 12; ++s)
+            if (r < 10 && playernextlevel[s] == l && gaty[s] == gt) {
                 r += 1;
                 champ[r] = player[s];
                 champl[r] = playernextlevel[s] - 1;

@@ -12,7 +12,8 @@ extern int champp[17];     // points
 
 // Builds the list of `page`: page 1 the action players, page 2 the casual
 // ones, furthest in the adventure first, equal progress in slot order.
-// Players of slots 1..10 take part.
+// Players of every slot one can be made in (1..12) take part; the ten
+// furthest fill the rows.
 int sortchamps();
 
 // The popup bodies, one frame each.
