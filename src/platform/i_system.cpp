@@ -164,6 +164,16 @@ bool PlatformInit(const PlatformConfig& config)
         }
     } else {
         video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // With no window system to reach, SDL falls back to a driver that
+        // shows nothing: the game would play on unseen, for ever, at full
+        // speed. It stops at once and says why instead.
+        const char* driver = video ? SDL_GetCurrentVideoDriver() : nullptr;
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            PlatformReport("video", "found no display to open the window on; start the game from a desktop "
+                                    "session (with DISPLAY or WAYLAND_DISPLAY set)");
+            SDL_Quit();
+            return false;
+        }
     }
     if (!video) {
         PlatformReport("video", std::string("no video driver: ") + SDL_GetError());
