@@ -1,0 +1,289 @@
+// A double click on a popup's button answers once, as many players click:
+// the second click reaches neither the popup fading out after the first
+// (the task clipboard, which would build its board again or start the win
+// over) nor the popup the first put in its place, whose buttons often lie
+// where the last one's were (the welcome-back popup's "New game" and the
+// question's "Yes", the question's "No" and "Continue", the in-game menu's
+// "Options" and a display box), nor the pause overlay a display switch puts
+// up, nor the stage popup a stage icon opened over its level buttons. Each
+// double click, 2 to 25 frames apart, leaves the game as the single click
+// does; a click on purpose after the half second (the help's Next, again
+// and again) still answers each time.
+#include "support/level_support.h"
+
+#include "frontend/playermanager.h"
+#include "frontend/popups.h"
+#include "frontend/map.h"
+#include "frontend/menu.h"
+#include "match3/match3mix-leftright.h"
+#include "match3/playstat.h"
+#include "match3/tasks.h"
+#include "match3/win.h"
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Row {
+    const char* why;
+    int seed;
+    // Brings the game to the moment of the first click; false when it never
+    // came. Any press made on the way lies more than half a second back.
+    std::function<bool()> reach;
+    // Where the clicks go, asked once the moment has come.
+    std::function<std::pair<int, int>()> at;
+    // What the clicks left, 60 frames after the first.
+    std::function<std::string()> outcome;
+    // What the single click must leave.
+    std::function<void()> single;
+    // The second click is meant (the help's Next): it answers too.
+    bool meant;
+};
+
+class DoubleClicks : public LevelOnDataTest {
+protected:
+    void atmenu()
+    {
+        instmenu();
+        frames(30);
+    }
+    void escape()
+    {
+        InjectKey(27, true);
+        oneframe();
+        InjectKey(27, false);
+    }
+    // The game up to the moment, then two presses `gap` frames apart (one
+    // press for gap 0), each let go a frame after; what they left.
+    std::string clicks(const Row& r, int gap)
+    {
+        std::filesystem::remove_all(xdg);
+        seed = r.seed;
+        if (!startup()) return "";
+        newplayer(false);
+        helpon = 0;   // no level help halts the levels the rows play
+        if (!r.reach()) {
+            ADD_FAILURE() << "the moment never came";
+            return "";
+        }
+        const auto [x, y] = r.at();
+        InjectMouseMove(x, y);
+        oneframe();
+        for (int f = 0; f < 60; ++f) {
+            if (f == 0 || (gap > 0 && f == gap)) InjectMouseButton(1, true);
+            if (f == 1 || (gap > 0 && f == gap + 1)) InjectMouseButton(1, false);
+            oneframe();
+        }
+        return r.outcome();
+    }
+    static std::string state(std::initializer_list<int> values)
+    {
+        std::ostringstream s;
+        for (int v : values) s << v << ' ';
+        return s.str();
+    }
+    // The board as it stands: every item and cell, the orders, the points.
+    static std::string board()
+    {
+        std::ostringstream s;
+        for (int i = 1; i <= 200; ++i) s << itema[i] << ',' << itemx[i] << ',' << itemy[i] << ',' << cellmoss[i] << ' ';
+        for (int o = 1; o <= 20; ++o) s << ordsize[1][o] << ',' << playerorderclient[1][o] << ' ';
+        s << "served " << playerordercount[1] << " points " << playerpoints[1] << " task " << playertask[1];
+        return s.str();
+    }
+    // A popup up at full alpha, opening, and past the half second of any
+    // press that brought it.
+    static bool standing(int w) { return ingameshow == w && ingame == 16 && ingamedir == 1; }
+    bool waitfor(int w)
+    {
+        for (int i = 0; i < 100 && !standing(w); ++i) oneframe();
+        frames(30);
+        return standing(w);
+    }
+    // The clipboard up after a board, before its button.
+    bool clipboardup(int limit)
+    {
+        return playuntil([] { return show == game && standing(popclipboard) && pause_ == -1; }, limit);
+    }
+};
+
+TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswers)
+{
+    if (!generated()) GTEST_SKIP() << "boards not generated";
+    desktopwidth = 1366;
+    auto underway = [] {
+        gaty[1] = 1;
+        adlevel[1] = 2;
+        playernextlevel[1] = 2;
+        playerpoints[1] = 1025;
+        playerlevelrank[1][1] = 3;
+    };
+    int topic = 0;   // the help topic the in-game menu opened
+    auto flow = [] { return state({show, fade, fadeshow, ingameshow, ingame > 0, adlevel[1], playerpoints[1]}); };
+    const Row rows[] = {
+        {"the welcome-back popup's New game: its question waits, under the second click", 1,
+         [&] {
+             underway();
+             atmenu();
+             pop(popresume);
+             return waitfor(popresume);
+         },
+         [] { return std::pair{hwidth - 82, hheight + 173}; }, flow,
+         [] {
+             EXPECT_EQ(ingameshow, popnewgame);
+             EXPECT_EQ(adlevel[1], 2) << "the adventure kept";
+             EXPECT_EQ(playerpoints[1], 1025);
+         },
+         false},
+        {"the question's No: back on the welcome-back popup, not on to the map", 1,
+         [&] {
+             underway();
+             atmenu();
+             pop(popresume);
+             if (!waitfor(popresume)) return false;
+             click_at(hwidth - 82, hheight + 173);
+             return waitfor(popnewgame);
+         },
+         [] { return std::pair{hwidth + 82, hheight + 173}; }, flow,
+         [] {
+             EXPECT_EQ(ingameshow, popresume);
+             EXPECT_EQ(show, menu);
+             EXPECT_EQ(fade, in) << "no way to the map";
+         },
+         false},
+        {"the first player's Cancel: the popup closes, no player manager", 1,
+         [&] {
+             deleteplayer(1);
+             aktplayer = -1;
+             atmenu();
+             if (startnewplayer(1) != 1) return false;
+             return waitfor(popnewplayer);
+         },
+         [] { return std::pair{hwidth - 82, hheight + 173}; },
+         [] { return state({ingame, ingameshow, aktplayer}); },
+         [] {
+             EXPECT_EQ(ingame, 0);
+             EXPECT_EQ(aktplayer, -1);
+         },
+         false},
+        {"the options' 1024 x 768 box: the display switched, its pause overlay waits", 1,
+         [&] {
+             atmenu();
+             pop(popoptions);
+             return waitfor(popoptions);
+         },
+         [] { return std::pair{hwidth - 40, hheight + 55}; },
+         [] { return state({width, pause_, ingameshow}); },
+         [] {
+             EXPECT_EQ(width, 1024);
+             EXPECT_EQ(pause_, 1) << "the overlay up";
+         },
+         false},
+        {"a stage icon lying under the stage popup's levels: the stage shown, no level started", 1,
+         [&] {
+             gaty[1] = 1;
+             adlevel[1] = 115;
+             playernextlevel[1] = 115;
+             atmenu();
+             pop(popresume);
+             if (!waitfor(popresume)) return false;
+             click_at(hwidth + 82, hheight + 173);
+             frames(40);
+             for (int i = 0; i < 200 && !(show == adventuremap && uiy == 111); ++i) oneframe();
+             frames(30);
+             return show == adventuremap && ingame == 0;
+         },
+         [] { return std::pair{static_cast<int>(mapx[10]), mapy[10]}; }, flow,
+         [] {
+             EXPECT_EQ(ingameshow, popstage);
+             EXPECT_EQ(fade, in) << "no level started";
+         },
+         false},
+        {"the in-game menu's Options: the options popup, the display as it was", 1,
+         [&] {
+             taskon = 0;
+             playlevel(2);
+             if (!run_until_gamerun(60)) return false;
+             escape();
+             return waitfor(popingame);
+         },
+         // The button's left part, where the options' 1024 x 768 box lies.
+         [] { return std::pair{hwidth - 40, hheight + 50}; },
+         [] { return state({width, pause_, ingameshow, show}); },
+         [] {
+             EXPECT_EQ(ingameshow, popoptions);
+             EXPECT_EQ(width, 1366);
+             EXPECT_EQ(pause_, -1);
+         },
+         false},
+        {"the task clipboard of a resumed level: its saved board built once", 86,
+         [&] {
+             playlevel(5);
+             if (!playuntil([] { return show == game && boardbuilt == 1 && ingame == 0 && playertask[1] == 2 &&
+                                        playerordercount[1] >= 2; },
+                            12000))
+                 return false;
+             InjectFocus(false);   // saved as the player leaves
+             oneframe();
+             shutdown();
+             if (!startup() || adload[1] != 1) return false;
+             helpon = 0;
+             taskon = 1;
+             playlevel(5);
+             return clipboardup(400);
+         },
+         [] { return std::pair{hwidth, hheight + 226}; }, board,
+         [] {
+             EXPECT_EQ(boardbuilt, 1);
+             EXPECT_EQ(playertask[1], 2) << "goes on with the saved board";
+         },
+         false},
+        {"the task clipboard after a level's last board: the win sequence runs on", 77,
+         [&] {
+             playlevel(3);
+             return playuntil([] { return show == game && standing(popclipboard) &&
+                                          playertask[1] > leveltaskcount[3]; },
+                              20000);
+         },
+         [] { return std::pair{hwidth, hheight + 226}; },
+         [] { return state({winrun, playertask[1], playerpoints[1]}); },
+         [] { EXPECT_GT(winrun, 50) << "the win sequence began with the click and ran on"; },
+         false},
+        {"the help's Next, clicked again on purpose: each click turns a page", 1,
+         [&] {
+             taskon = 0;
+             playlevel(12);
+             if (!run_until_gamerun(60)) return false;
+             escape();
+             if (!waitfor(popingame)) return false;
+             click_at(hwidth, hheight - 10);
+             topic = page;
+             return waitfor(pophelp) && helpppage == 1;
+         },
+         [] { return std::pair{hwidth + 150, hheight + 273}; },
+         [] { return state({page, helpppage, ingameshow}); },
+         [&] {
+             EXPECT_EQ(ingameshow, pophelp);
+             EXPECT_TRUE(helpppage == 2 || page == topic + 1) << "the next page, or the next topic's first";
+         },
+         true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string once = clicks(r, 0);
+        ASSERT_FALSE(once.empty());
+        r.single();
+        for (int gap : {2, 9, 16, 25}) {
+            SCOPED_TRACE("the second click " + std::to_string(gap) + " frames after the first");
+            const std::string twice = clicks(r, gap);
+            if (r.meant) EXPECT_NE(twice, once) << "the second click answered too";
+            else EXPECT_EQ(twice, once) << "the second click answered";
+        }
+        shutdown();
+    }
+}
+
+}  // namespace
