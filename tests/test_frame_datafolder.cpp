@@ -102,6 +102,24 @@ TEST_F(DataFolderTest, WithoutDataTheGameSaysWhereItLookedAndStopsBeforeItsWindo
     EXPECT_TRUE(fs::is_empty(root + "/xdg")) << "the per-user folder was made";
 }
 
+TEST_F(DataFolderTest, WithNoDisplayTheGameSaysSoAndStopsAtOnce)
+{
+    // Over a remote shell without a window system, or in a container: no
+    // display, and no video driver asked for. Without the check the game
+    // would play into nothing until killed (the timeout's 124).
+    fs::create_directories(root + "/xdg");
+    std::string errors;
+    const int rc = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" + root +
+                           "/xdg' SDL_AUDIODRIVER=dummy timeout 30 '" TILLBROOK_GAME "'",
+                       errors);
+    EXPECT_EQ(rc, 1) << errors;
+    const std::string said = "found no display to open the window on; start the game from a desktop session";
+    const size_t at = errors.find(said);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(said, at + 1), std::string::npos) << "said once: " << errors;
+    EXPECT_TRUE(fs::is_empty(root + "/xdg")) << "nothing of the player's was touched";
+}
+
 TEST_F(DataFolderTest, TheInstalledGameFindsItsDataFromAnyFolder)
 {
     const std::string prefix = root + "/prefix";

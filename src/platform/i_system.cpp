@@ -166,9 +166,14 @@ bool PlatformInit(const PlatformConfig& config)
         video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // With no window system to reach, SDL falls back to a driver that
         // shows nothing: the game would play on unseen, for ever, at full
-        // speed. It stops at once and says why instead.
+        // speed. It stops at once and says why instead, unless that driver
+        // is the one asked for by name (SDL_VIDEODRIVER), as a check of an
+        // install does on a machine without a display.
         const char* driver = video ? SDL_GetCurrentVideoDriver() : nullptr;
-        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const bool unseen =
+            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (unseen && !(asked && std::strcmp(asked, driver) == 0)) {
             PlatformReport("video", "found no display to open the window on; start the game from a desktop "
                                     "session (with DISPLAY or WAYLAND_DISPLAY set)");
             SDL_Quit();
