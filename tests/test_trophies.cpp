@@ -207,7 +207,7 @@ TEST_F(TrophyTest, AtAWinOnlyTheLastSatisfiedStatisticsTrophy)
 // is fully shown on 119, while one seen before stays fully shown; the
 // buttons and the hover sleep for 100 frames; resting on a place shows the
 // description from frame 51 of the hover; the menu button leaves; holding
-// Enter marks random trophies as won.
+// Enter marks random trophies as won only with the developer keys on.
 TEST_F(TrophyTest, RoomRevealsCurtainsButtonsAndDescriptions)
 {
     if (!start_on_data(1366)) GTEST_SKIP() << "boards not generated";
@@ -265,16 +265,22 @@ TEST_F(TrophyTest, RoomRevealsCurtainsButtonsAndDescriptions)
     oneframe();
     EXPECT_EQ(trophyfumm, 0);
 
-    InjectKey(13, true);
-    for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
-    oneframe();
-    oneframe();
-    InjectKey(13, false);
-    oneframe();
-    int marked = 0;
-    for (int t = 1; t <= 20; ++t)
-        if (playertrophyrun[1][t] < 20) ++marked;
-    EXPECT_GE(marked, 1) << "Enter marks trophies as won, to be revealed again";
+    // Enter held ten frames: a player's marks nothing; with the developer
+    // keys on, it marks trophies as won, to be revealed again.
+    for (const int developer : {0, 1}) {
+        cheatenabled = developer;
+        for (int t = 1; t <= 20; ++t) playertrophyrun[1][t] = 20;
+        InjectKey(13, true);
+        frames(10);
+        InjectKey(13, false);
+        oneframe();
+        int marked = 0;
+        for (int t = 1; t <= 20; ++t)
+            if (playertrophyrun[1][t] < 20) ++marked;
+        if (developer == 1) EXPECT_GE(marked, 1) << "the developer's Enter marks trophies";
+        else EXPECT_EQ(marked, 0) << "a player's Enter marks no trophy";
+    }
+    cheatenabled = 0;
 
     InjectMouseMove(hwidth - 150, 702);
     InjectMouseButton(1, true);
