@@ -291,25 +291,45 @@ TEST_F(FlowPopupTest, TheHighScoreListRanksEachGameTypeByProgress)
     open(popchamp);
     EXPECT_EQ(page, 1);
     // Action: furthest first, equal progress by slot whatever the points;
-    // slots 11 and 12 never take part; reached level = next level - 1.
-    EXPECT_EQ(champ[1], u"Bob");
-    EXPECT_EQ(champl[1], 29);
-    EXPECT_EQ(champ[2], u"Ann");
-    EXPECT_EQ(champ[3], u"Cid");
-    EXPECT_EQ(champp[3], 900);
-    EXPECT_EQ(champ[4], u"Eve");
-    EXPECT_EQ(champl[4], 0);   // shown as "---"
-    EXPECT_EQ(champl[5], -1);
+    // the players of slots 11 and 12 take part like any other; reached
+    // level = next level - 1.
+    EXPECT_EQ(champ[1], u"Kim");
+    EXPECT_EQ(champl[1], 120);
+    EXPECT_EQ(champ[2], u"Bob");
+    EXPECT_EQ(champl[2], 29);
+    EXPECT_EQ(champ[3], u"Ann");
+    EXPECT_EQ(champ[4], u"Cid");
+    EXPECT_EQ(champp[4], 900);
+    EXPECT_EQ(champ[5], u"Eve");
+    EXPECT_EQ(champl[5], 0);   // shown as "---"
+    EXPECT_EQ(champl[6], -1);
 
     // The action page's button is inert on page 1; the casual one turns.
     click(hwidth - 150, hheight + 238);
     EXPECT_EQ(page, 1);
     click(hwidth + 150, hheight + 238);
     EXPECT_EQ(page, 2);
-    EXPECT_EQ(champ[1], u"Dee");
-    EXPECT_EQ(champl[2], -1);
+    EXPECT_EQ(champ[1], u"Lou");
+    EXPECT_EQ(champ[2], u"Dee");
+    EXPECT_EQ(champl[3], -1);
     key(27);
     EXPECT_TRUE(closes());
+
+    // Twelve casual players, the furthest in the last slots: the ten
+    // furthest fill the ten rows, in order; the two behind are left out.
+    for (int slot = 1; slot <= 12; ++slot) {
+        makeplayer(slot, u"P");
+        player[slot] = u"P" + Str(slot);
+        gaty[slot] = 1;
+        playernextlevel[slot] = 10 + slot;
+    }
+    open(popchamp);
+    click(hwidth + 150, hheight + 238);
+    ASSERT_EQ(page, 2);
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(champ[r], u"P" + Str(13 - r)) << "row " << r;
+        EXPECT_EQ(champl[r], 22 - r) << "row " << r;
+    }
 }
 
 TEST_F(FlowPopupTest, TheTextPopupsCloseByButtonAndEscape)
