@@ -131,12 +131,14 @@ const std::string typedunder =
     move(799, 601, 557) + click(800, 802);
 // A player made by a first run (level 2, then the close box and Quit), in
 // the trophy room (760) of a second run, the close box at 850, Enter held
-// from 870 to `enterup` and Stay at 960: the room's own Enter rule (which
-// marks trophies to be revealed again) ran beneath the popup.
+// from 870 to `enterup` and Stay at 960: the room's own Enter rule (which,
+// with the developer keys on by F3 on the intro, marks trophies to be
+// revealed again) ran beneath the popup.
 const std::string firstrun = "120 close\n" + move(140, 765, 557) + click(141, 142);
 std::string enterunder(int enterup)
 {
-    return move(759, 683, 442) + click(760, 762) + "850 close\n870 key enter down\n" + std::to_string(enterup) +
+    return "5 key f3 down\n20 key f3 up\n" + move(759, 683, 442) + click(760, 762) +
+           "850 close\n870 key enter down\n" + std::to_string(enterup) +
            " key enter up\n" + move(959, 601, 557) + click(960, 962);
 }
 // Escape held on the main menu from 700 to 800 when the quit popup opens at
