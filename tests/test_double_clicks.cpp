@@ -5,7 +5,9 @@
 // where the last one's were (the welcome-back popup's "New game" and the
 // question's "Yes", the question's "No" and "Continue", the in-game menu's
 // "Options" and a display box), nor the pause overlay a display switch puts
-// up, nor the stage popup a stage icon opened over its level buttons. Each
+// up, nor the stage popup a stage icon opened over its level buttons, nor a
+// level of the stage popup once its screen fades out; and Escape pressed
+// twice closes the first player's popup once. Each
 // double click, 2 to 25 frames apart, leaves the game as the single click
 // does; a click on purpose after the half second (the help's Next, again
 // and again) still answers each time.
@@ -41,6 +43,8 @@ struct Row {
     std::function<void()> single;
     // The second click is meant (the help's Next): it answers too.
     bool meant;
+    // 0 a left click; else the key pressed instead (27 Escape).
+    int key = 0;
 };
 
 class DoubleClicks : public LevelOnDataTest {
@@ -73,8 +77,10 @@ protected:
         InjectMouseMove(x, y);
         oneframe();
         for (int f = 0; f < 60; ++f) {
-            if (f == 0 || (gap > 0 && f == gap)) InjectMouseButton(1, true);
-            if (f == 1 || (gap > 0 && f == gap + 1)) InjectMouseButton(1, false);
+            const bool down = f == 0 || (gap > 0 && f == gap);
+            const bool up = f == 1 || (gap > 0 && f == gap + 1);
+            if (r.key != 0 && (down || up)) InjectKey(r.key, down);
+            else if (down || up) InjectMouseButton(1, down);
             oneframe();
         }
         return r.outcome();
@@ -202,6 +208,42 @@ TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswe
              EXPECT_EQ(fade, in) << "no level started";
          },
          false},
+        {"a level of the stage popup: the level starts, its fade not begun again", 1,
+         [&] {
+             gaty[1] = 1;
+             adlevel[1] = 12;
+             playernextlevel[1] = 12;
+             atmenu();
+             pop(popresume);
+             if (!waitfor(popresume)) return false;
+             click_at(hwidth + 82, hheight + 173);
+             frames(40);
+             for (int i = 0; i < 200 && !(show == adventuremap && uiy == 111); ++i) oneframe();
+             click_at(static_cast<int>(mapx[1]), mapy[1]);
+             return waitfor(popstage);
+         },
+         [] { return std::pair{xkorr + 488 + 43 * 2, hheight + 170}; },
+         [] { return state({show, level, gamerun, fade}); },
+         [] {
+             EXPECT_EQ(show, game);
+             EXPECT_EQ(level, 3);
+         },
+         false},
+        {"Escape on the first player's popup: it closes, no player manager", 1,
+         [&] {
+             deleteplayer(1);
+             aktplayer = -1;
+             atmenu();
+             if (startnewplayer(1) != 1) return false;
+             return waitfor(popnewplayer);
+         },
+         [] { return std::pair{10, 10}; },
+         [] { return state({ingame, ingameshow, aktplayer}); },
+         [] {
+             EXPECT_EQ(ingame, 0);
+             EXPECT_EQ(aktplayer, -1);
+         },
+         false, 27},
         {"the in-game menu's Options: the options popup, the display as it was", 1,
          [&] {
              taskon = 0;

@@ -46,12 +46,17 @@ int seenpops = 0;
 
 // A popup's buttons answer one click each. A popup fading out has answered
 // already: its buttons and boxes stay on screen but take no press (a second
-// click would build the clipboard's board again, or start the win over).
-// And a press that opened a popup or put it in another's place, with any
-// press within a double click of it, is not meant for the popup it brought:
-// the new popup's buttons often lie where the last one's were. One rule here
-// holds for every body, the boxes and rows that are not image buttons too.
-bool shielded() { return ingamedir == 2 || popuppressguarded(); }
+// click would build the clipboard's board again, or start the win over),
+// nor Escape (a second one would cancel the first player's name again, the
+// way it cancels a name typed from the player manager, and open that). One
+// whose click began a screen change takes none either while the screen
+// fades out (a level of the stage popup clicked again would start the fade
+// over). And a press that opened a popup or put it in another's place, with
+// any press within a double click of it, is not meant for the popup it
+// brought: the new popup's buttons often lie where the last one's were. One
+// rule here holds for every body, the boxes and rows that are not image
+// buttons too.
+bool shielded() { return ingamedir == 2 || fade == out || popuppressguarded(); }
 
 // Runs one body under the rule above; a body that opens or switches to
 // another popup, or pauses the game (a display switch puts the pause
@@ -61,8 +66,11 @@ void runbody(int (*body)())
     const int before = ingameshow, pops = popcount, paused = pause_;
     const bool hidden = shielded();
     const MouseButtons sampled = hidden ? takebuttons() : MouseButtons{};
+    const int escsampled = esc;
+    if (ingamedir == 2) esc = 0;
     body();
     if (hidden) givebackbuttons(sampled);
+    if (ingamedir == 2) esc = escsampled;
     if (ingameshow != before || popcount != pops || (paused == -1 && pause_ == 1)) guardpopuppress();
 }
 }  // namespace
