@@ -3,11 +3,13 @@
 // build bar to the farm view, a building clicked and bought, the profile read
 // again at the next start and the building standing on the farm; the back
 // button's lock, the bar's states, the first-building hint after a won level
-// and a buy whose profile cannot be written.
+// and a buy whose profile cannot be written; where the buildings stand, and
+// every visible part of every building clicked, each opening its own popup.
 #include "support/popup_support.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "frontend/buildpopups.h"
@@ -104,10 +106,11 @@ protected:
     int midx(int e) const { return bg0elzx[e] + ImageWidth(ddbg0element[bg0z[e]]) / 2; }
     int midy(int e) const { return bg0elzy[e] + ImageHeight(ddbg0element[bg0z[e]]) / 2; }
 
-    // Clicks building e and lets the buy popup open fully.
-    void open_building(int e)
+    // Clicks building e (or the point x, y) and lets the buy popup open fully.
+    void open_building(int e) { open_at(midx(e), midy(e)); }
+    void open_at(int x, int y)
     {
-        click(midx(e), midy(e));
+        click(x, y);
         frames(16);
     }
     void press_buy() { click(hwidth + 82, hheight + 173); }
@@ -480,6 +483,205 @@ TEST_F(FarmViewTest, EveryBuildingStandsWholeOnTheScreenAtEveryWidth)
             EXPECT_GE(b.y0, 0) << e;
         }
     }
+}
+
+// What a player sees of a building: every pixel its picture draws, where
+// it stands.
+struct Mask {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<uint8_t> alpha;
+    bool shows(int sx, int sy) const
+    {
+        const int px = sx - x, py = sy - y;
+        return px >= 0 && py >= 0 && px < w && py < h && alpha[static_cast<size_t>(py) * w + px] > 0;
+    }
+};
+Mask mask_of(int e)
+{
+    Mask m;
+    TImage img = ddbg0element[bg0z[e]];
+    TPixmap p = LockImage(img, 0, 1, 0);
+    m.x = bg0elzx[e];
+    m.y = bg0elzy[e];
+    m.w = p.width;
+    m.h = p.height;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) m.alpha.push_back(p.pixels[y * p.pitch + x * 4 + 3]);
+    UnlockImage(img, 0);
+    return m;
+}
+
+// The farm's drawing order, back to front.
+std::vector<int> draw_order()
+{
+    return {bg0el_silo,     bg0el_water,   bg0el_tree4,     bg0el_house, bg0el_doghouse,  bg0el_well,
+            bg0el_henhouse, bg0el_henfood, bg0el_sheepbarn, bg0el_hive,  bg0el_scarecrow, bg0el_hay,
+            bg0el_tree1,    bg0el_tree2,   bg0el_tree3,     bg0el_fence};
+}
+
+class FarmClicksTest : public FarmViewTest {
+protected:
+    std::vector<Mask> masks{17};
+    std::vector<int> rank = std::vector<int>(17, 0);
+    int clicks = 0;
+
+    void read_farm()
+    {
+        const std::vector<int> order = draw_order();
+        for (int k = 0; k < 16; ++k) rank[order[k]] = k;
+        for (int e = 1; e <= 16; ++e) masks[e] = mask_of(e);
+    }
+
+    // One left click at (x, y) as the farm's drawing takes it: the building
+    // whose popup it opens, 0 for none, -1 when the building it marks and
+    // the popup it opens differ. In the bottom corners the map's own buttons
+    // take the click: the farm marks the building there and opens nothing.
+    int click_farm(int x, int y)
+    {
+        mx = x;
+        my = y;
+        fireleft = leftdowncount = 1;
+        ingame = ingameshow = ingamedir = 0;
+        drawbg0elements();
+        ++clicks;
+        const bool corner = my > height - 60 && (mx < 140 || mx > width - 140);
+        const int opened = ingameshow == popbg0buy ? bg0buyshow : 0;
+        const int got = corner ? (opened == 0 ? bg0fummel : -1) : (opened == bg0fummel ? opened : -1);
+        ingame = ingameshow = ingamedir = 0;
+        fireleft = leftdowncount = 0;
+        return got;
+    }
+
+    // With only the buildings `bought` standing, clicks every pixel of
+    // building e that a player sees (not covered by a building drawn after
+    // it) and counts, by the building whose popup opened (0 none), those
+    // whose click opens anything but e's popup. A picture's first row and
+    // column never take a click (nor its last of an odd size), so those are
+    // left out. The farm takes a click by the pictures' boxes, so all of e's
+    // pixels within one cell of the grid that the standing boxes' edges cut
+    // the screen into answer alike, and one click stands for the cell.
+    std::map<int, int> misanswered(int e, const std::vector<int>& bought, int* seen = nullptr)
+    {
+        for (int b = 1; b <= 16; ++b) playerbg0elrun[1][b] = 0;
+        for (int b : bought) playerbg0elrun[1][b] = 50;
+        std::vector<int> xs, ys;
+        for (int b : bought) {
+            const Mask& p = masks[b];
+            for (int x : {p.x, p.x + 1, p.x + p.w - 1, p.x + p.w}) xs.push_back(x);
+            for (int y : {p.y, p.y + 1, p.y + p.h - 1, p.y + p.h}) ys.push_back(y);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        struct Cell {
+            int x, y, pixels;
+        };
+        std::map<std::pair<long, long>, Cell> cells;
+        const Mask& m = masks[e];
+        const int x0 = std::max(0, m.x + 1), x1 = std::min(width, m.x + m.w / 2 * 2);
+        const int y0 = std::max(0, m.y + 1), y1 = std::min(height, m.y + m.h / 2 * 2);
+        for (int sy = y0; sy < y1; ++sy)
+            for (int sx = x0; sx < x1; ++sx) {
+                if (!m.shows(sx, sy)) continue;
+                bool covered = false;
+                for (int b : bought) covered = covered || (rank[b] > rank[e] && masks[b].shows(sx, sy));
+                if (covered) continue;
+                if (seen) ++*seen;
+                const std::pair<long, long> at{std::upper_bound(xs.begin(), xs.end(), sx) - xs.begin(),
+                                               std::upper_bound(ys.begin(), ys.end(), sy) - ys.begin()};
+                auto it = cells.find(at);
+                if (it == cells.end()) cells[at] = {sx, sy, 1};
+                else ++it->second.pixels;
+            }
+        std::map<int, int> wrong;
+        for (const auto& c : cells) {
+            const int got = click_farm(c.second.x, c.second.y);
+            if (got != e) wrong[got] += c.second.pixels;
+        }
+        return wrong;
+    }
+};
+
+std::string takers(const std::map<int, int>& wrong)
+{
+    std::string s;
+    for (const auto& w : wrong) s += " " + std::to_string(w.second) + " to " + std::to_string(w.first) + ";";
+    return s;
+}
+
+// At each width, on the farm view: every pixel a player sees of a building
+// opens that building's popup, with all sixteen standing and with any two
+// of them standing (a click goes to the last drawn of the standing
+// buildings whose box holds it, so when every two answer right, so does
+// whichever set of buildings is bought); a click where no building's
+// picture lies opens nothing.
+TEST_F(FarmClicksTest, ClicksEveryVisiblePartOfEveryFarmBuildingAndFindsItsOwnPopup)
+{
+    for (int w : {1366, 1280, 1024}) {
+        SCOPED_TRACE(w);
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+        if (!start_with_player(w, 0)) GTEST_SKIP() << "data not generated";
+        ASSERT_TRUE(to_map());
+        ASSERT_TRUE(to_farm());
+        ASSERT_GE(adlevel[1], 12);   // the fence stands on the farm too
+        read_farm();
+        // The clicks run the farm's drawing thousands of times outside the
+        // frame loop; at scale 0 it draws nothing and only takes the clicks.
+        SetScale(0, 0);
+        const std::vector<int> order = draw_order();
+        for (int k = 0; k < 16; ++k) {
+            const int e = order[k];
+            int seen = 0;
+            const std::map<int, int> wrong = misanswered(e, order, &seen);
+            std::map<int, int> wrong_pairs;
+            for (int j = k + 1; j < 16; ++j)
+                for (const auto& t : misanswered(e, {e, order[j]})) wrong_pairs[t.first] += t.second;
+            EXPECT_GT(seen, 500) << "building " << e << " shows little";
+            EXPECT_TRUE(wrong.empty()) << "of the " << seen << " pixels that show of building " << e
+                                       << " with all built, these open another popup:" << takers(wrong);
+            EXPECT_TRUE(wrong_pairs.empty()) << "building " << e << " built with one other: these of its pixels"
+                                             << " open another popup:" << takers(wrong_pairs);
+        }
+        // Open ground, outside every picture.
+        for (int e : order) playerbg0elrun[1][e] = 50;
+        int ground = 0;
+        for (int y = 0; y < height; y += 8)
+            for (int x = 0; x < width; x += 8) {
+                bool inside = false;
+                for (int e = 1; e <= 16; ++e) {
+                    const Mask& m = masks[e];
+                    inside = inside || (x >= m.x && x < m.x + m.w && y >= m.y && y < m.y + m.h);
+                }
+                if (inside) continue;
+                ++ground;
+                EXPECT_EQ(click_farm(x, y), 0) << x << "," << y;
+            }
+        EXPECT_GT(ground, 2000);
+        SetScale(1, 1);
+    }
+    EXPECT_GT(clicks, 1000);
+}
+
+// A player with 31,000 points and nothing built: the poplar and the house
+// beside it both glow for sale. Through real frames, a click on the
+// poplar's leaves opens the poplar's popup, and its Build buys the poplar.
+TEST_F(FarmViewTest, AClickOnThePoplarsLeavesOpensThePoplarsPopupNotTheHouses)
+{
+    if (!start_with_player(1366, 31000)) GTEST_SKIP() << "data not generated";
+    ASSERT_TRUE(to_map());
+    ASSERT_TRUE(to_farm());
+    // A third of the way down the crown, in the middle.
+    const Box b = visible_box(bg0el_tree4);
+    const int x = (b.x0 + b.x1) / 2, y = b.y0 + (b.y1 - b.y0) / 3;
+    ASSERT_TRUE(mask_of(bg0el_tree4).shows(x, y)) << x << "," << y;
+    open_at(x, y);
+    ASSERT_EQ(ingameshow, popbg0buy);
+    EXPECT_EQ(bg0buyshow, bg0el_tree4);
+    press_buy();
+    EXPECT_EQ(playerpoints[1], 31000 - 2000);
+    EXPECT_GT(playerbg0elrun[1][bg0el_tree4], 1);
+    EXPECT_EQ(playerbg0elrun[1][bg0el_house], 0);
 }
 
 // Not part of the suite: writes the build bar, the farm view, its popups and

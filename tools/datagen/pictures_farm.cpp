@@ -3,15 +3,24 @@
 //
 // The game places each picture by its top-left corner, and the corners lie
 // close together (the house and the old tree share theirs), so each picture
-// holds its building in a box of its own: a clear margin at the left and top
-// where a neighbour stands there, and the building filling the rest. The
-// boxes were laid out from the placement table, per width, so that all
-// sixteen built buildings stand apart on free ground: no two boxes meet at
-// 1366 (1280 is the same farm shifted) or at 1024, and the farmyard's paths
-// run between them. Width 1280 shows the 1366 farm 43 px further left, so
-// no box begins left of x 47 in the 1366 farm: the poplar, the house and
-// the doghouse keep a clear margin that the left edge cuts at 1280. Each
-// building is drawn at the scale its box allows, clipped to the box.
+// holds its building in a box of its own, with a clear margin at the left or
+// top where needed. The farm view takes a click anywhere in a picture,
+// margins included, for the picture drawn last (back to front: silo, water
+// tower, poplar, house, doghouse, well, henhouse, henfood, sheepbarn, hive,
+// scarecrow, hay, the three fruit trees, fence), so no picture may reach
+// over anything that a building drawn before it shows. Where a later
+// picture's corner lies up and left of an earlier building, that building
+// stands out of its way: the house's picture begins at the screen's left
+// edge, so the poplar, whose corner lies there too, stands right of the
+// house; the poplar's picture then reaches under the silo, which ends above
+// it; and the fence's picture, whose top lies 34 px above its rails at 1366,
+// keeps the fruit trees above that top.
+// All sixteen built, each building stands on free ground of its own at 1366
+// (1280 is the same farm shifted) and at 1024, and the farmyard's paths run
+// between them. Width 1280 shows the 1366 farm 43 px further left, so no
+// building begins left of x 47 in the 1366 farm: the house and the doghouse
+// keep a clear margin that the left edge cuts at 1280. Each building is
+// drawn at the scale its box allows, clipped to the box.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -202,18 +211,24 @@ void doghouse(cairo_t* cr, double w, double h) {
 }
 
 void house(cairo_t* cr, double w, double h) {
-    // a narrow cottage: it stands between the poplar and the water tower
-    double ground = h - 10;
+    // a narrow two-storey farmhouse at the farm's left edge, between the
+    // screen's edge and the poplar
+    double ground = h - 10, eave = h * 0.4;
     ground_shadow(cr, w / 2, ground, w * 0.5, 10, 0.3);
     // chimney behind the roof
-    round_rect(cr, w * 0.66, h * 0.1, 22, 60, 3);
+    round_rect(cr, w * 0.66, h * 0.07, 22, h * 0.2, 3);
     body(cr, hex(0xb8604a), 2, 2);
-    wall(cr, 12, h * 0.44, w - 24, ground - h * 0.44, hex(0xf2dfb8), false);
-    gable(cr, 12, w - 12, h * 0.48, h * 0.12, kRoof);
-    window(cr, w * 0.5 - 16, h * 0.25, 32, 30, false);   // attic window
-    const double wy = h * 0.58, ww = 32, wh = 36;
+    wall(cr, 12, eave - 6, w - 24, ground - eave + 6, hex(0xf2dfb8), false);
+    gable(cr, 12, w - 12, eave, h * 0.03, kRoof);
+    window(cr, w * 0.5 - 16, h * 0.2, 32, 30, false);   // attic window
+    // a trim between the floors
+    round_rect(cr, 14, h * 0.64, w - 28, 7, 2);
+    body(cr, kPlank, 1.6, 1.5);
+    const double ww = 32, wh = 36;
     for (int i = 0; i < 2; ++i) {
         double wx = i ? w - 30 - ww : 30;
+        window(cr, wx, h * 0.46, ww, wh);
+        double wy = h * 0.7;
         window(cr, wx, wy, ww, wh);
         // a flower box under it
         round_rect(cr, wx - 4, wy + wh + 1, ww + 8, 9, 2);
@@ -223,7 +238,7 @@ void house(cairo_t* cr, double w, double h) {
             body(cr, f % 2 ? hex(0xf7d23e) : hex(0xe0342c), 1.2, 1);
         }
     }
-    door(cr, w * 0.5 - 20, h * 0.54, 40, ground - h * 0.54, hex(0x8a5a32));
+    door(cr, w * 0.5 - 22, h * 0.7, 44, ground - h * 0.7, hex(0x8a5a32));
     // step
     round_rect(cr, w * 0.5 - 28, ground - 6, 56, 8, 2);
     body(cr, pal::stone, 1.6, 1.5);
@@ -461,18 +476,18 @@ const Building kBuildings[17] = {
     {0, 0, nullptr, {}, {}},
     // 1 tree1: 312..462 x 410..610; 234..338 x 351..501
     {170, 190, tree1, {0, 0, 150, 200}, {0, 0, 104, 150}},
-    // 2 tree2: 474..604 x 508..648; 348..442 x 412..518, above the story calf at 1024
-    {160, 180, tree2, {0, 0, 130, 140}, {0, 0, 94, 106}},
-    // 3 tree3: 1106..1236 x 526..650; 830..950 x 451..591
-    {180, 200, tree3, {0, 0, 130, 124}, {0, 0, 120, 140}},
+    // 2 tree2: 474..574 x 508..620; 348..442 x 412..518, above the story calf at 1024
+    {160, 180, tree2, {0, 0, 100, 112}, {0, 0, 94, 106}},
+    // 3 tree3: 1106..1191 x 526..620; 830..950 x 451..591
+    {180, 200, tree3, {0, 0, 85, 94}, {0, 0, 120, 140}},
     // 4 water tower: 198..298 x 288..468; 148..228 x 245..395
     {130, 210, water_tower, {0, 0, 100, 180}, {0, 0, 80, 150}},
     // 5 doghouse: 50..154 x 490..576, clear of the story hen at 1366; 10..106 x 416..502
     {120, 100, doghouse, {38, 0, 104, 86}, {0, 0, 96, 86}},
-    // 6 tree4, a slim poplar: 50..96 x 242..472; 5..50 x 206..396
-    {50, 230, tree4, {54, 0, 46, 230}, {8, 0, 45, 190}},
-    // 7 house, right of the poplar: 100..194 x 350..480; 56..144 x 291..401
-    {200, 250, house, {100, 80, 94, 130}, {56, 60, 88, 110}},
+    // 6 tree4, a slim poplar right of the house: 146..192 x 270..472; 96..140 x 230..396
+    {50, 230, tree4, {150, 28, 46, 202}, {99, 24, 44, 166}},
+    // 7 house: 47..141 x 292..480; 3..88 x 231..401
+    {200, 400, house, {47, 22, 94, 188}, {3, 0, 85, 170}},
     // 8 henhouse: 640..820 x 164..256; 475..625 x 122..206
     {200, 160, henhouse, {0, 0, 180, 92}, {0, 0, 150, 84}},
     // 9 henfood: 907..995 x 292..354; 674..748 x 252..304
@@ -481,12 +496,12 @@ const Building kBuildings[17] = {
     {150, 100, hay, {0, 6, 140, 90}, {0, 2, 117, 76}},
     // 11 well: 526..606 x 201..311; 394..460 x 171..261
     {110, 140, well, {0, 0, 80, 110}, {0, 0, 66, 90}},
-    // 12 sheepbarn: 1001..1291 x 306..520; 755..985 x 260..446
-    {300, 230, sheepbarn, {0, 0, 290, 214}, {0, 0, 230, 186}},
+    // 12 sheepbarn: 1001..1291 x 306..520; 771..985 x 260..436, right of the scarecrow's picture
+    {300, 230, sheepbarn, {0, 0, 290, 214}, {16, 0, 214, 176}},
     // 13 fence across the screen: 0..1366 x 654..754; 0..1024 x 654..754
     {1366, 100, fence_pic, {0, 34, 1366, 100}, {0, 0, 1024, 100}},
-    // 14 silo: 142..192 x 12..266; 107..145 x 6..226
-    {110, 300, silo, {0, 0, 50, 254}, {0, 0, 38, 220}},
+    // 14 silo: 142..192 x 12..242; 107..145 x 6..206
+    {110, 300, silo, {0, 0, 50, 230}, {0, 0, 38, 200}},
     // 15 hive: 880..934 x 360..434; 660..708 x 330..396
     {70, 90, hive, {0, 0, 54, 74}, {0, 0, 48, 66}},
     // 16 scarecrow, below the barn's eaves at 1024: 940..996 x 440..572 (897..953 at 1280,
