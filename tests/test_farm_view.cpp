@@ -106,12 +106,13 @@ protected:
     int midx(int e) const { return bg0elzx[e] + ImageWidth(ddbg0element[bg0z[e]]) / 2; }
     int midy(int e) const { return bg0elzy[e] + ImageHeight(ddbg0element[bg0z[e]]) / 2; }
 
-    // Clicks building e (or the point x, y) and lets the buy popup open fully.
+    // Clicks building e (or the point x, y) and lets the buy popup open
+    // fully, and a person's half second pass before the next click.
     void open_building(int e) { open_at(midx(e), midy(e)); }
     void open_at(int x, int y)
     {
         click(x, y);
-        frames(16);
+        settle();
     }
     void press_buy() { click(hwidth + 82, hheight + 173); }
 
@@ -321,7 +322,7 @@ TEST_F(FarmViewTest, TheBarTellsWhetherSomethingCanBeBought)
     frames(60);
     click(width - 70, height + uiy / 2 + 20);
     EXPECT_EQ(ingameshow, popbg0help2);
-    frames(16);
+    settle();
     EXPECT_EQ(bg0help2shown, 1);
     click(hwidth, hheight + 160 + 173);
     EXPECT_TRUE(closes());

@@ -41,18 +41,23 @@ TEST_F(FlowPopupTest, ANewAdventureBeginsWithItsGameTypeChosenOnlyFromTheThirtie
     playerpoints[1] = 700;
     playerlevelrank[1][3] = 3;
 
-    // New game, then no: the resume popup is back.
+    // New game, then no: the resume popup is back. Each click waits half a
+    // second after the one that switched the popup, as a person's does.
     open(popresume);
     click(hwidth - 82, hheight + 173);
     EXPECT_EQ(ingameshow, popnewgame);
+    settle();
     click(hwidth + 82, hheight + 173);
     EXPECT_EQ(ingameshow, popresume);
     EXPECT_EQ(adlevel[1], 14);
     EXPECT_EQ(ingame, 16);
+    settle();
 
     // New game, yes: the adventure is cleared and the game-type popup shows
     // in that very frame, without a new fade-in.
     click(hwidth - 82, hheight + 173);
+    ASSERT_EQ(ingameshow, popnewgame);
+    settle();
     move(hwidth - 82, hheight + 173);
     InjectMouseButton(1, true);
     oneframe();
@@ -68,12 +73,16 @@ TEST_F(FlowPopupTest, ANewAdventureBeginsWithItsGameTypeChosenOnlyFromTheThirtie
     oneframe();
 
     // Clicks on the casual selector do nothing until the popup's own
-    // thirtieth frame.
+    // thirtieth frame (those within half a second of the click that brought
+    // it are kept from it anyway).
     const int casualx = hwidth + 190, casualy = hheight + 40;
-    while (gatydelay > 2) {
+    int presses = 0;
+    for (; presses < 20 && gatydelay > 2; ++presses) {
         press(casualx, casualy);
         EXPECT_EQ(gaty[1], 0) << gatydelay;
     }
+    ASSERT_LE(gatydelay, 2) << "the game-type popup's delay does not run down";
+    EXPECT_GT(presses, 0);
     frames(2);
     ASSERT_EQ(gatydelay, 0);
     EXPECT_GT(fsc[1], 0.0f);   // it glows under the pointer
@@ -157,17 +166,21 @@ TEST_F(FlowPopupTest, TheInGameMenuLeavesALevelResumableAndItsBoardComesBack)
     EXPECT_TRUE(closes());
 
     // Help opens the level's topic in the same frame; options likewise.
+    // The next click on the menu comes half a second after the one that
+    // switched it, as a person's does.
     open(popingame);
     click(hwidth, hheight - 10);
     EXPECT_EQ(ingameshow, pophelp);
     EXPECT_EQ(page, 2);
     EXPECT_EQ(helpwanted, 1);
     EXPECT_EQ(ingame, 16);
+    settle();
     ingame = 0;
     frames(2);
     open(popingame);
     click(hwidth, hheight + 40);
     EXPECT_EQ(ingameshow, popoptions);
+    settle();
     ingame = 0;
     frames(2);
 
@@ -263,8 +276,9 @@ TEST_F(FlowPopupTest, OptionsSlidersStayOnTheirTrackAndCheckboxesSwitch)
     EXPECT_EQ(fullscreen, 0);
     EXPECT_EQ(pause_, 1);
     EXPECT_EQ(settings_line(settings_file(), 1), "0");
-    // Only a new click on the pause overlay ends the pause.
-    frames(3);
+    // Only a new click on the pause overlay ends the pause, made half a
+    // second after the click that paused, as a person's is.
+    settle();
     EXPECT_EQ(pause_, 1);
     click(x0, y0);
     EXPECT_EQ(pause_, -1);

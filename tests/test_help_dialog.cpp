@@ -52,11 +52,13 @@ protected:
     void next() { click(hwidth + 150, hheight + 273); }
     void back() { click(hwidth - 150, hheight + 273); }
     void closebutton() { click(hwidth, hheight + 273); }
-    // The help from the in-game menu (browsing mode).
+    // The help from the in-game menu (browsing mode), and the half second
+    // a person lets pass before clicking the dialog that click brought.
     void helpfrommenu()
     {
         open(popingame);
         click(hwidth, hheight - 10);
+        settle();
     }
     // The next frame's pixels.
     std::vector<uint8_t> pixels()

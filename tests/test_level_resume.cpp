@@ -150,10 +150,21 @@ struct Profile {
 
 class LevelResume : public LevelOnDataTest {
 protected:
+    // The stand-in player may be stopped half-way through a click, its
+    // button still down: a person lets go before reaching for the close box
+    // or Escape. Let go in the frame the way out is taken, so the board
+    // stands as it did; a button still held when a popup opens is kept
+    // from that popup until it is let go.
+    static void letgo()
+    {
+        InjectMouseButton(1, false);
+        InjectMouseButton(2, false);
+    }
     // The close box, then the quit popup's Quit once it is fully up: the live
     // board as that click saved it; false when the game did not end.
     bool closeandquit(Board& saved, const std::function<void()>& atsave = {})
     {
+        letgo();
         InjectClose();
         oneframe();
         if (ingameshow != popquit) return false;
@@ -172,6 +183,7 @@ protected:
     bool leave(Leave way, const std::function<bool()>& ready = [] { return true; })
     {
         const int popup = way == Leave::quit ? popquit : popingame;
+        letgo();
         if (way == Leave::quit) {
             InjectClose();
             oneframe();

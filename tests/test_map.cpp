@@ -75,11 +75,12 @@ protected:
         ASSERT_EQ(show, adventuremap);
         frames(n);
     }
-    // Opens the stage popup of stage i with a click on its icon.
+    // Opens the stage popup of stage i with a click on its icon, and lets
+    // the half second pass that a person waits before clicking in it.
     void open_stage(int i)
     {
         click(static_cast<int>(mapx[i]), mapy[i]);
-        frames(16);
+        settle();
     }
     int levelx(int l) const { return xkorr + 488 + 43 * (l - 1); }
     int levely() const { return hheight + 170; }

@@ -131,10 +131,12 @@ TEST_F(PlayerPopupTest, TheManagerSortsChoosesAndDeletes)
     EXPECT_EQ(aktplayer, 7);
 
     // Delete Cid: the file holds the empty profile, the first named slot is
-    // current and the manager is back at once.
+    // current and the manager is back at once. Every click here switches
+    // the popup, so the next one waits half a second, as a person's does.
     click(hwidth + 170, hheight + 238);
     EXPECT_EQ(ingameshow, popdeleteplayer);
     EXPECT_EQ(ingame, 16);
+    settle();
     click(hwidth + 82, hheight + 173);
     EXPECT_EQ(player[7], u"");
     EXPECT_EQ(read_bytes(profile(userfolder(), 7)).size(), 6408u);
@@ -143,7 +145,10 @@ TEST_F(PlayerPopupTest, TheManagerSortsChoosesAndDeletes)
     EXPECT_EQ(settings_line(settings_file(), 5), "2");
 
     // Refusing returns to the manager and deletes nothing.
+    settle();
     click(hwidth + 170, hheight + 238);
+    ASSERT_EQ(ingameshow, popdeleteplayer);
+    settle();
     click(hwidth - 82, hheight + 173);
     EXPECT_EQ(ingameshow, popmanager);
     EXPECT_EQ(player[2], u"Ann");
@@ -151,7 +156,9 @@ TEST_F(PlayerPopupTest, TheManagerSortsChoosesAndDeletes)
     // Deleting the last player leaves none and closes the popup.
     for (int s : {2, 5, 9}) {
         aktplayer = s;
+        settle();
         click(hwidth + 170, hheight + 238);
+        settle();
         click(hwidth + 82, hheight + 173);
     }
     EXPECT_EQ(aktplayer, -1);
@@ -329,12 +336,16 @@ TEST_F(PlayerPopupTest, ANewPlayerTakesTheFirstFreeSlotEmptied)
     EXPECT_EQ(playerbg0elrun[2][4], 0);
     EXPECT_GE(playerid[2], 0);
 
-    // Cancel: back to the manager with Cid current, slot 2 still free.
+    // Cancel: back to the manager with Cid current, slot 2 still free. Each
+    // click comes half a second after the one that switched the popup, as a
+    // person's does.
+    settle();
     type("Zed");
     click(hwidth - 82, hheight + 173);
     EXPECT_EQ(ingameshow, popmanager);
     EXPECT_EQ(aktplayer, 3);
     EXPECT_EQ(player[2], u"");
+    settle();
 
     // With twelve players the new-player button does nothing.
     for (int s = 1; s <= 12; ++s)
@@ -365,6 +376,7 @@ TEST_F(PlayerPopupTest, TheQuitPopupDropsAHalfTypedPlayerBeforeWritingTheSetting
     open(popmanager);
     click(hwidth - 170, hheight + 238);
     ASSERT_EQ(aktplayer, 1);
+    settle();   // a person's next click comes half a second later
     type("Ed");
     pop(popquit);
     EXPECT_EQ(aktplayer, 4);

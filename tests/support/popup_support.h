@@ -60,6 +60,12 @@ protected:
         InjectMouseButton(1, false);
         oneframe();
     }
+    // A click that opened a popup, or put one in another's place, is
+    // followed by a person's next click no sooner than half a second later:
+    // a press within 25 frames of it counts as its double click and reaches
+    // no popup. Runs those frames (the popup's fade-in, 16 frames, is over
+    // by then too).
+    void settle() { frames(25); }
     // Opens popup w and runs until it stands at full alpha.
     void open(int w)
     {
@@ -72,7 +78,7 @@ protected:
     {
         frames(20);
         click(hwidth, static_cast<int>(menubuttyreal[6]));
-        frames(16);
+        settle();
         if (ingameshow != popresume) return false;
         click(hwidth + 82, hheight + 173);
         for (int i = 0; i < 40 && show != adventuremap; ++i) oneframe();
