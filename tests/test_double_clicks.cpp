@@ -109,6 +109,30 @@ protected:
         frames(30);
         return standing(w);
     }
+    // A player on the road at `next`, through the welcome-back popup's
+    // Continue to the map, its bars at rest.
+    bool tomap(int next)
+    {
+        gaty[1] = 1;
+        adlevel[1] = next;
+        playernextlevel[1] = next;
+        atmenu();
+        pop(popresume);
+        if (!waitfor(popresume)) return false;
+        click_at(hwidth + 82, hheight + 173);
+        frames(40);
+        for (int i = 0; i < 200 && !(show == adventuremap && uiy == 111); ++i) oneframe();
+        frames(30);
+        return show == adventuremap && ingame == 0;
+    }
+    // No player yet: the menu asks for the first one's name.
+    bool firstplayer()
+    {
+        deleteplayer(1);
+        aktplayer = -1;
+        atmenu();
+        return startnewplayer(1) == 1 && waitfor(popnewplayer);
+    }
     // The clipboard up after a board, before its button.
     bool clipboardup(int limit)
     {
@@ -161,13 +185,7 @@ TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswe
          },
          false},
         {"the first player's Cancel: the popup closes, no player manager", 1,
-         [&] {
-             deleteplayer(1);
-             aktplayer = -1;
-             atmenu();
-             if (startnewplayer(1) != 1) return false;
-             return waitfor(popnewplayer);
-         },
+         [&] { return firstplayer(); },
          [] { return std::pair{hwidth - 82, hheight + 173}; },
          [] { return state({ingame, ingameshow, aktplayer}); },
          [] {
@@ -189,19 +207,7 @@ TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswe
          },
          false},
         {"a stage icon lying under the stage popup's levels: the stage shown, no level started", 1,
-         [&] {
-             gaty[1] = 1;
-             adlevel[1] = 115;
-             playernextlevel[1] = 115;
-             atmenu();
-             pop(popresume);
-             if (!waitfor(popresume)) return false;
-             click_at(hwidth + 82, hheight + 173);
-             frames(40);
-             for (int i = 0; i < 200 && !(show == adventuremap && uiy == 111); ++i) oneframe();
-             frames(30);
-             return show == adventuremap && ingame == 0;
-         },
+         [&] { return tomap(115); },
          [] { return std::pair{static_cast<int>(mapx[10]), mapy[10]}; }, flow,
          [] {
              EXPECT_EQ(ingameshow, popstage);
@@ -210,15 +216,7 @@ TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswe
          false},
         {"a level of the stage popup: the level starts, its fade not begun again", 1,
          [&] {
-             gaty[1] = 1;
-             adlevel[1] = 12;
-             playernextlevel[1] = 12;
-             atmenu();
-             pop(popresume);
-             if (!waitfor(popresume)) return false;
-             click_at(hwidth + 82, hheight + 173);
-             frames(40);
-             for (int i = 0; i < 200 && !(show == adventuremap && uiy == 111); ++i) oneframe();
+             if (!tomap(12)) return false;
              click_at(static_cast<int>(mapx[1]), mapy[1]);
              return waitfor(popstage);
          },
@@ -230,13 +228,7 @@ TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswe
          },
          false},
         {"Escape on the first player's popup: it closes, no player manager", 1,
-         [&] {
-             deleteplayer(1);
-             aktplayer = -1;
-             atmenu();
-             if (startnewplayer(1) != 1) return false;
-             return waitfor(popnewplayer);
-         },
+         [&] { return firstplayer(); },
          [] { return std::pair{10, 10}; },
          [] { return state({ingame, ingameshow, aktplayer}); },
          [] {

@@ -66,11 +66,12 @@ void runbody(int (*body)())
     const int before = ingameshow, pops = popcount, paused = pause_;
     const bool hidden = shielded();
     const MouseButtons sampled = hidden ? takebuttons() : MouseButtons{};
+    const bool fading = ingamedir == 2;
     const int escsampled = esc;
-    if (ingamedir == 2) esc = 0;
+    if (fading) esc = 0;
     body();
     if (hidden) givebackbuttons(sampled);
-    if (ingamedir == 2) esc = escsampled;
+    if (fading) esc = escsampled;
     if (ingameshow != before || popcount != pops || (paused == -1 && pause_ == 1)) guardpopuppress();
 }
 }  // namespace
