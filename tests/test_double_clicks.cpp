@@ -125,6 +125,16 @@ protected:
         frames(30);
         return show == adventuremap && ingame == 0;
     }
+    // Level n under way without its clipboard, the in-game menu opened by
+    // Escape and standing.
+    bool ingamemenu(int n)
+    {
+        taskon = 0;
+        playlevel(n);
+        if (!run_until_gamerun(60)) return false;
+        escape();
+        return waitfor(popingame);
+    }
     // No player yet: the menu asks for the first one's name.
     bool firstplayer()
     {
@@ -237,13 +247,7 @@ TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswe
          },
          false, 27},
         {"the in-game menu's Options: the options popup, the display as it was", 1,
-         [&] {
-             taskon = 0;
-             playlevel(2);
-             if (!run_until_gamerun(60)) return false;
-             escape();
-             return waitfor(popingame);
-         },
+         [&] { return ingamemenu(2); },
          // The button's left part, where the options' 1024 x 768 box lies.
          [] { return std::pair{hwidth - 40, hheight + 50}; },
          [] { return state({width, pause_, ingameshow, show}); },
@@ -288,11 +292,7 @@ TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswe
          false},
         {"the help's Next, clicked again on purpose: each click turns a page", 1,
          [&] {
-             taskon = 0;
-             playlevel(12);
-             if (!run_until_gamerun(60)) return false;
-             escape();
-             if (!waitfor(popingame)) return false;
+             if (!ingamemenu(12)) return false;
              click_at(hwidth, hheight - 10);
              topic = page;
              return waitfor(pophelp) && helpppage == 1;

@@ -83,6 +83,14 @@ protected:
         if (!start_at_menu(w)) return false;
         return aktplayer == 1 && playerpoints[1] == points;
     }
+    // The same, after the game of the width before is shut down.
+    bool restart_with_player(int w, int points)
+    {
+        release_frame_objects();
+        PlatformShutdown();
+        reset_frame_globals();
+        return start_with_player(w, points);
+    }
 
     // Memory forgets the player; the files remember.
     bool next_start(int w)
@@ -407,10 +415,7 @@ TEST_F(FarmViewTest, TheSixteenBuiltBuildingsStandApartAtEveryWidth)
 {
     for (int w : {1366, 1280, 1024}) {
         SCOPED_TRACE(w);
-        release_frame_objects();
-        PlatformShutdown();
-        reset_frame_globals();
-        if (!start_with_player(w, 0)) GTEST_SKIP() << "data not generated";
+        if (!restart_with_player(w, 0)) GTEST_SKIP() << "data not generated";
         ASSERT_EQ(parastage, 0);
         std::vector<Box> boxes(17);
         for (int e = 1; e <= 16; ++e) {
@@ -441,10 +446,7 @@ TEST_F(FarmViewTest, EveryBuildingStandsWholeOnTheScreenAtEveryWidth)
 {
     for (int w : {1366, 1280, 1024}) {
         SCOPED_TRACE(w);
-        release_frame_objects();
-        PlatformShutdown();
-        reset_frame_globals();
-        if (!start_with_player(w, 0)) GTEST_SKIP() << "data not generated";
+        if (!restart_with_player(w, 0)) GTEST_SKIP() << "data not generated";
         ASSERT_TRUE(to_map());
         ASSERT_TRUE(to_farm());
         InjectMouseMove(hwidth, 5);   // the pointer off every building
@@ -619,10 +621,7 @@ TEST_F(FarmClicksTest, ClicksEveryVisiblePartOfEveryFarmBuildingAndFindsItsOwnPo
 {
     for (int w : {1366, 1280, 1024}) {
         SCOPED_TRACE(w);
-        release_frame_objects();
-        PlatformShutdown();
-        reset_frame_globals();
-        if (!start_with_player(w, 0)) GTEST_SKIP() << "data not generated";
+        if (!restart_with_player(w, 0)) GTEST_SKIP() << "data not generated";
         ASSERT_TRUE(to_map());
         ASSERT_TRUE(to_farm());
         ASSERT_GE(adlevel[1], 12);   // the fence stands on the farm too
@@ -693,10 +692,7 @@ TEST_F(FarmViewTest, DISABLED_FarmReviewShots)
     const std::string dir = std::string(TILLBROOK_BUILD_DIR) + "/review/farm-";
     std::filesystem::create_directories(std::string(TILLBROOK_BUILD_DIR) + "/review");
     for (int w : {1366, 1280, 1024}) {
-        release_frame_objects();
-        PlatformShutdown();
-        reset_frame_globals();
-        if (!start_with_player(w, 12500)) GTEST_SKIP() << "data not generated";
+        if (!restart_with_player(w, 12500)) GTEST_SKIP() << "data not generated";
         const std::string at = dir + std::to_string(w);
         playerbg0elrun[1][bg0el_doghouse] = 50;
         ASSERT_TRUE(to_map());
