@@ -11,7 +11,7 @@
 // double click, 2 to 25 frames apart, leaves the game as the single click
 // does; a click on purpose after the half second (the help's Next, again
 // and again) still answers each time.
-#include "support/level_support.h"
+#include "support/click_support.h"
 
 #include "frontend/playermanager.h"
 #include "frontend/popups.h"
@@ -47,22 +47,12 @@ struct Row {
     int key = 0;
 };
 
-class DoubleClicks : public LevelOnDataTest {
+class DoubleClicks : public ClicksOnData {
 protected:
-    void atmenu()
-    {
-        instmenu();
-        frames(30);
-    }
-    void escape()
-    {
-        InjectKey(27, true);
-        oneframe();
-        InjectKey(27, false);
-    }
     // The game up to the moment, then two presses `gap` frames apart (one
-    // press for gap 0), each let go a frame after; what they left.
-    std::string clicks(const Row& r, int gap)
+    // press for gap 0), each let go a frame after, in frames of `framems`
+    // milliseconds (a slow machine's are longer than 20); what they left.
+    std::string clicks(const Row& r, int gap, int framems = 20)
     {
         std::filesystem::remove_all(xdg);
         seed = r.seed;
@@ -76,21 +66,22 @@ protected:
         const auto [x, y] = r.at();
         InjectMouseMove(x, y);
         oneframe();
+        int first = 0;
         for (int f = 0; f < 60; ++f) {
             const bool down = f == 0 || (gap > 0 && f == gap);
             const bool up = f == 1 || (gap > 0 && f == gap + 1);
             if (r.key != 0 && (down || up)) InjectKey(r.key, down);
             else if (down || up) InjectMouseButton(1, down);
+            if (f == 0) first = MilliSecs();
+            if (gap > 0 && f == gap) gapms = MilliSecs() - first;
+            // A frame that took longer: the clock runs on past the frame
+            // timer's next tick, so the frame lasts exactly as long.
+            if (framems > 20) AdvanceClock(framems);
             oneframe();
         }
         return r.outcome();
     }
-    static std::string state(std::initializer_list<int> values)
-    {
-        std::ostringstream s;
-        for (int v : values) s << v << ' ';
-        return s.str();
-    }
+    int gapms = 0;   // by the clock, from the first press to the second
     // The board as it stands: every item and cell, the orders, the points.
     static std::string board()
     {
@@ -99,49 +90,6 @@ protected:
         for (int o = 1; o <= 20; ++o) s << ordsize[1][o] << ',' << playerorderclient[1][o] << ' ';
         s << "served " << playerordercount[1] << " points " << playerpoints[1] << " task " << playertask[1];
         return s.str();
-    }
-    // A popup up at full alpha, opening, and past the half second of any
-    // press that brought it.
-    static bool standing(int w) { return ingameshow == w && ingame == 16 && ingamedir == 1; }
-    bool waitfor(int w)
-    {
-        for (int i = 0; i < 100 && !standing(w); ++i) oneframe();
-        frames(30);
-        return standing(w);
-    }
-    // A player on the road at `next`, through the welcome-back popup's
-    // Continue to the map, its bars at rest.
-    bool tomap(int next)
-    {
-        gaty[1] = 1;
-        adlevel[1] = next;
-        playernextlevel[1] = next;
-        atmenu();
-        pop(popresume);
-        if (!waitfor(popresume)) return false;
-        click_at(hwidth + 82, hheight + 173);
-        frames(40);
-        for (int i = 0; i < 200 && !(show == adventuremap && uiy == 111); ++i) oneframe();
-        frames(30);
-        return show == adventuremap && ingame == 0;
-    }
-    // Level n under way without its clipboard, the in-game menu opened by
-    // Escape and standing.
-    bool ingamemenu(int n)
-    {
-        taskon = 0;
-        playlevel(n);
-        if (!run_until_gamerun(60)) return false;
-        escape();
-        return waitfor(popingame);
-    }
-    // No player yet: the menu asks for the first one's name.
-    bool firstplayer()
-    {
-        deleteplayer(1);
-        aktplayer = -1;
-        atmenu();
-        return startnewplayer(1) == 1 && waitfor(popnewplayer);
     }
     // The clipboard up after a board, before its button.
     bool clipboardup(int limit)
@@ -316,6 +264,89 @@ TEST_F(DoubleClicks, AnswerOnceOnEveryPopupWhileAClickMeantAfterHalfASecondAnswe
             if (r.meant) EXPECT_NE(twice, once) << "the second click answered too";
             else EXPECT_EQ(twice, once) << "the second click answered";
         }
+        shutdown();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A double click's half second is the clock's, whatever the frame rate: on a
+// slow machine (frames of 60 ms here, as a busy frame under software
+// rendering takes) a click meant 540 ms after the last answers, where
+// counting 25 frames kept it for a second and a half; one 480 ms after is
+// still the double click's second press and answers nothing. Both the
+// popups' guard (the welcome-back popup's "New game" and its question's
+// "Yes" beneath) and the quit popup's hold-back (Stay and the in-game menu's
+// main-menu button beneath) measure it so.
+TEST_F(DoubleClicks, TheHalfSecondIsMeasuredByTheClockOnSlowFrames)
+{
+    if (!generated()) GTEST_SKIP() << "boards not generated";
+    desktopwidth = 1366;
+    const auto flow = [] { return state({show, fade, fadeshow, ingameshow, ingame > 0, adlevel[1]}); };
+    const Row rows[] = {
+        {"the welcome-back popup's New game, then its question's Yes", 1,
+         [&] {
+             gaty[1] = 1;
+             adlevel[1] = 2;
+             playernextlevel[1] = 2;
+             atmenu();
+             pop(popresume);
+             return waitfor(popresume);
+         },
+         [] { return std::pair{hwidth - 82, hheight + 173}; }, flow, [] { EXPECT_EQ(ingameshow, popnewgame); },
+         false},
+        {"the quit popup's Stay, then the in-game menu's main-menu button", 1,
+         [&] {
+             if (!ingamemenu(2)) return false;
+             InjectClose();
+             oneframe();
+             return waitfor(popquit);
+         },
+         [] { return std::pair{hwidth - 82, hheight + 173}; }, flow,
+         [] {
+             EXPECT_EQ(ingameshow, popingame);
+             EXPECT_EQ(show, game);
+         },
+         false},
+    };
+    const int framems = 60;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string once = clicks(r, 0, framems);
+        ASSERT_FALSE(once.empty());
+        r.single();
+        EXPECT_EQ(clicks(r, 8, framems), once) << "the second press, " << gapms << " ms after the first, answered";
+        EXPECT_EQ(gapms, 480);
+        EXPECT_NE(clicks(r, 9, framems), once) << "a click " << gapms << " ms after the last was dropped";
+        EXPECT_EQ(gapms, 540);
+        shutdown();
+    }
+}
+
+// Two presses within one frame, as a quick double click on a slow frame is
+// sampled, are one click: before, the frame counted 2 and every test for a
+// click missed both. The menu's Play with no player asks for a name.
+TEST_F(DoubleClicks, TwoPressesWithinOneFrameAreOneClick)
+{
+    if (!generated()) GTEST_SKIP() << "boards not generated";
+    desktopwidth = 1366;
+    for (int presses : {1, 2}) {
+        SCOPED_TRACE(std::to_string(presses) + " presses in the frame");
+        std::filesystem::remove_all(xdg);
+        ASSERT_TRUE(startup());
+        ASSERT_EQ(aktplayer, -1) << "a fresh home has no player";
+        atmenu();
+        InjectMouseMove(hwidth, static_cast<int>(menubuttyreal[6]));
+        oneframe();
+        for (int p = 0; p < presses; ++p) {
+            InjectMouseButton(1, true);
+            InjectMouseButton(1, false);
+        }
+        oneframe();
+        frames(20);
+        EXPECT_EQ(ingameshow, popnewplayer);
         shutdown();
     }
 }

@@ -107,12 +107,13 @@ TEST_F(InputTest, PressCountsAndHeldCounters)
 {
     open_display(1366, 768, 0);
     mouseok = 1;
-    // Two presses within one frame.
+    // Two presses within one frame (a double click on a slow frame) are one
+    // click: every test for a click asks for 1.
     InjectMouseButton(1, true);
     InjectMouseButton(1, false);
     InjectMouseButton(1, true);
     inputter();
-    EXPECT_EQ(fireleft, 2);
+    EXPECT_EQ(fireleft, 1);
     EXPECT_EQ(leftdown, 1);
     EXPECT_EQ(leftdowncount, 1);
     inputter();
@@ -142,7 +143,7 @@ TEST_F(InputTest, ATapWithinOneFrameIsHeldForThatFrame)
     const struct {
         int presses;   // press and release pairs before the frame samples
         int fireleft, leftdown, leftdowncount;
-    } frames[] = {{1, 1, 1, 1}, {0, 0, 0, 0}, {2, 2, 1, 1}, {1, 1, 1, 2}, {0, 0, 0, 0}};
+    } frames[] = {{1, 1, 1, 1}, {0, 0, 0, 0}, {2, 1, 1, 1}, {1, 1, 1, 2}, {0, 0, 0, 0}};
     int n = 0;
     for (const auto& f : frames) {
         SCOPED_TRACE(++n);

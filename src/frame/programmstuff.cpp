@@ -6,13 +6,16 @@
 // overlay and the game's own pointer. inputter turns the platform's polled
 // input into the globals every screen reads during the frame, turns the close
 // box into the quit popup (once no screen change is under way), gives the
-// quit popup the keyboard alone while it is up, keeps the press that answered
-// it from whatever lies beneath it, and pauses, saves and minimises the game
-// when it loses the focus. The display part probes six fixed display modes
+// quit popup the keyboard alone while it is up, and pauses, saves and
+// minimises the game when it loses the focus. The rules that keep a press
+// from what it was not meant for (the pause overlay's, the quit popup's
+// answer, a popup's opening press, the game screen's cover) live here side
+// by side, with the one double-click time they share. The display part probes six fixed display modes
 // and opens the display on the virtual screen; the settings part keeps the
 // nine settings in their file in the per-user folder.
 #include "frame/programmstuff.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,154 @@ int helpon = 0;
 int taskon = 0;
 
 // ---------------------------------------------------------------------------
+// Presses kept from what they were not meant for
+//
+// The four rules of the header, side by side, with the one double-click time
+// they share. inputter samples the clock and runs rules 2 and 3 on the
+// buttons; doall runs rule 1 around the screen's frame; the game screen calls
+// rule 4; the popup manager and the quit popup start rules 3 and 2.
+
+namespace {
+// A second press this soon after the first belongs to the same double click:
+// half a second, about what desktops allow between the two, by the
+// platform's clock (a frame counter would stretch it on a slow machine).
+const uint32_t doubleclickms = 500;
+// The platform's clock when this frame's input was sampled.
+uint32_t nowms = 0;
+// True while `since` (a frame's nowms) lies within a double click of now.
+bool withindoubleclick(uint32_t since) { return nowms - since <= doubleclickms; }
+
+// Rule 1 (keepfrompaused): 1 while a press made or held during a pause, or
+// begun within a double click of the click that ended it, is down; 1 after
+// that click, with its time.
+int pausedpress = 0;
+int pauseended = 0;
+uint32_t pauseendms = 0;
+
+// Rule 2 (swallowpress): 1 after a click answered, with its time; 1 while a
+// kept left press, or the Escape press, is still held.
+int answerclick = 0;
+uint32_t answerms = 0;
+int keptleft = 0;
+int keptesc = 0;
+// Rule 3 (guardpopuppress): 1 after a press opened or switched a popup, with
+// its time; 1 while a kept press is still held.
+int guarding = 0;
+uint32_t guardms = 0;
+int guardheld = 0;
+// Rule 4 (coverscreen): 1 while a press made or held under a popup is down.
+int coveredpress = 0;
+
+bool anybutton() { return fireleft > 0 || fireright > 0 || leftdown == 1 || rightdown == 1; }
+// A press begun in this frame.
+bool newpress() { return fireleft > 0 || fireright > 0 || leftdowncount == 1 || rightdowncount == 1; }
+
+// The screens that show the pause overlay; the intro and the loading screen
+// never do, and take no click anyway.
+bool overlayscreen() { return show != loadd && show != intro; }
+
+// While the game is paused the overlay alone reads the buttons: the
+// screen's frame and its popups get them released, and so they do while a
+// press made or held then is down, and a double click's second press on the
+// overlay (its first ended the pause, the second would fall on whatever lay
+// beneath, a level of the stage popup, a box of the options).
+bool keepfrompaused(MouseButtons& sampled)
+{
+    const bool paused = pause_ == 1 && overlayscreen();
+    if (pauseended == 1 && !withindoubleclick(pauseendms)) pauseended = 0;
+    if (!anybutton()) pausedpress = 0;
+    else if (paused || (pauseended == 1 && newpress())) pausedpress = 1;
+    if (!paused && pausedpress == 0) return false;
+    sampled = takebuttons();
+    return true;
+}
+
+// The overlay's click: it ends the pause and nothing else.
+void endpause()
+{
+    pause_ = -1;
+    pauseended = 1;
+    pauseendms = nowms;
+}
+
+// The answering press, and a double click's second one, are seen by nothing
+// until they are let go: the popup given back, or the screen beneath, would
+// take them as meant for itself (Stay lies over the in-game menu's main-menu
+// button and over a level of the stage popup).
+void holdbackanswer()
+{
+    if (answerclick == 1 && !withindoubleclick(answerms)) answerclick = 0;
+    if (answerclick == 1 && leftdown == 1) keptleft = 1;
+    if (keptleft == 1) {
+        if (leftdown == 1) fireleft = leftdown = leftdowncount = 0;
+        else keptleft = 0;
+    }
+    if (keptesc == 1) {
+        if (esc == 1) esc = 0;
+        else keptesc = 0;
+    }
+}
+
+// Follows the press a popup's opening guards: a new press within a double
+// click of it is kept too, and whatever is kept is free again once every
+// button is up.
+void followguard()
+{
+    if (guarding == 1 && !withindoubleclick(guardms)) guarding = 0;
+    if (guarding == 1 && newpress()) guardheld = 1;
+    if (!anybutton()) guardheld = 0;
+}
+}  // namespace
+
+MouseButtons takebuttons()
+{
+    const MouseButtons b{fireleft, fireright, leftdown, rightdown, leftdowncount, rightdowncount};
+    fireleft = fireright = leftdown = rightdown = leftdowncount = rightdowncount = 0;
+    return b;
+}
+
+void givebackbuttons(const MouseButtons& b)
+{
+    fireleft = b.fireleft;
+    fireright = b.fireright;
+    leftdown = b.leftdown;
+    rightdown = b.rightdown;
+    leftdowncount = b.leftdowncount;
+    rightdowncount = b.rightdowncount;
+}
+
+void guardpopuppress()
+{
+    if (!anybutton()) return;
+    guardheld = 1;
+    guarding = 1;
+    guardms = nowms;
+}
+
+bool popuppressguarded() { return guardheld == 1; }
+
+bool coverscreen(MouseButtons& sampled)
+{
+    const bool covered = ingame > 0 || ingameshow > 0;
+    if (!anybutton()) coveredpress = 0;
+    else if (covered) coveredpress = 1;
+    if (!covered && coveredpress == 0) return false;
+    sampled = takebuttons();
+    return true;
+}
+
+void swallowpress()
+{
+    // Only a click has a second click to follow it.
+    answerclick = leftdown == 1 ? 1 : 0;
+    answerms = nowms;
+    fireleft = leftdown = leftdowncount = 0;
+    esc = 0;
+    keptleft = 1;
+    keptesc = 1;
+}
+
+// ---------------------------------------------------------------------------
 // Dispatcher
 
 namespace {
@@ -76,7 +227,7 @@ void pause_overlay()
     textout(mentext(10, 1), hwidth, hheight - 90, 3, 4);
     textout(mentext(10, 2), hwidth, hheight, 3, 7);
     if (fireleft == 1 && !popuppressguarded()) {
-        pause_ = -1;
+        endpause();
         // The level in progress is no longer offered for resuming.
         if (show == game && gamerun > 50 && validplayer()) adload[aktplayer] = 0;
     }
@@ -133,11 +284,15 @@ void doall()
     stage = 1;
     if (aktplayer > -1) stage = whatstage();
 
-    // The screen's own frame, from the screen table.
+    // The screen's own frame, from the screen table; while the game is
+    // paused it and its popups see no mouse button, the overlay alone does.
+    MouseButtons sampled{};
+    const bool hidden = keepfrompaused(sampled);
     if (const ScreenEntry* s = findscreen(show)) s->frame();
+    if (hidden) givebackbuttons(sampled);
 
     if (frame > 30) sounds();
-    if (SuspendedEvent == 0 && pause_ == 1 && show != loadd && show != intro) pause_overlay();
+    if (SuspendedEvent == 0 && pause_ == 1 && overlayscreen()) pause_overlay();
     if (ddcursor) draw_pointer();
 }
 
@@ -162,89 +317,7 @@ void scale_pointer()
 
 int held(int code) { return KeyDown(code) ? 1 : 0; }
 
-// A second press this soon after the first belongs to the same double click:
-// 25 frames are half a second, about what desktops allow between the two.
-const int doubleclickframes = 25;
-// After an answer (swallowpress): the frames left in which a new left press
-// is kept from the game, and 1 while a kept left press, or the Escape press,
-// is still held.
-int answerwindow = 0;
-int keptleft = 0;
-int keptesc = 0;
-// After a press that opened or switched a popup (guardpopuppress): the frames
-// left in which a new press is kept from the popups, and 1 while a kept press
-// is still held.
-int guardwindow = 0;
-int guardheld = 0;
-
-// The answering press, and a double click's second one, are seen by nothing
-// until they are let go: the popup given back, or the screen beneath, would
-// take them as meant for itself (Stay lies over the in-game menu's main-menu
-// button and over a level of the stage popup).
-void holdbackanswer()
-{
-    if (answerwindow > 0) {
-        answerwindow -= 1;
-        if (leftdown == 1) keptleft = 1;
-    }
-    if (keptleft == 1) {
-        if (leftdown == 1) fireleft = leftdown = leftdowncount = 0;
-        else keptleft = 0;
-    }
-    if (keptesc == 1) {
-        if (esc == 1) esc = 0;
-        else keptesc = 0;
-    }
-}
-
-// Follows the press a popup's opening guards: a new press within the window
-// is kept too, and whatever is kept is free again once every button is up.
-void followguard()
-{
-    const bool pressed = fireleft > 0 || fireright > 0 || leftdowncount == 1 || rightdowncount == 1;
-    if (guardwindow > 0) {
-        if (pressed) guardheld = 1;
-        guardwindow -= 1;
-    }
-    if (leftdown == 0 && rightdown == 0 && fireleft == 0 && fireright == 0) guardheld = 0;
-}
 }  // namespace
-
-MouseButtons takebuttons()
-{
-    const MouseButtons b{fireleft, fireright, leftdown, rightdown, leftdowncount, rightdowncount};
-    fireleft = fireright = leftdown = rightdown = leftdowncount = rightdowncount = 0;
-    return b;
-}
-
-void givebackbuttons(const MouseButtons& b)
-{
-    fireleft = b.fireleft;
-    fireright = b.fireright;
-    leftdown = b.leftdown;
-    rightdown = b.rightdown;
-    leftdowncount = b.leftdowncount;
-    rightdowncount = b.rightdowncount;
-}
-
-void guardpopuppress()
-{
-    if (fireleft == 0 && fireright == 0 && leftdown == 0 && rightdown == 0) return;
-    guardheld = 1;
-    guardwindow = doubleclickframes;
-}
-
-bool popuppressguarded() { return guardheld == 1; }
-
-void swallowpress()
-{
-    // Only a click has a second click to follow it.
-    answerwindow = leftdown == 1 ? doubleclickframes : 0;
-    fireleft = leftdown = leftdowncount = 0;
-    esc = 0;
-    keptleft = 1;
-    keptesc = 1;
-}
 
 void quittakeskeys()
 {
@@ -256,8 +329,10 @@ void quittakeskeys()
 void resetinput()
 {
     escwait = 0;
-    answerwindow = keptleft = keptesc = 0;
-    guardwindow = guardheld = 0;
+    answerclick = keptleft = keptesc = 0;
+    guarding = guardheld = 0;
+    coveredpress = 0;
+    pausedpress = pauseended = 0;
 }
 
 void inputter()
@@ -267,12 +342,15 @@ void inputter()
     enter = esc = space = 0;
     f1 = f2 = f3 = f4 = f5 = f6 = f7 = f8 = 0;
 
+    nowms = static_cast<uint32_t>(MilliSecs());
     if (mouseok == 1) {
         mx = MouseX();
         my = MouseY();
         scale_pointer();
-        fireleft = MouseHit(1);
-        fireright = MouseHit(2);
+        // Two presses within one frame (a double click on a slow frame) are
+        // one click: counted as two, every test for a click would miss both.
+        fireleft = MouseHit(1) > 0 ? 1 : 0;
+        fireright = MouseHit(2) > 0 ? 1 : 0;
         // A press already released by now (a touchpad tap, a quick click)
         // still counts as held in this frame, so whatever reads the held
         // button (picking, dragging, sliders) sees the tap.
@@ -323,7 +401,9 @@ void inputter()
     if (SuspendedEvent == 1 && pause_ == -1) {
         SuspendedEvent = 2;
         pause_ = 1;
-        if (aktplayer > -1 && (show <= 0 || show == game)) saveplayer(aktplayer);
+        // A player whose name is still being typed is not written: a Cancel
+        // afterwards would leave a player nobody made in the list.
+        if (aktplayer > -1 && (show <= 0 || show == game) && !playernamepending()) saveplayer(aktplayer);
         savesettings(0);
         ccMinimiseWindow();
         if (musicchannel) PauseChannel(musicchannel);

@@ -31,8 +31,9 @@ extern int desktop_width, desktop_height;   // exported for the tests
 
 // ---- input (sampled once a frame by inputter) ----
 extern int mx, my;                   // pointer in virtual pixels
-extern int fireleft, fireright;      // presses since the last frame; a consumer sets 0 (fireright:
-                                     // exported for the tests)
+extern int fireleft, fireright;      // 1 when pressed since the last frame, however often (a double
+                                     // click within one slow frame is one click); a consumer sets 0
+                                     // (fireright: exported for the tests)
 extern int leftdown, rightdown;      // button held
 extern int leftdowncount, rightdowncount;   // frames held, 1 on the first
 extern int enter, esc, space;       // space: exported for the tests
@@ -56,11 +57,6 @@ void doall();
 void stattime();
 // Samples this frame's input, the close box and suspend/resume.
 void inputter();
-// The left press or the Escape press that answered a popup in this frame:
-// taken from the rest of the frame, and from the following frames until it
-// is let go; after a click, so is any left press begun within a double
-// click's time.
-void swallowpress();
 // The mouse buttons as sampled this frame. takebuttons hands them over and
 // leaves them reading released, for a part of the frame that must not see
 // them; givebackbuttons puts them back for the rest of the frame.
@@ -69,15 +65,45 @@ struct MouseButtons {
 };
 MouseButtons takebuttons();
 void givebackbuttons(const MouseButtons& b);
-// A press that opened a popup, switched one for another or paused the game
-// is not meant for what it put up: that press, while it is held, and any
-// press begun within a double click's time of it (half a second, the moment
-// counted in) are kept from the popups and the pause overlay, so a double
-// click answers once. The popup manager calls it; the screen beneath is left
-// alone, as its own rules keep it from a popup's presses.
+
+// ---- presses kept from what they were not meant for ----
+//
+// Four rules keep a press from a part of the game that would take it as its
+// own. All of them measure a double click by the platform's clock: a second
+// press within half a second of the first, the half second counted in,
+// whatever the frame rate (a slow machine draws fewer frames in it).
+//
+// 1. The pause overlay (doall): while the game is paused, the screen's frame
+//    and the popups over it read the buttons released; the overlay alone
+//    reads them. A press made or held while paused (the one that ends the
+//    pause among them), and a press begun within a double click of the
+//    click that ended it, stay hidden from them until they are let go, so
+//    the click on the overlay neither works nor drags what lay under it.
+// 2. The quit popup's answer (swallowpress): the click or Escape press that
+//    answered it, and a left press begun within a double click of that
+//    click (Stay double-clicked), reach neither the popup it gives back nor
+//    the screen beneath, until they are let go.
+// 3. A popup's opening press (guardpopuppress): the press that opened a
+//    popup, switched one for another or paused the game, and any press begun
+//    within a double click of it, reach neither the popup it brought nor the
+//    pause overlay, until they are let go. The screen beneath is left to
+//    rule 4 and to its own image buttons, which wait under a popup.
+// 4. The game screen's cover (coverscreen): while a popup is up over the
+//    board, and for a press made or held then until it is let go, nothing of
+//    the screen beneath (the fox, the mole, the running cat, the board's
+//    items) reads a mouse button; the popups over it still do.
+
+// Rule 2: called by the quit popup's answer in the frame it answers.
+void swallowpress();
+// Rule 3: called by the popup manager when a press opened or switched a
+// popup or paused the game.
 void guardpopuppress();
-// True while this frame's press is so kept.
+// True while this frame's press is kept by rule 3.
 bool popuppressguarded();
+// Rule 4: called by the game screen at the start of its frame. Takes the
+// buttons into `sampled` and returns true when the screen must not see
+// them; the caller gives them back before the popups run.
+bool coverscreen(MouseButtons& sampled);
 // While the quit popup is up (from the moment it opens) it alone takes the
 // keyboard: the keys and typed characters of this frame reach nothing, and
 // every key held now reads released until it is pressed again, so none held

@@ -52,12 +52,6 @@ int mosssoundx = -1;
 int oldticks = 0;
 int alevel = 0;
 
-namespace {
-// 1 while a mouse button pressed or held under a popup or the pause overlay
-// is still down.
-int coveredpress = 0;
-}  // namespace
-
 TImage ddcursorcat;
 TImage ddgameuiup[3];
 TImage ddgameuidown[3];
@@ -193,7 +187,6 @@ void resetgame()
     // What the board arrays hold now is the last level's board, not this one's.
     boardbuilt = 0;
     boarddone = 0;
-    coveredpress = 0;
 }
 
 int instgame()
@@ -255,30 +248,11 @@ static void developerkeys()
         for (int n = 1; n <= 4; ++n) playerpurank[p][n] = 3;
 }
 
-namespace {
-// While a popup or the pause overlay lies over the game screen, and for a
-// press made or held then until it is let go (however long its popup takes
-// to fade out), nothing of the screen beneath takes a mouse button: the fox
-// behind the board, the mole, the running cat and the board's picks all
-// read the buttons released. One rule here, rather than a test in each of
-// them, so that nothing new beneath a popup can forget it. Returns whether
-// the buttons were taken.
-bool hidebuttons(MouseButtons& sampled)
-{
-    const bool covered = ingame > 0 || ingameshow > 0 || pause_ == 1;
-    const bool down = fireleft > 0 || fireright > 0 || leftdown == 1 || rightdown == 1;
-    if (!down) coveredpress = 0;
-    else if (covered) coveredpress = 1;
-    if (!covered && coveredpress == 0) return false;
-    sampled = takebuttons();
-    return true;
-}
-}  // namespace
-
 int showgame()
 {
+    // Nothing beneath a popup takes a mouse button (the frame's cover rule).
     MouseButtons sampled{};
-    const bool hidden = hidebuttons(sampled);
+    const bool hidden = coverscreen(sampled);
     SetColor(fadecolor, fadecolor, fadecolor);
     SetBlend(ALPHABLEND);
     drawgamebg();
@@ -320,7 +294,7 @@ int showgame()
     maketasks();
     makewin();
     SetAlpha(1);
-    // The popup's buttons and the pause overlay read the buttons as sampled.
+    // The popups over the board read the buttons as sampled.
     if (hidden) givebackbuttons(sampled);
     showingamemenu();
     draweff();
