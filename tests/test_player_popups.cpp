@@ -392,6 +392,59 @@ TEST_F(PlayerPopupTest, TheQuitPopupDropsAHalfTypedPlayerBeforeWritingTheSetting
     EXPECT_EQ(settings_line(settings_file(), 5), "1");
 }
 
+// The focus lost while a new player's name is typed saves the current
+// player, which is then the slot being made: a Cancel afterwards left a
+// player nobody made in the list, from the first player's popup and from
+// the manager's New player alike. Nothing is written of a name before it is
+// confirmed; once OK confirms it, it is.
+TEST_F(PlayerPopupTest, AFocusLossWhileANameIsTypedWritesNothingUntilItIsConfirmed)
+{
+    if (!start_at_menu()) GTEST_SKIP() << "data not generated";
+    const auto pausehere = [&] {
+        InjectFocus(false);
+        oneframe();
+        InjectFocus(true);
+        frames(10);
+        ASSERT_EQ(pause_, 1);
+        click(hwidth, 150);   // the overlay, over nothing
+        settle();
+        ASSERT_EQ(pause_, -1);
+        ASSERT_EQ(ingameshow, popnewplayer);
+    };
+    // The very first player, cancelled.
+    ASSERT_EQ(startnewplayer(1), 1);
+    settle();
+    type("Xyz");
+    pausehere();
+    click(hwidth - 82, buttony());
+    EXPECT_TRUE(closes());
+    EXPECT_EQ(read_bytes(profile(userfolder(), 1)).find("Xyz"), std::string::npos) << "the cancelled name written";
+
+    // A player started from the manager, cancelled, then another confirmed.
+    makeplayer(4, u"Dee", 0);
+    aktplayer = 4;
+    open(popmanager);
+    settle();
+    click(hwidth - 170, hheight + 238);
+    ASSERT_EQ(aktplayer, 1);
+    settle();
+    type("Qrs");
+    pausehere();
+    click(hwidth - 82, buttony());
+    settle();
+    EXPECT_EQ(ingameshow, popmanager);
+    EXPECT_EQ(aktplayer, 4);
+    EXPECT_EQ(read_bytes(profile(userfolder(), 1)).find("Qrs"), std::string::npos) << "the cancelled name written";
+
+    click(hwidth - 170, hheight + 238);
+    settle();
+    type("Ann");
+    pausehere();
+    click(okx(), buttony());
+    EXPECT_TRUE(closes());
+    EXPECT_NE(read_bytes(profile(userfolder(), 1)).find("Ann"), std::string::npos) << "the confirmed name not written";
+}
+
 TEST_F(PlayerPopupTest, AtStartTheCurrentPlayerMustHaveAProfile)
 {
     const std::string build = TILLBROOK_BUILD_DIR;

@@ -134,6 +134,12 @@ void takebackunfinishedplayer()
     unfinished.slot = 0;
 }
 
+bool playernamepending()
+{
+    // OK and Cancel both end the popup's opening; OK writes the player.
+    return validplayer() && ingame > 0 && ingameshow == popnewplayer && ingamedir == 1;
+}
+
 int playerok()
 {
     if (!validplayer()) return 1;
