@@ -62,9 +62,9 @@ protected:
     }
     // A click that opened a popup, or put one in another's place, is
     // followed by a person's next click no sooner than half a second later:
-    // a press within 25 frames of it counts as its double click and reaches
-    // no popup. Runs those frames (the popup's fade-in, 16 frames, is over
-    // by then too).
+    // a press within half a second of it (25 frames of 20 ms) counts as its
+    // double click and reaches no popup. Runs those frames (the popup's
+    // fade-in, 16 frames, is over by then too).
     void settle() { frames(25); }
     // Opens popup w and runs until it stands at full alpha.
     void open(int w)
