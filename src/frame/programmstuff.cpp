@@ -10,9 +10,10 @@
 // minimises the game when it loses the focus. The rules that keep a press
 // from what it was not meant for (the pause overlay's, the quit popup's
 // answer, a popup's opening press, the game screen's cover) live here side
-// by side, with the one double-click time they share. The display part probes six fixed display modes
-// and opens the display on the virtual screen; the settings part keeps the
-// nine settings in their file in the per-user folder.
+// by side, with the one double-click time they share. The display part
+// probes six fixed display modes and opens the display on the virtual
+// screen; the settings part keeps the nine settings in their file in the
+// per-user folder.
 #include "frame/programmstuff.h"
 
 #include <cstdint>
