@@ -120,6 +120,11 @@ TEST_F(PauseClicks, TheClickThatEndsAPauseWorksNothingBeneath)
     const auto flow = [] { return state({show, fade, fadeshow, ingameshow, ingame > 0, level}); };
     // The player's settings and what the options change.
     const auto options = [] { return state({width, fullscreen, playercursor, helpon, taskon, forcematch3swap}); };
+    const auto optionsup = [&] {
+        atmenu();
+        pop(popoptions);
+        return waitfor(popoptions);
+    };
     const Row rows[] = {
         {"the stage popup's second level", Pause::focus,
          [&] {
@@ -137,25 +142,13 @@ TEST_F(PauseClicks, TheClickThatEndsAPauseWorksNothingBeneath)
          },
          [] { return std::pair{hwidth + 190, hheight + 40}; }, [] { return state({gaty[1], show, fadeshow}); }},
         {"the options' Farm pointer box, after the display switch", Pause::display,
-         [&] {
-             atmenu();
-             pop(popoptions);
-             return waitfor(popoptions);
-         },
+         optionsup,
          [] { return std::pair{hwidth + 100, hheight - 10 + 125}; }, options},
         {"the options' full-screen box, after the display switch", Pause::display,
-         [&] {
-             atmenu();
-             pop(popoptions);
-             return waitfor(popoptions);
-         },
+         optionsup,
          [] { return std::pair{hwidth - 180, hheight - 10 + 65}; }, options},
         {"the options' Open help by itself box", Pause::focus,
-         [&] {
-             atmenu();
-             pop(popoptions);
-             return waitfor(popoptions);
-         },
+         optionsup,
          [] { return std::pair{hwidth - 180, hheight - 10 + 165}; }, options},
         {"the player manager's row of another player", Pause::focus,
          [&] {

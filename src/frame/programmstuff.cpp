@@ -109,6 +109,17 @@ bool anybutton() { return fireleft > 0 || fireright > 0 || leftdown == 1 || righ
 // A press begun in this frame.
 bool newpress() { return fireleft > 0 || fireright > 0 || leftdowncount == 1 || rightdowncount == 1; }
 
+// Rules 1 and 4: the buttons are taken into `sampled` while `covering`, and
+// while a press made or held then (`kept`) is down; true when taken.
+bool keepwhile(bool covering, int& kept, MouseButtons& sampled)
+{
+    if (!anybutton()) kept = 0;
+    else if (covering) kept = 1;
+    if (!covering && kept == 0) return false;
+    sampled = takebuttons();
+    return true;
+}
+
 // The screens that show the pause overlay; the intro and the loading screen
 // never do, and take no click anyway.
 bool overlayscreen() { return show != loadd && show != intro; }
@@ -120,13 +131,9 @@ bool overlayscreen() { return show != loadd && show != intro; }
 // beneath, a level of the stage popup, a box of the options).
 bool keepfrompaused(MouseButtons& sampled)
 {
-    const bool paused = pause_ == 1 && overlayscreen();
     if (pauseended == 1 && !withindoubleclick(pauseendms)) pauseended = 0;
-    if (!anybutton()) pausedpress = 0;
-    else if (paused || (pauseended == 1 && newpress())) pausedpress = 1;
-    if (!paused && pausedpress == 0) return false;
-    sampled = takebuttons();
-    return true;
+    const bool paused = pause_ == 1 && overlayscreen();
+    return keepwhile(paused || (pauseended == 1 && newpress()), pausedpress, sampled);
 }
 
 // The overlay's click: it ends the pause and nothing else.
@@ -195,12 +202,7 @@ bool popuppressguarded() { return guardheld == 1; }
 
 bool coverscreen(MouseButtons& sampled)
 {
-    const bool covered = ingame > 0 || ingameshow > 0;
-    if (!anybutton()) coveredpress = 0;
-    else if (covered) coveredpress = 1;
-    if (!covered && coveredpress == 0) return false;
-    sampled = takebuttons();
-    return true;
+    return keepwhile(ingame > 0 || ingameshow > 0, coveredpress, sampled);
 }
 
 void swallowpress()
