@@ -395,8 +395,10 @@ TEST_F(PlayerPopupTest, TheQuitPopupDropsAHalfTypedPlayerBeforeWritingTheSetting
 // The focus lost while a new player's name is typed saves the current
 // player, which is then the slot being made: a Cancel afterwards left a
 // player nobody made in the list, from the first player's popup and from
-// the manager's New player alike. Nothing is written of a name before it is
-// confirmed; once OK confirms it, it is.
+// the manager's New player alike, and the settings written then named the
+// slot, so a game ended while paused started with no player instead of the
+// one before. Nothing is written of a name before it is confirmed; once OK
+// confirms it, it is.
 TEST_F(PlayerPopupTest, AFocusLossWhileANameIsTypedWritesNothingUntilItIsConfirmed)
 {
     if (!start_at_menu()) GTEST_SKIP() << "data not generated";
@@ -416,6 +418,7 @@ TEST_F(PlayerPopupTest, AFocusLossWhileANameIsTypedWritesNothingUntilItIsConfirm
     settle();
     type("Xyz");
     pausehere();
+    EXPECT_EQ(settings_line(settings_file(), 5), "-1") << "the settings name the slot being made";
     click(hwidth - 82, buttony());
     EXPECT_TRUE(closes());
     EXPECT_EQ(read_bytes(profile(userfolder(), 1)).find("Xyz"), std::string::npos) << "the cancelled name written";
@@ -430,6 +433,7 @@ TEST_F(PlayerPopupTest, AFocusLossWhileANameIsTypedWritesNothingUntilItIsConfirm
     settle();
     type("Qrs");
     pausehere();
+    EXPECT_EQ(settings_line(settings_file(), 5), "4") << "the settings name the slot being made";
     click(hwidth - 82, buttony());
     settle();
     EXPECT_EQ(ingameshow, popmanager);

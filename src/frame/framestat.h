@@ -187,10 +187,11 @@ extern int itemloadx[17][201];
 extern int itemloady[17][201];
 extern int itemloada[17][201];
 
-// True while the current player is a new one whose name is still being
-// typed (the new-player popup up and not yet answered): nothing writes that
-// slot before the name is confirmed (frontend/playermanager.cpp).
-bool playernamepending();
+// The current player as the player confirmed it: aktplayer, but while a new
+// player's name is still being typed (the new-player popup up and not yet
+// answered), the player current before it, -1 for none. Nothing writes the
+// unconfirmed slot, nor names it in the settings (frontend/playermanager.cpp).
+int confirmedplayer();
 
 // Marks a level running on the game screen resumable when it is slot i's,
 // then rewrites slot i's profile file. 0 when the file was written, -1 when

@@ -404,10 +404,15 @@ void inputter()
     if (SuspendedEvent == 1 && pause_ == -1) {
         SuspendedEvent = 2;
         pause_ = 1;
-        // A player whose name is still being typed is not written: a Cancel
-        // afterwards would leave a player nobody made in the list.
-        if (aktplayer > -1 && (show <= 0 || show == game) && !playernamepending()) saveplayer(aktplayer);
+        // A player whose name is still being typed is neither written nor
+        // named in the settings: a Cancel afterwards would leave a player
+        // nobody made in the list, and a game ended while paused would
+        // start with no player instead of the one before.
+        const int current = aktplayer;
+        aktplayer = confirmedplayer();
+        if (aktplayer > -1 && (show <= 0 || show == game)) saveplayer(aktplayer);
         savesettings(0);
+        aktplayer = current;
         ccMinimiseWindow();
         if (musicchannel) PauseChannel(musicchannel);
     }

@@ -134,10 +134,13 @@ void takebackunfinishedplayer()
     unfinished.slot = 0;
 }
 
-bool playernamepending()
+int confirmedplayer()
 {
     // OK and Cancel both end the popup's opening; OK writes the player.
-    return validplayer() && ingame > 0 && ingameshow == popnewplayer && ingamedir == 1;
+    const bool pending = validplayer() && ingame > 0 && ingameshow == popnewplayer && ingamedir == 1;
+    if (!pending) return aktplayer;
+    const int before = first == 1 ? -1 : oldplayer;
+    return before >= 1 && before <= 15 && !player[before].empty() ? before : -1;
 }
 
 int playerok()
