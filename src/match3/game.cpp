@@ -265,14 +265,19 @@ int showgame()
         (gamerun > 150 && pause_ == -1 && ingame == 0 && winrun == 0 && loserun == 0 && boardbuilt == 1) ? 1 : 0;
     stonesoundx = -1;
     mosssoundx = -1;
-    if (ingame == 0 && pause_ == -1) gamerun += 1;
+    // The counter moves only in play, and its milestones act only in the
+    // frame it steps onto them: a popup closed under the pause leaves it
+    // standing at 50 with no popup up, and the first board's step, acting
+    // again then, would slide out the board the popup had just built.
+    const bool inplay = ingame == 0 && pause_ == -1;
+    if (inplay) gamerun += 1;
     layer = 1;
     maxitem = institemslots;
     stage = whatstage();
     alevel = whatlevel();
     drawanimals();
     if (helpon == 1) levelhelps();
-    if (gamerun == 50 && ingame == 0) {
+    if (gamerun == 50 && inplay) {
         taskrun = 109;
         taskdir = 2;
         taskhookrun = 0;
