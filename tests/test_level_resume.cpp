@@ -40,25 +40,6 @@
 
 namespace {
 
-// What the player saw of the board: every item and cell slot, the orders.
-struct Board {
-    std::vector<int> items, cells, orders;
-    int points = 0, served = 0;
-    static Board live()
-    {
-        Board b;
-        for (int i = 1; i <= 200; ++i) {
-            b.items.insert(b.items.end(), {itema[i], itemx[i], itemy[i]});
-            b.cells.insert(b.cells.end(), {cellmoss[i], cellstone[i]});
-        }
-        for (int s = 1; s <= 20; ++s)
-            b.orders.insert(b.orders.end(), {ordsize[1][s], ordx[1][s], ordy[1][s], playerorderclient[1][s]});
-        b.points = ::points;
-        b.served = playerordercount[1];
-        return b;
-    }
-};
-
 // What stands half-way at a moment of play.
 struct Underway {
     bool flying = false;    // an item on its way to an order

@@ -1,15 +1,36 @@
 // A level played by the stand-in player on the generated data, one real
 // frame at a time, in runs of the game that can end and start again on the
 // same per-user folder, as a player's program does: what one run saved is
-// what the next one finds.
+// what the next one finds; and the board as the player saw it, to compare
+// one moment's with another's.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "autoplay.h"
 #include "frame_support.h"
+
+// What the player saw of the board: every item and cell slot, the orders.
+struct Board {
+    std::vector<int> items, cells, orders;
+    int points = 0, served = 0;
+    static Board live()
+    {
+        Board b;
+        for (int i = 1; i <= 200; ++i) {
+            b.items.insert(b.items.end(), {itema[i], itemx[i], itemy[i]});
+            b.cells.insert(b.cells.end(), {cellmoss[i], cellstone[i]});
+        }
+        for (int s = 1; s <= 20; ++s)
+            b.orders.insert(b.orders.end(), {ordsize[1][s], ordx[1][s], ordy[1][s], playerorderclient[1][s]});
+        b.points = ::points;
+        b.served = playerordercount[1];
+        return b;
+    }
+};
 
 class LevelOnDataTest : public GameOnDataTest {
 protected:
