@@ -251,8 +251,10 @@ int showstory()
     // count to the end wait until it is gone. Run on, the story would pass
     // its words unread behind the darkening and, at its end, start its own
     // fade to the level, whose set-up would sweep the popup away
-    // unanswered. Staying gives the story back where it stood.
-    const bool held = ingame > 0;
+    // unanswered. Staying gives the story back where it stood. The pause
+    // holds it the same way, and so does a popup that closed under the
+    // pause: the player is away until the overlay is clicked.
+    const bool held = ingame > 0 || pause_ == 1;
 
     // The dialog clock.
     if (!held) dialogrun += 1;
@@ -289,7 +291,7 @@ int showstory()
     SetAlpha(1.0f);
     SetScale(1, 1);
 
-    layer = held ? 2 : 1;
+    layer = ingame > 0 ? 2 : 1;
     const bool narrow = width == 1024;
     if (butt3(narrow ? 105.0f : 80.0f, static_cast<float>(narrow ? height - 43 : height - 30), 3, 1, mentext(20, 3)) ==
         3) {
