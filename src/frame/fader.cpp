@@ -51,8 +51,17 @@ void fading()
         if (fadecolor > -16) fadecolor -= fadestep;
         if (fadecolor == -16) {
             // The target's set-up, from the screen table; exxx ends the program.
-            if (fadeshow == exxx) close_ = 1;
-            else if (const ScreenEntry* s = findscreen(fadeshow)) s->setup(fadeparam1);
+            if (fadeshow == exxx) {
+                close_ = 1;
+            } else if (const ScreenEntry* s = findscreen(fadeshow)) {
+                // A fade begun just before the window lost the focus ends
+                // under the pause; the set-ups start their screen unpaused,
+                // but the pause outlasts the change, so the next screen (a
+                // level above all) waits behind the overlay for its click.
+                const bool paused = pause_ == 1;
+                s->setup(fadeparam1);
+                if (paused) pause_ = 1;
+            }
         }
     } else {
         if (fadecolor < 255) fadecolor += fadestep;
