@@ -195,6 +195,8 @@ TEST_F(DrawingTest, PauseOverlayAndPointer)
     gamerun = 60;
     aktplayer = 2;
     adload[2] = 1;
+    boardbuilt = 1;
+    boarddone = 0;
     pause_ = 1;
     SuspendedEvent = 0;
     mx = 500;
@@ -208,17 +210,27 @@ TEST_F(DrawingTest, PauseOverlayAndPointer)
     EXPECT_EQ(pixel(519, 325)[1], 255);
     EXPECT_EQ(pause_, 1);
 
-    // A click ends the pause and drops the level in progress.
+    // A click ends the pause; the board standing is played on, so the
+    // level is no longer offered for resuming.
     fireleft = 1;
     doall();
     EXPECT_EQ(pause_, -1);
     EXPECT_EQ(adload[2], 0);
     EXPECT_EQ(fireleft, 1) << "the click is not taken";
 
-    // At gamerun 50 the level in progress stays.
+    // So too with the counter still at 50: the clipboard before the first
+    // board builds it there.
     pause_ = 1;
     adload[2] = 1;
     gamerun = 50;
+    doall();
+    EXPECT_EQ(pause_, -1);
+    EXPECT_EQ(adload[2], 0);
+
+    // A saved board still waiting to be rebuilt keeps the mark.
+    pause_ = 1;
+    adload[2] = 1;
+    boardbuilt = 0;
     doall();
     EXPECT_EQ(pause_, -1);
     EXPECT_EQ(adload[2], 1);

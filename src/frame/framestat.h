@@ -81,6 +81,14 @@ inline void resetpopups()
 // manager (frontend/popups.cpp); any layer may open a popup.
 int pop(int w);
 
+// The game goes on after a save that marked the level in play to be resumed
+// (the focus loss's, the quit popup's): the mark comes off once a board of
+// the level stands or the level is between two boards, so the next board is
+// built from its file, not from the board standing at that save. A saved
+// level whose board still waits to be rebuilt keeps it. Defined with the
+// level flow (match3/tasks.cpp).
+void playonsaved();
+
 // ---------------------------------------------------------------------------
 // Interface pictures (owned by frontend/uipictures.cpp) and screen state
 // (owned by frontend/menu.cpp)

@@ -232,7 +232,7 @@ void pause_overlay()
     if (fireleft == 1 && !popuppressguarded()) {
         endpause();
         // The level in progress is no longer offered for resuming.
-        if (show == game && gamerun > 50 && validplayer()) adload[aktplayer] = 0;
+        playonsaved();
     }
 }
 

@@ -148,7 +148,7 @@ int showquit()
         // longer offered for resuming (a board waiting to be resumed finishes
         // only once it is unmarked). A saved level whose board still waits
         // to be rebuilt keeps the mark as it is.
-        if (show == game && (boardbuilt == 1 || nextboardafterleaving() > 0) && validplayer()) adload[aktplayer] = 0;
+        playonsaved();
     }
     if (butt3(cx + 82, cy + 173, 4, 2, mentext(1, 5)) == 3) {
         saveonleaving();
@@ -182,6 +182,9 @@ int showingamem()
     }
     if (butt3(cx + 82, cy + 173, 3, 2, mentext(13, 8)) == 3 || (esc == 1 && escwait == 30)) {
         ingamedir = 2;
+        // Escape here ends a pause the focus loss began over the menu, the
+        // way the overlay's click does: the save it made is played on.
+        if (pause_ == 1) playonsaved();
         pause_ = -1;
     }
     return 0;

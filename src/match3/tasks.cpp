@@ -164,6 +164,13 @@ int maketasks()
     return 0;
 }
 
+void playonsaved()
+{
+    // Asked by what play stood at, not by the frame count: the clipboard
+    // before the first board builds it with the counter still at 50.
+    if (show == game && validplayer() && (boardbuilt == 1 || nextboardafterleaving() > 0)) adload[aktplayer] = 0;
+}
+
 bool levelfinished()
 {
     if (winrun > 0) return true;
