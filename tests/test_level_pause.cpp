@@ -11,7 +11,10 @@
 // closed, as the counter still stood at its milestone with no popup up: the
 // board just built slid out unplayed and the next one followed, or, where
 // the focus loss had saved that board to resume, the clipboard came up a
-// second time for it.
+// second time for it. The focus loss saves the level with the board that
+// stands, to be resumed should the program end while paused; once play goes
+// on, by the overlay's click or by Escape on the in-game menu, that save is
+// played on and every later board is built from its file.
 #include "support/click_support.h"
 
 #include "match3/tasks.h"
@@ -71,26 +74,52 @@ protected:
         shutdown();
         return startup() && adload[1] == 1;
     }
-    // Boards done and clipboards opened from now until the level is won and
-    // its buttons wait, by the task number they came at, and the board as
-    // it first stands in place; false when the level was not won.
-    bool playtothewin(std::vector<int>& done, std::vector<int>& clipboards, Board& first, int& firsttask)
+    // What the player met from now until the level is won and its buttons
+    // wait: boards done and clipboards opened, by the task number they came
+    // at; the board as it first stands in place; the orders already served
+    // on each board built after it (0 for a board built from its file); and
+    // the save refused on the way. False when the level was not won.
+    struct Played {
+        std::vector<int> done, clipboards, servedatbuild;
+        Board first;
+        int firsttask = 0;
+        int refused = 0;
+    };
+    bool playtothewin(Played& p)
     {
-        int lastdir = taskdir, lastpopup = ingameshow;
-        for (int f = 0; f < 40000; ++f) {
-            if (show == game && autoplay_atwin()) return true;
-            play();
-            if (show != game) return false;
-            if (firsttask == 0 && taskdir == 0 && boardbuilt == 1) {
-                firsttask = playertask[1];
-                first = Board::live();
+        int lastdir = taskdir, lastpopup = ingameshow, lastbuilt = boardbuilt;
+        testing::internal::CaptureStderr();
+        bool won = false;
+        for (int f = 0; f < 40000 && show == game; ++f) {
+            if (autoplay_atwin()) {
+                won = true;
+                break;
             }
-            if (taskdir == 2 && lastdir != 2) done.push_back(playertask[1]);
-            if (ingameshow == popclipboard && lastpopup != popclipboard) clipboards.push_back(playertask[1]);
+            play();
+            if (p.firsttask == 0 && taskdir == 0 && boardbuilt == 1) {
+                p.firsttask = playertask[1];
+                p.first = Board::live();
+            }
+            if (boardbuilt == 1 && lastbuilt == 0 && p.firsttask != 0) p.servedatbuild.push_back(playerordercount[1]);
+            if (taskdir == 2 && lastdir != 2) p.done.push_back(playertask[1]);
+            if (ingameshow == popclipboard && lastpopup != popclipboard) p.clipboards.push_back(playertask[1]);
             lastdir = taskdir;
             lastpopup = ingameshow;
+            lastbuilt = boardbuilt;
         }
-        return false;
+        p.refused = lines_with(testing::internal::GetCapturedStderr(), "saved board refused");
+        return won;
+    }
+    // Every board played once, each after the first built from its file,
+    // one clipboard before each next board and after the last, the level
+    // won with a medal.
+    void expectwonwitheveryboard(const Played& p)
+    {
+        EXPECT_EQ(p.done, (std::vector<int>{1, 2, 3})) << "every board played once";
+        EXPECT_EQ(p.servedatbuild, (std::vector<int>{0, 0})) << "the next boards built from their files";
+        EXPECT_EQ(p.refused, 0) << "an old save offered for a later board";
+        EXPECT_EQ(p.clipboards, (std::vector<int>{2, 3, 4})) << "one clipboard before each next board and after the last";
+        EXPECT_GT(playerlevelrank[1][level], 0) << "no medal";
     }
 };
 
@@ -147,18 +176,44 @@ TEST_F(PauseHoldsTheLevel, TheBoardBuiltUnderThePauseIsTheOnePlayedAndTheLevelIs
 
         click_at(hwidth, 150);
         ASSERT_EQ(pause_, -1);
-        std::vector<int> done, clipboards;
-        Board first;
-        int firsttask = 0;
-        ASSERT_TRUE(playtothewin(done, clipboards, first, firsttask)) << "the level was not won";
-        EXPECT_EQ(firsttask, 1) << "the board built under the pause is the one played";
-        EXPECT_EQ(first.items, built.items) << "the same board slid in";
-        EXPECT_EQ(first.served, built.served) << "with the orders it had served";
-        EXPECT_EQ(done, (std::vector<int>{1, 2, 3})) << "every board played once";
-        EXPECT_EQ(clipboards, (std::vector<int>{2, 3, 4})) << "one clipboard before each next board and after the last";
-        EXPECT_GT(playerlevelrank[1][level], 0) << "no medal";
+        EXPECT_EQ(adload[1], 0) << "the save the focus loss made is played on";
+        Played played;
+        ASSERT_TRUE(playtothewin(played)) << "the level was not won";
+        EXPECT_EQ(played.firsttask, 1) << "the board built under the pause is the one played";
+        EXPECT_EQ(played.first.items, built.items) << "the same board slid in";
+        EXPECT_EQ(played.first.served, built.served) << "with the orders it had served";
+        expectwonwitheveryboard(played);
         shutdown();
     }
+}
+
+// Escape on the in-game menu ends a pause that began over it, as the
+// overlay's click does, and the save the focus loss made of the board
+// standing is played on: before, the mark stayed, and the next board was
+// built from that save (refused when it did not fit, else played again
+// with its orders already served).
+TEST_F(PauseHoldsTheLevel, EscapeOnTheInGameMenuEndsAPauseAndPlaysOnTheSaveItMade)
+{
+    std::filesystem::remove_all(xdg);
+    if (!startup()) GTEST_SKIP() << "boards not generated";
+    newplayer(false);
+    adventure = 1;
+    playlevel(level);
+    ASSERT_TRUE(playuntil([] { return show == game && boardbuilt == 1 && taskdir == 0 && gamerun > 300; }, 5000));
+    escape();
+    ASSERT_TRUE(waitfor(popingame));
+    losefocus();
+    ASSERT_EQ(pause_, 1);
+    ASSERT_EQ(adload[1], 1) << "the focus loss saved the board to resume";
+    escape();
+    frames(30);
+    EXPECT_EQ(pause_, -1) << "Escape on the in-game menu ends the pause";
+    EXPECT_EQ(ingame, 0);
+    EXPECT_EQ(adload[1], 0) << "the save the focus loss made is played on";
+    Played played;
+    ASSERT_TRUE(playtothewin(played)) << "the level was not won";
+    expectwonwitheveryboard(played);
+    shutdown();
 }
 
 }  // namespace
