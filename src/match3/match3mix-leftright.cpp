@@ -828,7 +828,12 @@ int playmatch3()
     gt3_tipp();
     if (forcematch3swap == 1) playergametype[p] = 3;
     if (playergametype[p] == 3) gt3swappen();
-    if (gamerun > 150) gt3checkmove(0);
+    // The line search marks what the removal takes in the same frame. Under
+    // a popup the removal waits, while items go on falling: a line an item
+    // made only in passing would stay selected, glowing, long after it was
+    // gone. So the search waits with it, and finds in the first frame of
+    // play whatever lines still stand.
+    if (gamerun > 150 && ingame == 0) gt3checkmove(0);
     if (forcematch3swap == 1) playergametype[p] = 3;
     if (gt3swap > 0 && playergametype[p] == 2) {
         dropswap();

@@ -142,6 +142,9 @@ int gt3swappen()
 {
     if (gt3swap <= 0) return 0;
     if (gt3swapdir == 1) {
+        // At the turning point the exchange waits for the line search to
+        // decide it, which a popup over the board puts off.
+        if (gt3swap >= 48) return 0;
         gt3swap += 6;
         gt3swaplx1 = awayby6(gt3swaplx1);
         gt3swaply1 = awayby6(gt3swaply1);
