@@ -34,10 +34,11 @@ enum Moment : unsigned {
 class CascadeOnData : public ClicksOnData {
 protected:
     bool callpowerups = false;   // the run calls the four power-ups in turn
-    // A board of play: built, in place, counting, no popup, not won.
+    // A frame of play: a board built and not sliding out, the counter past
+    // its start, no popup, no pause, not won; the removal runs in it.
     static bool inplay()
     {
-        return show == game && boardbuilt == 1 && gamerun > 150 && taskdir == 0 && winrun == 0 && ingame == 0 &&
+        return show == game && boardbuilt == 1 && gamerun > 150 && taskdir != 2 && winrun == 0 && ingame == 0 &&
                pause_ == -1;
     }
     static bool fallingkind(int k) { return k > 0 && k < floormarker && k != stonekind && k != 18; }
