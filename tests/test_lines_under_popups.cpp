@@ -14,6 +14,9 @@
 // popup.
 #include "support/cascade_support.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace {
 
 struct Row {
@@ -32,34 +35,42 @@ std::string rowname(const Row& r)
 
 class LinesUnderPopups : public CascadeOnData {
 protected:
-    // Play after every popup: no selection in a frame of play, the board's
-    // items kept one for one, nothing taken back, the level won.
-    void expectplayedon(const Run& played, int level)
+    // Each row played to the win with its popups, the moment's own checks
+    // made by `expect`, then what play after every popup must show: no
+    // selection in a frame of play, the board's items kept one for one,
+    // nothing taken back, the level won with a medal.
+    void playrows(std::initializer_list<Row> rows, unsigned kinds, const std::function<void(const Run&)>& expect)
     {
-        EXPECT_EQ(played.marked, "") << "a selection made under a popup";
-        EXPECT_EQ(played.stale, "") << "a selection stood in play that was no line";
-        EXPECT_EQ(played.lost, "");
-        EXPECT_TRUE(played.won) << "the stand-in player did not win the level in " << played.frames << " frames";
-        EXPECT_GT(playerlevelrank[1][level], 0) << "no medal";
+        for (const Row& r : rows) {
+            SCOPED_TRACE(rowname(r));
+            ASSERT_TRUE(begin(r.level, r.seed, r.farm));
+            callpowerups = (kinds & momentpowerup) != 0;
+            const Run played = playwithpopups(r.popup, kinds, r.offset);
+            expect(played);
+            EXPECT_EQ(played.marked, "") << "a selection made under a popup";
+            EXPECT_EQ(played.stale, "") << "a selection stood in play that was no line";
+            EXPECT_EQ(played.lost, "");
+            EXPECT_TRUE(played.won) << "the stand-in player did not win the level in " << played.frames << " frames";
+            EXPECT_GT(playerlevelrank[1][r.level], 0) << "no medal";
+            shutdown();
+        }
     }
 };
 
 TEST_F(LinesUnderPopups, ALinePassingUnderAPopupLeavesNoSelectionAndTheLevelIsWon)
 {
-    const Row rows[] = {
-        {Popup::ingamemenu, 52, 111, false, 0},
-        {Popup::ingamemenu, 9, 1, false, 2},
-        {Popup::quit, 9, 1, false, 0},
-        {Popup::quit, 9, 2, true, 1},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(rowname(r));
-        if (!begin(r.level, r.seed, r.farm)) GTEST_SKIP() << "boards not generated";
-        const Run played = playwithpopups(r.popup, momentfalling, r.offset);
-        EXPECT_GT(played.linespassed, 0) << "no line passed beneath a popup in " << played.popups << " cascades";
-        expectplayedon(played, r.level);
-        shutdown();
-    }
+    if (!generated()) GTEST_SKIP() << "boards not generated";
+    playrows(
+        {
+            {Popup::ingamemenu, 52, 111, false, 0},
+            {Popup::ingamemenu, 9, 1, false, 2},
+            {Popup::quit, 9, 1, false, 0},
+            {Popup::quit, 9, 2, true, 1},
+        },
+        momentfalling,
+        [](const Run& played) {
+            EXPECT_GT(played.linespassed, 0) << "no line passed beneath a popup in " << played.popups << " cascades";
+        });
 }
 
 // An exchange the popup catches on its way slides on to its turning point
@@ -68,20 +79,12 @@ TEST_F(LinesUnderPopups, ALinePassingUnderAPopupLeavesNoSelectionAndTheLevelIsWo
 // another move.
 TEST_F(LinesUnderPopups, AnExchangeUnderAPopupWaitsAtItsTurnAndIsDecidedInPlay)
 {
-    const Row rows[] = {
-        {Popup::ingamemenu, 9, 1, false, 1},
-        {Popup::quit, 9, 1, false, 3},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(rowname(r));
-        if (!begin(r.level, r.seed, r.farm)) GTEST_SKIP() << "boards not generated";
-        const Run played = playwithpopups(r.popup, momentswap, r.offset);
+    if (!generated()) GTEST_SKIP() << "boards not generated";
+    playrows({{Popup::ingamemenu, 9, 1, false, 1}, {Popup::quit, 9, 1, false, 3}}, momentswap, [](const Run& played) {
         EXPECT_GT(played.heldatturn, 0) << "no exchange reached its turn under a popup in " << played.popups;
         EXPECT_EQ(played.swapbeyond, "") << "an exchange slid past its turn under a popup";
         EXPECT_EQ(played.stuck, "") << "an exchange not decided once play went on";
-        expectplayedon(played, r.level);
-        shutdown();
-    }
+    });
 }
 
 // A power-up runs on under a popup (the dog serves, the cock clears moss,
@@ -89,19 +92,9 @@ TEST_F(LinesUnderPopups, AnExchangeUnderAPopupWaitsAtItsTurnAndIsDecidedInPlay)
 // played on as it stands: no selection left behind, nothing lost.
 TEST_F(LinesUnderPopups, APowerUpUnderAPopupLeavesNothingBehind)
 {
-    const Row rows[] = {
-        {Popup::ingamemenu, 9, 1, false, 3},
-        {Popup::quit, 9, 2, true, 10},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(rowname(r));
-        if (!begin(r.level, r.seed, r.farm)) GTEST_SKIP() << "boards not generated";
-        callpowerups = true;
-        const Run played = playwithpopups(r.popup, momentpowerup, r.offset);
-        EXPECT_GE(played.popups, 4) << "too few power-ups held under a popup";
-        expectplayedon(played, r.level);
-        shutdown();
-    }
+    if (!generated()) GTEST_SKIP() << "boards not generated";
+    playrows({{Popup::ingamemenu, 9, 1, false, 3}, {Popup::quit, 9, 2, true, 10}}, momentpowerup,
+             [](const Run& played) { EXPECT_GE(played.popups, 4) << "too few power-ups held under a popup"; });
 }
 
 }  // namespace
