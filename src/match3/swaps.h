@@ -7,6 +7,8 @@
 // more exists anywhere on the board, else they slide back over 8 frames. The
 // line search runs on every frame of play, so lines that form after items
 // fall are found the same way; an item in free fall is never part of one.
+// Under a popup the removal waits, and so do the search and an exchange at
+// its 48 px turn: the first frame of play decides what stands then.
 // Group mode (right button held): a press selects the whole group of equal
 // items connected through their four neighbours; three or more are removed,
 // fewer are dropped. A press on a bomb, in either mode, selects it alone.
@@ -32,7 +34,8 @@ int pointeroveritem(int i);
 
 // Swap mode: hover glow, picking, starting an exchange, a press on a bomb.
 int make_swaps();
-// Advances a running exchange by 6 px; ends the slide back at 96.
+// Advances a running exchange by 6 px, never past the turn at 48 before the
+// search has decided it; ends the slide back at 96.
 int gt3swappen();
 // Marks every line of three or more among items not in free fall and makes
 // it the selection; at 48 decides the exchange. -1 when a line was found.
