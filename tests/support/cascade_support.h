@@ -7,14 +7,10 @@
 // one in its column), no served order or point taken back.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "click_support.h"
-#include "farm/effects.h"
 #include "match3/pu.h"
-#include "match3/orders.h"
 #include "match3/swaps.h"
 
 enum class Popup {
